@@ -1,0 +1,66 @@
+#pragma once
+// The SQLite connection behind a Database, shared with the recordsets opened
+// through it so that a closed database leaves them failing instead of dangling.
+#include <sqlite3.h>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "store/table_def.h"
+#include "store/value.h"
+
+namespace store {
+
+// Quotes an identifier for SQL text, whatever characters it holds.
+std::string quoteIdentifier(std::string_view name);
+// Lower-cases ASCII letters only: the engine matches names that way.
+std::string foldName(std::string_view name);
+
+class Connection {
+ public:
+  explicit Connection(sqlite3* db) : db_(db) {}
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+  void close();
+  sqlite3* handle() const { return db_; }
+
+  // A prepared statement kept for reuse, reset and unbound; nullptr on error.
+  sqlite3_stmt* statement(const std::string& sql);
+  bool exec(const std::string& sql);
+  // Drops cached statements after the schema changed.
+  void schemaChanged();
+
+  const std::string& lastError() const { return lastError_; }
+  void setError(std::string message) { lastError_ = std::move(message); }
+  void setErrorFromEngine();
+
+  // Table layout as stored: the real (stored) table name and its fields.
+  bool describe(std::string_view table, std::string& storedName,
+                std::vector<FieldDef>& fields);
+  std::vector<IndexDef> indexes(std::string_view table);
+
+ private:
+  sqlite3* db_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::string lastError_;
+};
+
+// Binds a value; numbers bind as reals, Null as NULL.
+void bindValue(sqlite3_stmt* stmt, int index, const Value& value);
+// Reads a column as a value of the given field type.
+Value columnValue(sqlite3_stmt* stmt, int column, FieldType type);
+
+// The SQLite name of an index: indexes belong to their table, while SQLite
+// names them per database, so the stored name carries the table's name.
+std::string storedIndexName(std::string_view table, std::string_view index);
+constexpr char kIndexNameSeparator = '\x1F';
+
+std::string declaredType(const FieldDef& field);
+FieldDef parseDeclaredType(std::string name, std::string_view declared);
+
+}  // namespace store

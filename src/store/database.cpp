@@ -1,0 +1,273 @@
+#include "store/database.h"
+
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#include "store/connection.h"
+#include "store/table.h"
+#include "store/turkish_text.h"
+
+namespace store {
+
+namespace {
+
+std::mutex registryMutex;
+std::map<std::string, int>& registry() {
+  static std::map<std::string, int> counts;
+  return counts;
+}
+
+std::string registryKeyFor(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
+  return ec ? std::filesystem::absolute(file).lexically_normal().string() : canonical.string();
+}
+
+int turkishCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+  return turkishCompare(
+      std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+      std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
+}  // namespace
+
+int Database::openConnectionCount(const std::filesystem::path& file) {
+  std::lock_guard lock(registryMutex);
+  auto it = registry().find(registryKeyFor(file));
+  return it == registry().end() ? 0 : it->second;
+}
+
+std::unique_ptr<Database> Database::open(const std::filesystem::path& file, std::string* error) {
+  std::unique_ptr<Database> db(new Database());
+  if (!db->initialize(file, SQLITE_OPEN_READWRITE, error)) return nullptr;
+  // Opening does not read the file; a query proves that it is a database.
+  if (!db->connection_->exec("SELECT count(*) FROM sqlite_master")) {
+    if (error != nullptr) *error = db->connection_->lastError();
+    return nullptr;
+  }
+  return db;
+}
+
+std::unique_ptr<Database> Database::create(const std::filesystem::path& file, std::string* error) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) {
+    if (error != nullptr) *error = "file exists: " + file.string();
+    return nullptr;
+  }
+  std::unique_ptr<Database> db(new Database());
+  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
+  return db;
+}
+
+bool Database::initialize(const std::filesystem::path& file, int flags, std::string* error) {
+  sqlite3* handle = nullptr;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &handle, flags, nullptr);
+  connection_ = std::make_shared<Connection>(handle);
+  if (rc != SQLITE_OK) {
+    if (error != nullptr) *error = handle != nullptr ? sqlite3_errmsg(handle) : "cannot open";
+    connection_->close();
+    return false;
+  }
+  sqlite3_busy_timeout(handle, 2000);
+  // A double-quoted name that matches no column must be an error, never a
+  // string: every identifier we write is double-quoted.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_create_collation_v2(handle, "TR", SQLITE_UTF8, nullptr, turkishCollation, nullptr);
+  file_ = file;
+  registryKey_ = registryKeyFor(file);
+  std::lock_guard lock(registryMutex);
+  ++registry()[registryKey_];
+  return true;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+  if (!connection_ || !connection_->isOpen()) return;
+  connection_->close();
+  std::lock_guard lock(registryMutex);
+  auto it = registry().find(registryKey_);
+  if (it != registry().end() && --it->second <= 0) registry().erase(it);
+}
+
+bool Database::isOpen() const { return connection_ && connection_->isOpen(); }
+const std::filesystem::path& Database::file() const { return file_; }
+const std::string& Database::lastError() const { return connection_->lastError(); }
+
+bool Database::hasTable(std::string_view name) const {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  return connection_->describe(name, stored, fields);
+}
+
+std::vector<std::string> Database::tableNames() const {
+  std::vector<std::string> out;
+  sqlite3_stmt* list = connection_->statement(
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+      "ESCAPE '\\' ORDER BY rowid");
+  if (list == nullptr) return out;
+  while (sqlite3_step(list) == SQLITE_ROW) {
+    out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  }
+  sqlite3_reset(list);
+  return out;
+}
+
+std::unique_ptr<Table> Database::openTable(std::string_view name) {
+  return Table::open(connection_, name, false);
+}
+
+std::unique_ptr<Table> Database::openDynaset(std::string_view table) {
+  return Table::open(connection_, table, true);
+}
+
+bool Database::appendTable(const TableDef& def) {
+  if (def.fields.empty()) {
+    connection_->setError("a table needs at least one field");
+    return false;
+  }
+  if (hasTable(def.name)) {
+    connection_->setError("table exists: " + def.name);
+    return false;
+  }
+  std::string sql = "CREATE TABLE " + quoteIdentifier(def.name) + " (";
+  for (std::size_t i = 0; i < def.fields.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += quoteIdentifier(def.fields[i].name) + " " + declaredType(def.fields[i]);
+  }
+  sql += ")";
+  connection_->schemaChanged();
+  return connection_->exec(sql);
+}
+
+bool Database::appendIndex(std::string_view table, const IndexDef& index) {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  if (!connection_->describe(table, stored, fields)) return false;
+  if (index.fields.empty()) {
+    connection_->setError("an index needs at least one field");
+    return false;
+  }
+  for (const std::string& key : index.fields) {
+    bool found = false;
+    for (const FieldDef& f : fields) found = found || foldName(f.name) == foldName(key);
+    if (!found) {
+      connection_->setError("no field named " + key);
+      return false;
+    }
+  }
+  if (hasIndex(stored, index.name)) {
+    connection_->setError("index exists: " + index.name);
+    return false;
+  }
+  std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(stored, index.name)) +
+                    " ON " + quoteIdentifier(stored) + " (";
+  for (std::size_t i = 0; i < index.fields.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += quoteIdentifier(index.fields[i]);
+  }
+  sql += ")";
+  connection_->schemaChanged();
+  return connection_->exec(sql);
+}
+
+bool Database::appendField(std::string_view table, const FieldDef& field) {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  if (!connection_->describe(table, stored, fields)) return false;
+  for (const FieldDef& f : fields) {
+    if (foldName(f.name) == foldName(field.name)) {
+      connection_->setError("field exists: " + field.name);
+      return false;
+    }
+  }
+  connection_->schemaChanged();
+  return connection_->exec("ALTER TABLE " + quoteIdentifier(stored) + " ADD COLUMN " +
+                           quoteIdentifier(field.name) + " " + declaredType(field));
+}
+
+bool Database::deleteField(std::string_view table, std::string_view field) {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  if (!connection_->describe(table, stored, fields)) return false;
+  connection_->schemaChanged();
+  return connection_->exec("ALTER TABLE " + quoteIdentifier(stored) + " DROP COLUMN " +
+                           quoteIdentifier(field));
+}
+
+bool Database::dropTable(std::string_view name) {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  if (!connection_->describe(name, stored, fields)) return false;
+  connection_->schemaChanged();
+  return connection_->exec("DROP TABLE " + quoteIdentifier(stored));
+}
+
+std::vector<FieldDef> Database::fields(std::string_view table) const {
+  std::string stored;
+  std::vector<FieldDef> fields;
+  connection_->describe(table, stored, fields);
+  return fields;
+}
+
+std::vector<IndexDef> Database::indexes(std::string_view table) const {
+  return connection_->indexes(table);
+}
+
+bool Database::hasIndex(std::string_view table, std::string_view index) const {
+  const std::string wanted = foldName(index);
+  for (const IndexDef& def : connection_->indexes(table)) {
+    if (foldName(def.name) == wanted) return true;
+  }
+  return false;
+}
+
+bool Database::compactInto(const std::filesystem::path& destination) {
+  std::error_code ec;
+  if (std::filesystem::exists(destination, ec)) {
+    connection_->setError("file exists: " + destination.string());
+    return false;
+  }
+  sqlite3_stmt* stmt = connection_->statement("VACUUM INTO ?1");
+  if (stmt == nullptr) return false;
+  const std::string target = destination.string();
+  sqlite3_bind_text(stmt, 1, target.data(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) connection_->setErrorFromEngine();
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE;
+}
+
+bool Database::integrityCheck() {
+  sqlite3_stmt* stmt = connection_->statement("PRAGMA integrity_check");
+  if (stmt == nullptr) return false;
+  bool ok = sqlite3_step(stmt) == SQLITE_ROW &&
+            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
+  if (!ok) connection_->setError("integrity check failed");
+  sqlite3_reset(stmt);
+  return ok;
+}
+
+Database::Transaction::Transaction(Database& db) : db_(db) {
+  name_ = "unit" + std::to_string(++db_.savepointCounter_);
+  open_ = db_.connection_->exec("SAVEPOINT " + name_);
+}
+
+Database::Transaction::~Transaction() { rollback(); }
+
+bool Database::Transaction::commit() {
+  if (!open_) return false;
+  open_ = false;
+  return db_.connection_->exec("RELEASE " + name_);
+}
+
+void Database::Transaction::rollback() {
+  if (!open_) return;
+  open_ = false;
+  db_.connection_->exec("ROLLBACK TO " + name_);
+  db_.connection_->exec("RELEASE " + name_);
+}
+
+}  // namespace store

@@ -1,0 +1,37 @@
+#pragma once
+// The databases and tables the main window holds open for the whole run.
+#include <filesystem>
+#include <memory>
+
+#include "store/database.h"
+#include "store/table.h"
+
+namespace store {
+
+// The handles of one mode's database.
+struct ModeTables {
+  std::unique_ptr<Database> db;
+  std::unique_ptr<Table> constants;       // sabit
+  std::unique_ptr<Table> keys;            // cevap
+  std::unique_ptr<Table> currentKeys;     // gecicicevap
+  std::unique_ptr<Table> frequency;       // Frekans
+  std::unique_ptr<Table> groupFrequency;  // Frekans1
+  std::unique_ptr<Table> general;         // arvgenel
+  std::unique_ptr<Table> sheets;          // ARGECICI
+};
+
+struct OpenDatabases {
+  ModeTables main;    // sinav.mdb, the TEVO mode
+  ModeTables course;  // lum.mdb, the Lumora mode
+  std::unique_ptr<Table> students;  // Ogrenci of lum.mdb
+  // The results table the last evaluation or analysis opened.
+  std::unique_ptr<Table> results;
+
+  ModeTables& mode(bool tevo) { return tevo ? main : course; }
+};
+
+inline constexpr const char* kMainDatabaseFile = "sinav.mdb";
+inline constexpr const char* kCourseDatabaseFile = "lum.mdb";
+inline constexpr const char* kEmptyDatabaseFile = "gecici.mdb";
+
+}  // namespace store

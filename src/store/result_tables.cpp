@@ -1,0 +1,94 @@
+#include "store/result_tables.h"
+
+namespace store {
+
+std::string resultTableName(std::string_view examNumber) {
+  return "arv" + std::string(examNumber);
+}
+
+TableDef mainResultTableDef(std::string_view name) {
+  TableDef def;
+  def.name = std::string(name);
+  def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 11);
+  for (const char* f : {"E_GYD", "E_GYY", "E_GYN", "E_GKD", "E_GKY", "E_GKN", "E_EBD", "E_EBY",
+                        "E_EBN", "E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN"}) {
+    def.single(f);
+  }
+  for (const char* subject :
+       {"TUR", "MAT", "ITA", "COG", "TKU", "TYU", "GEL", "OGR", "REH", "PRO", "OGY", "OLC"}) {
+    for (const char* part : {"D", "Y", "N"}) def.single(std::string("E_") + subject + part);
+  }
+  for (const char* f : {"E_ASP", "der_GYE", "der_GKU", "der_EBI", "der_TEV"}) def.single(f);
+  def.text("E_CEVFEN", 120).text("E_CEVSOS", 120).single("tt").text("E_Kit", 1);
+  for (const char* f : {"E_Adi", "E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
+                        "der_GKU", "der_EBI", "der_TEV"}) {
+    def.index(f, {f});
+  }
+  def.index("Numara", {"E_Grno"});
+  return def;
+}
+
+TableDef courseResultTableDef(std::string_view name) {
+  TableDef def;
+  def.name = std::string(name);
+  def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5).text("E_KT", 1);
+  for (const char* f : {"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN",
+                        "E_EAPUAN"}) {
+    def.single(f);
+  }
+  for (const char* subject : {"MAT", "FIZ", "KIM", "BIY", "TUR", "TAR", "COG", "FEL"}) {
+    for (const char* part : {"D", "Y", "N"}) def.single(std::string("E_") + subject + part);
+  }
+  for (const char* f : {"der_fen", "der_sos", "der_ea", "gder_fen", "gder_sos", "gder_ea"}) {
+    def.single(f);
+  }
+  def.text("E_CEVFEN", 100).text("E_CEVSOS", 100);
+  for (const char* f : {"tt", "E_FENALAN", "E_SOSALAN", "E_EAALAN", "E_FENAD", "E_SOSAD",
+                        "E_EAAD"}) {
+    def.single(f);
+  }
+  def.index("E_Adi", {"E_Adi"})
+      .index("E_SOSPUAN", {"E_SOSPUAN"})
+      .index("E_DERNO", {"E_DERNO"})
+      .index("der_sos", {"der_sos"})
+      .index("GrupSos", {"E_Grno", "der_sos"});
+  return def;
+}
+
+TableDef studentTableDef() {
+  TableDef def;
+  def.name = "Ogrenci";
+  def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5);
+  def.index("E_DERNO", {"E_DERNO"}).index("E_Adi", {"E_Adi"}).index("E_Grno", {"E_Grno", "E_DERNO"});
+  return def;
+}
+
+bool createTableWithIndexes(Database& db, const TableDef& def) {
+  if (!db.appendTable(def)) return false;
+  for (const IndexDef& index : def.indexes) {
+    if (!db.appendIndex(def.name, index)) return false;
+  }
+  return true;
+}
+
+bool createMainResultTable(Database& mainDb, std::string_view name) {
+  return createTableWithIndexes(mainDb, mainResultTableDef(name));
+}
+
+bool createCourseResultTable(Database& courseDb, std::string_view name) {
+  return createTableWithIndexes(courseDb, courseResultTableDef(name));
+}
+
+bool createStudentTable(Database& courseDb) {
+  return createTableWithIndexes(courseDb, studentTableDef());
+}
+
+void ensureBookletField(Database& mainDb, std::string_view table) {
+  mainDb.appendField(table, FieldDef{"E_Kit", FieldType::Text, 1});
+}
+
+void ensureNumaraIndex(Database& mainDb, std::string_view table) {
+  mainDb.appendIndex(table, IndexDef{"Numara", {"E_Grno"}});
+}
+
+}  // namespace store

@@ -1,0 +1,34 @@
+#pragma once
+// The tables the program creates itself: each exam's results table in the
+// layout of its mode, the student table, and the upgrades that older TEVO
+// tables receive. Creation stops at its first failing step; what was done
+// before that step stays.
+#include <string>
+#include <string_view>
+
+#include "store/database.h"
+
+namespace store {
+
+// The results table of an exam: "arv" followed by the exam number exactly as
+// the operator typed it.
+std::string resultTableName(std::string_view examNumber);
+
+TableDef mainResultTableDef(std::string_view name);    // TEVO: 61 fields, 10 indexes
+TableDef courseResultTableDef(std::string_view name);  // Lumora: 53 fields, 5 indexes
+TableDef studentTableDef();                            // Ogrenci
+
+// Appends the table, then its indexes one by one; false at the first failure.
+bool createTableWithIndexes(Database& db, const TableDef& def);
+
+bool createMainResultTable(Database& mainDb, std::string_view name);
+bool createCourseResultTable(Database& courseDb, std::string_view name);
+// Creates Ogrenci when it is missing; changes nothing when it exists.
+bool createStudentTable(Database& courseDb);
+
+// Upgrades, silent by design: a missing table or one that already has the
+// field or index is left as it is.
+void ensureBookletField(Database& mainDb, std::string_view table);
+void ensureNumaraIndex(Database& mainDb, std::string_view table);
+
+}  // namespace store

@@ -1,0 +1,495 @@
+#include "store/table.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "store/connection.h"
+#include "store/utf8.h"
+
+namespace store {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+// A text stored into a number field must be a number as a whole.
+std::optional<double> wholeNumber(std::string_view text) {
+  const std::string t = trimmed(text);
+  if (t.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double d = std::strtod(t.c_str(), &end);
+  if (end == nullptr || *end != '\0' || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::string_view name,
+                                   bool dynaset) {
+  std::unique_ptr<Table> table(new Table());
+  if (!connection->describe(name, table->name_, table->fields_)) return nullptr;
+  table->connection_ = std::move(connection);
+  table->dynaset_ = dynaset;
+  table->quotedName_ = quoteIdentifier(table->name_);
+  for (const FieldDef& f : table->fields_) table->foldedNames_.push_back(foldName(f.name));
+  table->row_.resize(table->fields_.size());
+  table->pending_.resize(table->fields_.size());
+  table->moveEnd(false);
+  table->lastError_.clear();
+  return table;
+}
+
+Table::~Table() = default;
+
+bool Table::fail(std::string message) {
+  lastError_ = std::move(message);
+  return false;
+}
+
+bool Table::ensureOpen() {
+  if (!connection_->isOpen()) return fail("database is closed");
+  return true;
+}
+
+int Table::fieldIndex(std::string_view field) const {
+  const std::string folded = foldName(field);
+  for (std::size_t i = 0; i < foldedNames_.size(); ++i) {
+    if (foldedNames_[i] == folded) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string Table::selectList() const {
+  std::string sql = "SELECT rowid";
+  for (const FieldDef& f : fields_) sql += ", " + quoteIdentifier(f.name);
+  sql += " FROM " + quotedName_;
+  return sql;
+}
+
+std::string Table::orderBy(std::size_t fromKey, bool backward) const {
+  const char* dir = backward ? " DESC" : "";
+  std::string sql = " ORDER BY ";
+  for (std::size_t k = fromKey; k < keyFields_.size(); ++k) {
+    sql += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + dir + ", ";
+  }
+  sql += "rowid";
+  sql += dir;
+  sql += " LIMIT 1";
+  return sql;
+}
+
+bool Table::loadFrom(sqlite3_stmt* stmt) {
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_ROW) {
+    if (rc != SQLITE_DONE) {
+      connection_->setErrorFromEngine();
+      lastError_ = connection_->lastError();
+    }
+    sqlite3_reset(stmt);
+    return false;
+  }
+  rowId_ = sqlite3_column_int64(stmt, 0);
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    row_[i] = columnValue(stmt, static_cast<int>(i) + 1, fields_[i].type);
+  }
+  sqlite3_reset(stmt);
+  state_ = State::OnRow;
+  return true;
+}
+
+bool Table::setIndex(std::string_view index) {
+  if (!ensureOpen()) return false;
+  if (dynaset_) return fail("a dynaset walks its rows in stored order");
+  for (const IndexDef& def : connection_->indexes(name_)) {
+    if (foldName(def.name) != foldName(index)) continue;
+    std::vector<int> keys;
+    for (const std::string& key : def.fields) {
+      const int pos = fieldIndex(key);
+      if (pos < 0) return fail("index field missing: " + key);
+      keys.push_back(pos);
+    }
+    indexName_ = def.name;
+    keyFields_ = std::move(keys);
+    moveFirst();
+    return true;
+  }
+  return fail("no index named " + std::string(index) + " on " + name_);
+}
+
+bool Table::moveEnd(bool last) {
+  cancelUpdate();
+  if (!ensureOpen()) return false;
+  sqlite3_stmt* stmt = connection_->statement(selectList() + orderBy(0, last));
+  if (stmt == nullptr) return fail(connection_->lastError());
+  if (loadFrom(stmt)) return true;
+  state_ = State::Empty;
+  return fail("no current row");
+}
+
+bool Table::moveFirst() { return moveEnd(false); }
+bool Table::moveLast() { return moveEnd(true); }
+
+bool Table::moveNext() {
+  if (state_ == State::BeforeFirst) return moveFirst();
+  if (state_ == State::AfterLast || state_ == State::Empty) return fail("no current row");
+  return step(false);
+}
+
+bool Table::movePrevious() {
+  if (state_ == State::AfterLast) return moveLast();
+  if (state_ == State::BeforeFirst || state_ == State::Empty) return fail("no current row");
+  return step(true);
+}
+
+// The neighbour of the current position in (keys..., rowid) order, found by
+// one indexed query per key level: same keys with a further rowid, then the
+// same leading keys with a further next key, and so on outwards.
+bool Table::step(bool backward) {
+  cancelUpdate();
+  if (!ensureOpen()) return false;
+  const std::size_t n = keyFields_.size();
+  const char* further = backward ? " < " : " > ";
+
+  auto prefix = [&](std::size_t count, std::string& where) {
+    for (std::size_t k = 0; k < count; ++k) {
+      where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
+               std::to_string(k + 1) + " AND ";
+    }
+  };
+  auto bindPrefix = [&](sqlite3_stmt* stmt, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+      bindValue(stmt, static_cast<int>(k) + 1, row_[static_cast<std::size_t>(keyFields_[k])]);
+    }
+  };
+
+  {
+    std::string where = " WHERE ";
+    prefix(n, where);
+    where += std::string("rowid") + further + "?" + std::to_string(n + 1);
+    sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(n, backward));
+    if (stmt == nullptr) return fail(connection_->lastError());
+    bindPrefix(stmt, n);
+    sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
+    if (loadFrom(stmt)) return true;
+  }
+  for (std::size_t level = n; level-- > 0;) {
+    const Value& pivot = row_[static_cast<std::size_t>(keyFields_[level])];
+    const std::string column = quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
+    std::vector<std::string> conditions;
+    if (pivot.isNull()) {
+      if (!backward) conditions.push_back(column + " IS NOT NULL");
+    } else {
+      conditions.push_back(column + further + "?" + std::to_string(level + 1));
+      if (backward) conditions.push_back(column + " IS NULL");
+    }
+    for (const std::string& condition : conditions) {
+      std::string where = " WHERE ";
+      prefix(level, where);
+      where += condition;
+      sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(level, backward));
+      if (stmt == nullptr) return fail(connection_->lastError());
+      bindPrefix(stmt, level);
+      if (condition.find('?') != std::string::npos) {
+        bindValue(stmt, static_cast<int>(level) + 1, pivot);
+      }
+      if (loadFrom(stmt)) return true;
+    }
+  }
+  state_ = backward ? State::BeforeFirst : State::AfterLast;
+  return false;
+}
+
+bool Table::seek(const std::vector<Value>& keys) {
+  cancelUpdate();
+  noMatch_ = true;
+  if (!ensureOpen()) return false;
+  if (keyFields_.empty()) return fail("no current index");
+  const std::size_t n = std::min(keys.size(), keyFields_.size());
+  if (n == 0) return fail("no key value");
+  std::string where = " WHERE ";
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k > 0) where += " AND ";
+    where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
+             std::to_string(k + 1);
+  }
+  sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(0, false));
+  if (stmt == nullptr) return fail(connection_->lastError());
+  for (std::size_t k = 0; k < n; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys[k]);
+  // Keep the current row when nothing matches, so the caller's view stays.
+  const State state = state_;
+  const long long rowId = rowId_;
+  std::vector<Value> row = row_;
+  if (loadFrom(stmt)) {
+    noMatch_ = false;
+    return true;
+  }
+  state_ = state;
+  rowId_ = rowId;
+  row_ = std::move(row);
+  return false;
+}
+
+long long Table::recordCount() {
+  if (!ensureOpen()) return 0;
+  sqlite3_stmt* stmt = connection_->statement("SELECT count(*) FROM " + quotedName_);
+  if (stmt == nullptr) return 0;
+  long long count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+  sqlite3_reset(stmt);
+  return count;
+}
+
+Value Table::get(std::string_view field) const { return get(fieldIndex(field)); }
+
+Value Table::get(int field) const {
+  if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return {};
+  const auto i = static_cast<std::size_t>(field);
+  if (mode_ != Mode::None && pending_[i].has_value()) return *pending_[i];
+  if (mode_ == Mode::Add || state_ != State::OnRow) return {};
+  return row_[i];
+}
+
+bool Table::addNew() {
+  if (!ensureOpen()) return false;
+  cancelUpdate();
+  mode_ = Mode::Add;
+  return true;
+}
+
+bool Table::edit() {
+  if (!ensureOpen()) return false;
+  cancelUpdate();
+  if (state_ != State::OnRow) return fail("no current row");
+  mode_ = Mode::Edit;
+  return true;
+}
+
+std::optional<Value> Table::coerce(int field, const Value& value) {
+  const FieldDef& def = fields_[static_cast<std::size_t>(field)];
+  if (value.isNull()) return value;
+  if (def.type == FieldType::Text) {
+    Value text(value.text());
+    if (def.size > 0 && utf8Length(text.text()) > static_cast<std::size_t>(def.size)) {
+      fail("value too long for " + def.name);
+      return std::nullopt;
+    }
+    return text;
+  }
+  double number = 0;
+  if (value.isNumber()) {
+    number = value.number();
+  } else if (auto parsed = wholeNumber(value.text())) {
+    number = *parsed;
+  } else {
+    fail("not a number for " + def.name);
+    return std::nullopt;
+  }
+  switch (def.type) {
+    case FieldType::Single:
+      return Value::single(number);
+    case FieldType::Double:
+      return Value(number);
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Byte: {
+      const double whole = std::nearbyint(number);  // halves go to the even neighbour
+      const double lo = def.type == FieldType::Byte ? 0 : def.type == FieldType::Integer ? -32768.0 : -2147483648.0;
+      const double hi = def.type == FieldType::Byte ? 255 : def.type == FieldType::Integer ? 32767.0 : 2147483647.0;
+      if (whole < lo || whole > hi) {
+        fail("number out of range for " + def.name);
+        return std::nullopt;
+      }
+      return Value(whole);
+    }
+    case FieldType::Text:
+      break;
+  }
+  return Value(number);
+}
+
+bool Table::set(std::string_view field, const Value& value) {
+  const int pos = fieldIndex(field);
+  if (pos < 0) return fail("no field named " + std::string(field));
+  return set(pos, value);
+}
+
+bool Table::set(int field, const Value& value) {
+  if (mode_ == Mode::None) return fail("no add or edit pending");
+  if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
+  auto coerced = coerce(field, value);
+  if (!coerced) return false;
+  pending_[static_cast<std::size_t>(field)] = std::move(*coerced);
+  return true;
+}
+
+bool Table::update() {
+  if (!ensureOpen()) return false;
+  if (mode_ == Mode::None) return fail("no add or edit pending");
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].has_value()) changed.push_back(i);
+  }
+  std::string sql;
+  if (mode_ == Mode::Add) {
+    if (changed.empty()) {
+      sql = "INSERT INTO " + quotedName_ + " DEFAULT VALUES";
+    } else {
+      sql = "INSERT INTO " + quotedName_ + " (";
+      std::string values;
+      for (std::size_t k = 0; k < changed.size(); ++k) {
+        if (k > 0) {
+          sql += ", ";
+          values += ", ";
+        }
+        sql += quoteIdentifier(fields_[changed[k]].name);
+        values += "?" + std::to_string(k + 1);
+      }
+      sql += ") VALUES (" + values + ")";
+    }
+  } else {
+    if (state_ != State::OnRow) return fail("no current row");
+    if (changed.empty()) {
+      cancelUpdate();
+      return true;
+    }
+    sql = "UPDATE " + quotedName_ + " SET ";
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+      if (k > 0) sql += ", ";
+      sql += quoteIdentifier(fields_[changed[k]].name) + " = ?" + std::to_string(k + 1);
+    }
+    sql += " WHERE rowid = ?" + std::to_string(changed.size() + 1);
+  }
+  sqlite3_stmt* stmt = connection_->statement(sql);
+  if (stmt == nullptr) return fail(connection_->lastError());
+  for (std::size_t k = 0; k < changed.size(); ++k) {
+    bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);
+  }
+  if (mode_ == Mode::Edit) sqlite3_bind_int64(stmt, static_cast<int>(changed.size()) + 1, rowId_);
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    connection_->setErrorFromEngine();
+    return fail(connection_->lastError());
+  }
+  const bool edited = mode_ == Mode::Edit;
+  cancelUpdate();
+  if (edited) return reload();
+  return true;
+}
+
+bool Table::reload() {
+  sqlite3_stmt* stmt = connection_->statement(selectList() + " WHERE rowid = ?1");
+  if (stmt == nullptr) return fail(connection_->lastError());
+  sqlite3_bind_int64(stmt, 1, rowId_);
+  return loadFrom(stmt);
+}
+
+void Table::cancelUpdate() {
+  if (mode_ == Mode::None) return;
+  mode_ = Mode::None;
+  for (auto& p : pending_) p.reset();
+}
+
+bool Table::remove() {
+  if (!ensureOpen()) return false;
+  cancelUpdate();
+  if (state_ != State::OnRow) return fail("no current row");
+  sqlite3_stmt* stmt = connection_->statement("DELETE FROM " + quotedName_ + " WHERE rowid = ?1");
+  if (stmt == nullptr) return fail(connection_->lastError());
+  sqlite3_bind_int64(stmt, 1, rowId_);
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    connection_->setErrorFromEngine();
+    return fail(connection_->lastError());
+  }
+  state_ = State::Deleted;
+  return true;
+}
+
+long long Table::absolutePosition() {
+  if (!ensureOpen() || state_ != State::OnRow) return -1;
+  sqlite3_stmt* stmt =
+      connection_->statement("SELECT count(*) FROM " + quotedName_ + " WHERE rowid < ?1");
+  if (stmt == nullptr) return -1;
+  sqlite3_bind_int64(stmt, 1, rowId_);
+  long long pos = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+  sqlite3_reset(stmt);
+  return pos;
+}
+
+bool Table::setAbsolutePosition(long long position) {
+  cancelUpdate();
+  if (!ensureOpen()) return false;
+  if (position < 0) return fail("no row at that position");
+  sqlite3_stmt* stmt =
+      connection_->statement(selectList() + " ORDER BY rowid LIMIT 1 OFFSET ?1");
+  if (stmt == nullptr) return fail(connection_->lastError());
+  sqlite3_bind_int64(stmt, 1, position);
+  const State state = state_;
+  if (loadFrom(stmt)) return true;
+  state_ = state;
+  return fail("no row at that position");
+}
+
+bool Table::findFirst(const std::vector<Criterion>& criteria) { return find(criteria, true); }
+bool Table::findNext(const std::vector<Criterion>& criteria) { return find(criteria, false); }
+
+bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
+  cancelUpdate();
+  noMatch_ = true;
+  if (!ensureOpen()) return false;
+  std::string where = " WHERE ";
+  int parameter = 0;
+  std::vector<const Value*> bound;
+  if (!fromStart) {
+    if (state_ == State::AfterLast || state_ == State::Empty) return false;
+    if (state_ != State::BeforeFirst) {
+      where += "rowid > ?" + std::to_string(++parameter) + " AND ";
+    }
+  }
+  const int rowParameter = parameter;
+  where += "1";
+  for (const Criterion& c : criteria) {
+    const int pos = fieldIndex(c.field);
+    if (pos < 0) return fail("no field named " + c.field);
+    const std::string column = quoteIdentifier(fields_[static_cast<std::size_t>(pos)].name);
+    const std::string p = "?" + std::to_string(++parameter);
+    bound.push_back(&c.value);
+    switch (c.op) {
+      case Criterion::Op::Equal: where += " AND " + column + " = " + p; break;
+      case Criterion::Op::NotEqual: where += " AND " + column + " <> " + p; break;
+      case Criterion::Op::Less: where += " AND " + column + " < " + p; break;
+      case Criterion::Op::LessOrEqual: where += " AND " + column + " <= " + p; break;
+      case Criterion::Op::Greater: where += " AND " + column + " > " + p; break;
+      case Criterion::Op::GreaterOrEqual: where += " AND " + column + " >= " + p; break;
+      case Criterion::Op::StartsWith:
+        where += " AND substr(" + column + ", 1, length(" + p + ")) = " + p;
+        break;
+    }
+  }
+  sqlite3_stmt* stmt =
+      connection_->statement(selectList() + where + " ORDER BY rowid LIMIT 1");
+  if (stmt == nullptr) return fail(connection_->lastError());
+  if (rowParameter > 0) sqlite3_bind_int64(stmt, rowParameter, rowId_);
+  for (std::size_t k = 0; k < bound.size(); ++k) {
+    bindValue(stmt, rowParameter + static_cast<int>(k) + 1, *bound[k]);
+  }
+  const State state = state_;
+  const long long rowId = rowId_;
+  std::vector<Value> row = row_;
+  if (loadFrom(stmt)) {
+    noMatch_ = false;
+    return true;
+  }
+  state_ = state;
+  rowId_ = rowId;
+  row_ = std::move(row);
+  return false;
+}
+
+}  // namespace store

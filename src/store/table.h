@@ -1,0 +1,123 @@
+#pragma once
+// A table-type recordset: rows of one table walked in the order of a current
+// index (or in stored order without one), with Seek on the index and row
+// editing. Rows with equal keys keep the order in which they were added, so a
+// walk from the last entry backwards meets equal keys newest first.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/table_def.h"
+#include "store/value.h"
+
+struct sqlite3_stmt;
+
+namespace store {
+
+class Connection;
+
+struct Criterion {
+  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
+  std::string field;
+  Op op = Op::Equal;
+  Value value;
+};
+
+class Table {
+ public:
+  static std::unique_ptr<Table> open(std::shared_ptr<Connection> connection,
+                                     std::string_view name, bool dynaset);
+  ~Table();
+
+  const std::string& name() const { return name_; }
+  const std::vector<FieldDef>& fields() const { return fields_; }
+  // Position of a field, matched without regard to case; -1 when missing.
+  int fieldIndex(std::string_view field) const;
+  const std::string& lastError() const { return lastError_; }
+
+  // Makes a named index of this table current and moves to its first row;
+  // false (and nothing changes) when the table has no index of that name.
+  bool setIndex(std::string_view index);
+  const std::string& currentIndex() const { return indexName_; }
+
+  bool moveFirst();
+  bool moveLast();
+  bool moveNext();
+  bool movePrevious();
+  bool bof() const { return state_ == State::BeforeFirst || state_ == State::Empty; }
+  bool eof() const { return state_ == State::AfterLast || state_ == State::Empty; }
+  bool hasCurrentRow() const { return state_ == State::OnRow; }
+
+  // "=" on the current index: the first row in index order whose leading
+  // key fields equal the values. On a miss the position does not change.
+  bool seek(const std::vector<Value>& keys);
+  bool seek(const Value& key) { return seek(std::vector<Value>{key}); }
+  bool noMatch() const { return noMatch_; }
+
+  long long recordCount();
+
+  // Reading gives the value assigned in a pending add or edit, otherwise
+  // the stored value of the current row (Null without one).
+  Value get(std::string_view field) const;
+  Value get(int field) const;
+
+  bool addNew();
+  bool edit();
+  // Fails for a missing field, a text longer than its field or a value the
+  // field's type cannot hold; the field then keeps its value.
+  bool set(std::string_view field, const Value& value);
+  bool set(int field, const Value& value);
+  bool update();
+  void cancelUpdate();
+  bool editPending() const { return mode_ != Mode::None; }
+  // Deletes the current row; moving on from there goes to its neighbour.
+  bool remove();
+
+  // Stored-order positions, counted from 0, for recordsets without an index.
+  long long absolutePosition();
+  bool setAbsolutePosition(long long position);
+  bool findFirst(const std::vector<Criterion>& criteria);
+  bool findNext(const std::vector<Criterion>& criteria);
+
+ private:
+  // Empty: a move found no rows at all, so both ends meet.
+  enum class State { BeforeFirst, AfterLast, OnRow, Deleted, Empty };
+  enum class Mode { None, Add, Edit };
+
+  Table() = default;
+  bool fail(std::string message);
+  bool ensureOpen();
+  std::string selectList() const;
+  std::string orderBy(std::size_t fromKey, bool backward) const;
+  // Loads the first row the statement yields; false when it yields none.
+  bool loadFrom(sqlite3_stmt* stmt);
+  bool step(bool backward);
+  bool moveEnd(bool last);
+  bool reload();
+  bool find(const std::vector<Criterion>& criteria, bool fromStart);
+  std::optional<Value> coerce(int field, const Value& value);
+
+  std::shared_ptr<Connection> connection_;
+  std::string name_;
+  std::string quotedName_;
+  std::vector<FieldDef> fields_;
+  std::vector<std::string> foldedNames_;
+  bool dynaset_ = false;
+
+  std::string indexName_;
+  std::vector<int> keyFields_;  // positions in fields_ of the current index's keys
+
+  State state_ = State::BeforeFirst;
+  long long rowId_ = 0;
+  std::vector<Value> row_;
+  bool noMatch_ = false;
+
+  Mode mode_ = Mode::None;
+  std::vector<std::optional<Value>> pending_;
+
+  std::string lastError_;
+};
+
+}  // namespace store

@@ -1,0 +1,37 @@
+#include "store/value.h"
+
+#include <cstdio>
+
+#include "store/leading_number.h"
+
+namespace store {
+
+Value Value::single(double number) {
+  Value v(static_cast<double>(static_cast<float>(number)));
+  v.single_ = true;
+  return v;
+}
+
+std::string Value::text() const {
+  if (const auto* s = std::get_if<std::string>(&data_)) return *s;
+  if (const auto* d = std::get_if<double>(&data_)) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, single_ ? "%.7g" : "%.15g", *d);
+    return buf;
+  }
+  return {};
+}
+
+double Value::number() const {
+  if (const auto* d = std::get_if<double>(&data_)) return *d;
+  if (const auto* s = std::get_if<std::string>(&data_)) return leadingNumber(*s);
+  return 0.0;
+}
+
+bool Value::isEmpty() const {
+  if (isNull()) return true;
+  if (const auto* s = std::get_if<std::string>(&data_)) return s->empty();
+  return false;
+}
+
+}  // namespace store

@@ -1,0 +1,261 @@
+// The recordset behaviours the program's operations rely on, on real files.
+#include <gtest/gtest.h>
+
+#include "store/database.h"
+#include "store/table.h"
+#include "support/temp_folder.h"
+
+using store::Database;
+using store::TableDef;
+using store::Value;
+using testing_support::TempFolder;
+
+namespace {
+
+class TableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = Database::create(folder / "t.mdb");
+    ASSERT_TRUE(db);
+    TableDef def;
+    def.name = "people";
+    def.text("name", 20).text("grp", 3).single("score").text("note", 5);
+    ASSERT_TRUE(db->appendTable(def));
+    ASSERT_TRUE(db->appendIndex("people", {"score", {"score"}}));
+    ASSERT_TRUE(db->appendIndex("people", {"GrupSos", {"grp", "score"}}));
+    ASSERT_TRUE(db->appendIndex("people", {"name", {"name"}}));
+  }
+
+  void add(const std::string& name, const std::string& grp, double score) {
+    auto t = db->openTable("people");
+    ASSERT_TRUE(t->addNew());
+    ASSERT_TRUE(t->set("name", name));
+    ASSERT_TRUE(t->set("grp", grp));
+    ASSERT_TRUE(t->set("score", score));
+    ASSERT_TRUE(t->update());
+  }
+
+  std::vector<std::string> walk(store::Table& t, bool backward) {
+    std::vector<std::string> names;
+    if (backward) {
+      for (t.moveLast(); !t.bof(); t.movePrevious()) names.push_back(t.get("name").text());
+    } else {
+      for (t.moveFirst(); !t.eof(); t.moveNext()) names.push_back(t.get("name").text());
+    }
+    return names;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Database> db;
+};
+
+TEST_F(TableTest, OpeningAMissingTableFailsAndNamesIgnoreCase) {
+  EXPECT_EQ(db->openTable("nobody"), nullptr);
+  auto t = db->openTable("PEOPLE");
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->bof() && t->eof()) << "an empty table has no current row";
+  EXPECT_EQ(t->fieldIndex("NAME"), t->fieldIndex("name"));
+  EXPECT_TRUE(t->setIndex("grupsos"));
+  EXPECT_FALSE(t->setIndex("missing"));
+  EXPECT_EQ(t->currentIndex(), "GrupSos");
+}
+
+TEST_F(TableTest, SeekFindsTheFirstMatchInIndexOrderOrReportsNoMatch) {
+  add("Ali", "002", 50);
+  add("Veli", "001", 70);
+  add("Ayşe", "001", 60);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("GrupSos"));
+  EXPECT_TRUE(t->seek(Value("001")));
+  EXPECT_FALSE(t->noMatch());
+  EXPECT_EQ(t->get("name").text(), "Ayşe") << "first of group 001 by score";
+  EXPECT_TRUE(t->seek({Value("001"), Value(70.0)}));
+  EXPECT_EQ(t->get("name").text(), "Veli");
+
+  EXPECT_FALSE(t->seek(Value("003")));
+  EXPECT_TRUE(t->noMatch());
+  EXPECT_EQ(t->get("name").text(), "Veli") << "a miss keeps the current row";
+  EXPECT_TRUE(t->moveNext());
+  EXPECT_EQ(t->get("name").text(), "Ali");
+}
+
+TEST_F(TableTest, WalksWithEqualKeysKeepInsertionOrderAndReverseBackwards) {
+  add("first", "001", 50);
+  add("second", "001", 80);
+  add("third", "001", 50);
+  add("fourth", "001", 50);
+  add("none", "001", 0);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  EXPECT_EQ(walk(*t, false),
+            (std::vector<std::string>{"none", "first", "third", "fourth", "second"}));
+  EXPECT_EQ(walk(*t, true),
+            (std::vector<std::string>{"second", "fourth", "third", "first", "none"}));
+}
+
+TEST_F(TableTest, NullKeysSortFirstAndAreWalkedBothWays) {
+  add("b", "001", 2);
+  {
+    auto t = db->openTable("people");
+    t->addNew();
+    t->set("name", "nullscore");
+    t->update();
+  }
+  add("a", "001", 1);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  EXPECT_EQ(walk(*t, false), (std::vector<std::string>{"nullscore", "a", "b"}));
+  EXPECT_EQ(walk(*t, true), (std::vector<std::string>{"b", "a", "nullscore"}));
+}
+
+TEST_F(TableTest, TextKeysFollowTheTurkishAlphabet) {
+  for (const char* n : {"Zeki", "Çetin", "Cem", "İnci", "Irmak", "Şule", "Sevgi", "Ömer", "Oya"}) {
+    add(n, "001", 0);
+  }
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("name"));
+  EXPECT_EQ(walk(*t, false), (std::vector<std::string>{"Cem", "Çetin", "Irmak", "İnci", "Oya",
+                                                       "Ömer", "Sevgi", "Şule", "Zeki"}));
+}
+
+TEST_F(TableTest, PendingEditReadsBackAssignedValueRoundedToASingle) {
+  add("Ali", "001", 1);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->edit());
+  ASSERT_TRUE(t->set("score", 10.0 - 1.0 / 3.0));
+  const Value pending = t->get("score");
+  EXPECT_EQ(pending.text(), "9.666667");
+  EXPECT_FLOAT_EQ(static_cast<float>(pending.number()), 9.666667f);
+  EXPECT_NE(pending.number(), 10.0 - 1.0 / 3.0) << "kept as a 4-byte real";
+  ASSERT_TRUE(t->update());
+  auto again = db->openTable("people");
+  EXPECT_EQ(again->get("score"), pending);
+}
+
+TEST_F(TableTest, TooLongTextIsRefusedAndTheFieldKeepsItsValue) {
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->addNew());
+  ASSERT_TRUE(t->set("note", "şğüöç")) << "five characters fit Text(5), whatever their bytes";
+  EXPECT_FALSE(t->set("note", "abcdef"));
+  EXPECT_EQ(t->get("note").text(), "şğüöç");
+  EXPECT_FALSE(t->set("score", "not a number"));
+  EXPECT_TRUE(t->get("score").isNull());
+  ASSERT_TRUE(t->update());
+}
+
+TEST_F(TableTest, NullIsNotTheEmptyText) {
+  auto t = db->openTable("people");
+  t->addNew();
+  t->set("name", "");
+  t->update();
+  t->moveFirst();
+  EXPECT_TRUE(t->get("name").isText());
+  EXPECT_EQ(t->get("name").text(), "");
+  EXPECT_TRUE(t->get("grp").isNull());
+  EXPECT_TRUE(t->get("grp").isEmpty());
+}
+
+TEST_F(TableTest, DeletingWhileWalkingVisitsEveryRowOnce) {
+  for (int i = 0; i < 5; ++i) add("p" + std::to_string(i), "001", i % 2);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  int deleted = 0;
+  for (t->moveFirst(); !t->eof(); t->moveNext()) {
+    ASSERT_TRUE(t->remove());
+    ++deleted;
+  }
+  EXPECT_EQ(deleted, 5);
+  EXPECT_EQ(t->recordCount(), 0);
+}
+
+TEST_F(TableTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
+  add("a", "001", 1);
+  add("b", "001", 2);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  t->moveFirst();
+  ASSERT_TRUE(t->edit());
+  ASSERT_TRUE(t->set("score", 3.0));
+  ASSERT_TRUE(t->update());
+  EXPECT_EQ(t->get("name").text(), "a") << "the edited row stays current";
+  EXPECT_FALSE(t->moveNext());
+  EXPECT_TRUE(t->eof());
+}
+
+TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
+  add("Ali", "001", 1);
+  add("O'Brien \"x\"", "002", 2);
+  add("Ali", "003", 3);
+  auto d = db->openDynaset("people");
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(d->setIndex("score")) << "a dynaset keeps stored order";
+  ASSERT_TRUE(d->setAbsolutePosition(2));
+  EXPECT_EQ(d->get("grp").text(), "003");
+  EXPECT_EQ(d->absolutePosition(), 2);
+  EXPECT_FALSE(d->setAbsolutePosition(3));
+  EXPECT_EQ(d->absolutePosition(), 2);
+
+  using Op = store::Criterion::Op;
+  ASSERT_TRUE(d->findFirst({{"name", Op::Equal, Value("O'Brien \"x\"")}}));
+  EXPECT_EQ(d->get("grp").text(), "002");
+  ASSERT_TRUE(d->findFirst({{"name", Op::Equal, Value("Ali")}}));
+  ASSERT_TRUE(d->findNext({{"name", Op::Equal, Value("Ali")}}));
+  EXPECT_EQ(d->get("grp").text(), "003");
+  EXPECT_FALSE(d->findNext({{"name", Op::Equal, Value("Ali")}}));
+  EXPECT_TRUE(d->noMatch());
+  EXPECT_EQ(d->get("grp").text(), "003");
+  EXPECT_TRUE(d->findFirst({{"name", Op::StartsWith, Value("O'")}}));
+}
+
+TEST_F(TableTest, TransactionsRollBackUnlessCommitted) {
+  {
+    Database::Transaction tx(*db);
+    add("gone", "001", 1);
+  }
+  EXPECT_EQ(db->openTable("people")->recordCount(), 0);
+  {
+    Database::Transaction tx(*db);
+    add("kept", "001", 1);
+    EXPECT_TRUE(tx.commit());
+  }
+  auto other = Database::open(folder / "t.mdb");
+  EXPECT_EQ(other->openTable("people")->recordCount(), 1) << "committed rows are on disk";
+}
+
+TEST_F(TableTest, AClosedDatabaseLeavesItsTablesFailingNotDangling) {
+  add("a", "001", 1);
+  auto t = db->openTable("people");
+  db->close();
+  EXPECT_FALSE(t->moveNext());
+  EXPECT_FALSE(t->addNew());
+  EXPECT_EQ(t->recordCount(), 0);
+}
+
+TEST(DatabaseOpen, RefusesMissingFilesAndFilesThatAreNotDatabases) {
+  TempFolder folder;
+  std::string error;
+  EXPECT_EQ(Database::open(folder / "missing.mdb", &error), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.mdb")) << "opening never creates";
+  folder.writeFile("junk.mdb", std::string(4096, 'x'));
+  EXPECT_EQ(Database::open(folder / "junk.mdb", &error), nullptr);
+  folder.writeFile("empty.mdb", "");
+  auto empty = Database::open(folder / "empty.mdb");
+  ASSERT_TRUE(empty) << "an empty file is an empty database";
+  EXPECT_TRUE(empty->tableNames().empty());
+}
+
+TEST(DatabaseOpen, TheRegistryCountsConnectionsPerFile) {
+  TempFolder folder;
+  const auto file = folder / "r.mdb";
+  auto a = Database::create(file);
+  EXPECT_EQ(Database::openConnectionCount(file), 1);
+  {
+    auto b = Database::open(folder.path() / "." / "r.mdb");
+    EXPECT_EQ(Database::openConnectionCount(file), 2);
+  }
+  EXPECT_EQ(Database::openConnectionCount(file), 1);
+  a->close();
+  EXPECT_EQ(Database::openConnectionCount(file), 0);
+}
+
+}  // namespace
