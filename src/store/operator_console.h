@@ -12,9 +12,10 @@ enum class Buttons { Ok, OkCancel, YesNoCancel };
 enum class Icon { None, Warning, Information, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 
-class OperatorConsole {
+// The modal questions alone, for commands that show no progress.
+class ModalDialogs {
  public:
-  virtual ~OperatorConsole() = default;
+  virtual ~ModalDialogs() = default;
 
   // An empty title means the application's title. Sentences of one message
   // are joined by a carriage return, shown as a line break.
@@ -25,7 +26,10 @@ class OperatorConsole {
   virtual std::optional<std::string> input(const std::string& prompt,
                                            const std::string& defaultText = {},
                                            const std::string& title = {}) = 0;
+};
 
+class OperatorConsole : public ModalDialogs {
+ public:
   virtual void setStatus(const std::string& text) = 0;
   // The two-digit percentage of rows done.
   virtual void resetProgress() = 0;

@@ -40,6 +40,10 @@ struct WorkingState {
   // Joins the sentences of one message.
   std::string lineBreak = "\r";
 
+  // The entries the report panels' sort choices show ("TEVO Puanı",
+  // "Adı Soyadı" once an exam is chosen).
+  std::string mainSortChoice;
+  std::string courseSortChoice;
   std::string listSortIndex;
   std::string listSortCaption;
   int groupedList = 0;

@@ -1,0 +1,47 @@
+#pragma once
+// A data-bound screen's source of rows: a database file by name and a table
+// walked in stored order. Each control holds its own connection, so it must
+// be bound elsewhere before its file can be replaced.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "store/database.h"
+#include "store/table.h"
+
+namespace store {
+
+class DataControl {
+ public:
+  explicit DataControl(std::string recordSource) : recordSource_(std::move(recordSource)) {}
+
+  void setDatabaseName(const std::filesystem::path& file) { databaseName_ = file; }
+  const std::filesystem::path& databaseName() const { return databaseName_; }
+  const std::string& recordSource() const { return recordSource_; }
+
+  // Opens the recordset again at its first row, releasing the previous one.
+  bool refresh();
+  // nullptr until a refresh succeeded.
+  Table* recordset() { return recordset_.get(); }
+  Database* database() { return database_.get(); }
+
+ private:
+  std::string recordSource_;
+  std::filesystem::path databaseName_;
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<Table> recordset_;
+};
+
+// The main window's three controls: the TEVO sheet review, and the key
+// screens of both modes.
+struct DataControls {
+  DataControl sheets{"ARGECICI"};      // Data1, sinav.mdb
+  DataControl courseKeys{"Cevap"};     // Data3, lum.mdb
+  DataControl mainKeys{"Cevap"};       // datPrimaryRS, sinav.mdb
+
+  void bind(const std::filesystem::path& mainFile, const std::filesystem::path& courseFile);
+  // Refreshes all three; false when any of them could not open its rows.
+  bool refreshAll();
+};
+
+}  // namespace store
