@@ -38,6 +38,7 @@ void Connection::close() {
 void Connection::schemaChanged() {
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
+  ++generation_;
 }
 
 sqlite3_stmt* Connection::statement(const std::string& sql) {

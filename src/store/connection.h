@@ -32,8 +32,10 @@ class Connection {
   // A prepared statement kept for reuse, reset and unbound; nullptr on error.
   sqlite3_stmt* statement(const std::string& sql);
   bool exec(const std::string& sql);
-  // Drops cached statements after the schema changed.
+  // Drops cached statements after the schema changed; recordsets that keep
+  // statements of their own compare generations to know theirs are gone.
   void schemaChanged();
+  unsigned generation() const { return generation_; }
 
   const std::string& lastError() const { return lastError_; }
   void setError(std::string message) { lastError_ = std::move(message); }
@@ -48,6 +50,7 @@ class Connection {
   sqlite3* db_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
   std::string lastError_;
+  unsigned generation_ = 0;
 };
 
 // Binds a value; numbers bind as reals, Null as NULL.

@@ -40,7 +40,7 @@ int Database::openConnectionCount(const std::filesystem::path& file) {
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& file, std::string* error) {
   std::unique_ptr<Database> db(new Database());
-  if (!db->initialize(file, SQLITE_OPEN_READWRITE, error)) return nullptr;
+  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, error)) return nullptr;
   // Opening does not read the file; a query proves that it is a database.
   if (!db->connection_->exec("SELECT count(*) FROM sqlite_master")) {
     if (error != nullptr) *error = db->connection_->lastError();
@@ -56,7 +56,8 @@ std::unique_ptr<Database> Database::create(const std::filesystem::path& file, st
     return nullptr;
   }
   std::unique_ptr<Database> db(new Database());
-  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error)) return nullptr;
+  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, error))
+    return nullptr;
   return db;
 }
 
@@ -74,6 +75,9 @@ bool Database::initialize(const std::filesystem::path& file, int flags, std::str
   // string: every identifier we write is double-quoted.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // A results table of a large batch is tens of megabytes; the default page
+  // cache of 2 MB makes every index walk re-read it from the file.
+  sqlite3_exec(handle, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
   sqlite3_create_collation_v2(handle, "TR", SQLITE_UTF8, nullptr, turkishCollation, nullptr);
   file_ = file;
   registryKey_ = registryKeyFor(file);

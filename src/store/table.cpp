@@ -36,8 +36,13 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
   table->connection_ = std::move(connection);
   table->dynaset_ = dynaset;
   table->quotedName_ = quoteIdentifier(table->name_);
+  table->selectList_ = "SELECT rowid";
+  for (const FieldDef& f : table->fields_) table->selectList_ += ", " + quoteIdentifier(f.name);
+  table->selectList_ += " FROM " + table->quotedName_;
+  table->statementGeneration_ = table->connection_->generation();
   for (const FieldDef& f : table->fields_) table->foldedNames_.push_back(foldName(f.name));
   table->row_.resize(table->fields_.size());
+  table->selectKeys_ = "SELECT rowid FROM " + table->quotedName_;
   table->pending_.resize(table->fields_.size());
   table->moveEnd(false);
   table->lastError_.clear();
@@ -64,11 +69,40 @@ int Table::fieldIndex(std::string_view field) const {
   return -1;
 }
 
-std::string Table::selectList() const {
-  std::string sql = "SELECT rowid";
-  for (const FieldDef& f : fields_) sql += ", " + quoteIdentifier(f.name);
-  sql += " FROM " + quotedName_;
-  return sql;
+void Table::dropStaleStatements() {
+  if (statementGeneration_ == connection_->generation()) return;
+  statements_.clear();
+  inserts_.clear();
+  updates_.clear();
+  statementGeneration_ = connection_->generation();
+}
+
+sqlite3_stmt* Table::prepared(std::uint32_t code, const std::function<std::string()>& build) {
+  dropStaleStatements();
+  auto it = statements_.find(code);
+  if (it != statements_.end()) {
+    sqlite3_reset(it->second);
+    sqlite3_clear_bindings(it->second);
+    return it->second;
+  }
+  sqlite3_stmt* stmt = connection_->statement(build());
+  if (stmt != nullptr) statements_.emplace(code, stmt);
+  return stmt;
+}
+
+sqlite3_stmt* Table::preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
+                                 const std::string& key,
+                                 const std::function<std::string()>& build) {
+  dropStaleStatements();
+  auto it = cache.find(key);
+  if (it != cache.end()) {
+    sqlite3_reset(it->second);
+    sqlite3_clear_bindings(it->second);
+    return it->second;
+  }
+  sqlite3_stmt* stmt = connection_->statement(build());
+  if (stmt != nullptr) cache.emplace(key, stmt);
+  return stmt;
 }
 
 std::string Table::orderBy(std::size_t fromKey, bool backward) const {
@@ -83,23 +117,54 @@ std::string Table::orderBy(std::size_t fromKey, bool backward) const {
   return sql;
 }
 
-bool Table::loadFrom(sqlite3_stmt* stmt) {
+bool Table::stepped(sqlite3_stmt* stmt) {
   const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW) {
-    if (rc != SQLITE_DONE) {
-      connection_->setErrorFromEngine();
-      lastError_ = connection_->lastError();
-    }
-    sqlite3_reset(stmt);
-    return false;
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) {
+    connection_->setErrorFromEngine();
+    lastError_ = connection_->lastError();
   }
+  sqlite3_reset(stmt);
+  return false;
+}
+
+bool Table::loadPosition(sqlite3_stmt* stmt) {
+  if (!stepped(stmt)) return false;
+  rowId_ = sqlite3_column_int64(stmt, 0);
+  keys_.resize(keyFields_.size());
+  for (std::size_t k = 0; k < keyFields_.size(); ++k) {
+    keys_[k] = columnValue(stmt, static_cast<int>(k) + 1,
+                           fields_[static_cast<std::size_t>(keyFields_[k])].type);
+  }
+  sqlite3_reset(stmt);
+  rowLoaded_ = false;
+  state_ = State::OnRow;
+  return true;
+}
+
+bool Table::loadRow(sqlite3_stmt* stmt) {
+  if (!stepped(stmt)) return false;
   rowId_ = sqlite3_column_int64(stmt, 0);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     row_[i] = columnValue(stmt, static_cast<int>(i) + 1, fields_[i].type);
   }
   sqlite3_reset(stmt);
+  keys_.resize(keyFields_.size());
+  for (std::size_t k = 0; k < keyFields_.size(); ++k) {
+    keys_[k] = row_[static_cast<std::size_t>(keyFields_[k])];
+  }
+  rowLoaded_ = true;
   state_ = State::OnRow;
   return true;
+}
+
+void Table::ensureRow() {
+  if (rowLoaded_ || state_ != State::OnRow || !connection_->isOpen()) return;
+  sqlite3_stmt* stmt = prepared(402, [&] { return selectList_ + " WHERE rowid = ?1"; });
+  if (stmt == nullptr) return;
+  sqlite3_bind_int64(stmt, 1, rowId_);
+  const State state = state_;
+  if (!loadRow(stmt)) state_ = state;
 }
 
 bool Table::setIndex(std::string_view index) {
@@ -115,6 +180,12 @@ bool Table::setIndex(std::string_view index) {
     }
     indexName_ = def.name;
     keyFields_ = std::move(keys);
+    statements_.clear();  // their SQL names the previous index's keys
+    selectKeys_ = "SELECT rowid";
+    for (int key : keyFields_) {
+      selectKeys_ += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
+    }
+    selectKeys_ += " FROM " + quotedName_;
     moveFirst();
     return true;
   }
@@ -124,9 +195,9 @@ bool Table::setIndex(std::string_view index) {
 bool Table::moveEnd(bool last) {
   cancelUpdate();
   if (!ensureOpen()) return false;
-  sqlite3_stmt* stmt = connection_->statement(selectList() + orderBy(0, last));
+  sqlite3_stmt* stmt = prepared(last ? 2 : 1, [&] { return selectKeys_ + orderBy(0, last); });
   if (stmt == nullptr) return fail(connection_->lastError());
-  if (loadFrom(stmt)) return true;
+  if (loadPosition(stmt)) return true;
   state_ = State::Empty;
   return fail("no current row");
 }
@@ -163,22 +234,25 @@ bool Table::step(bool backward) {
   };
   auto bindPrefix = [&](sqlite3_stmt* stmt, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
-      bindValue(stmt, static_cast<int>(k) + 1, row_[static_cast<std::size_t>(keyFields_[k])]);
+      bindValue(stmt, static_cast<int>(k) + 1, keys_[k]);
     }
   };
 
   {
-    std::string where = " WHERE ";
-    prefix(n, where);
-    where += std::string("rowid") + further + "?" + std::to_string(n + 1);
-    sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(n, backward));
+    const std::uint32_t code = 100 + static_cast<std::uint32_t>(n) * 8 + (backward ? 4 : 0);
+    sqlite3_stmt* stmt = prepared(code, [&] {
+      std::string where = " WHERE ";
+      prefix(n, where);
+      where += std::string("rowid") + further + "?" + std::to_string(n + 1);
+      return selectKeys_ + where + orderBy(n, backward);
+    });
     if (stmt == nullptr) return fail(connection_->lastError());
     bindPrefix(stmt, n);
     sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
-    if (loadFrom(stmt)) return true;
+    if (loadPosition(stmt)) return true;
   }
   for (std::size_t level = n; level-- > 0;) {
-    const Value& pivot = row_[static_cast<std::size_t>(keyFields_[level])];
+    const Value pivot = keys_[level];
     const std::string column = quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
     std::vector<std::string> conditions;
     if (pivot.isNull()) {
@@ -187,17 +261,25 @@ bool Table::step(bool backward) {
       conditions.push_back(column + further + "?" + std::to_string(level + 1));
       if (backward) conditions.push_back(column + " IS NULL");
     }
-    for (const std::string& condition : conditions) {
-      std::string where = " WHERE ";
-      prefix(level, where);
-      where += condition;
-      sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(level, backward));
+    for (std::size_t variant = 0; variant < conditions.size(); ++variant) {
+      const std::string& condition = conditions[variant];
+      // The condition's text depends on direction, on whether the pivot is
+      // Null and on which of the two backward conditions this is.
+      const std::uint32_t code = 100 + static_cast<std::uint32_t>(level) * 8 +
+                                 (backward ? 4 : 0) + (pivot.isNull() ? 2 : 0) +
+                                 static_cast<std::uint32_t>(variant) + 1000;
+      sqlite3_stmt* stmt = prepared(code, [&] {
+        std::string where = " WHERE ";
+        prefix(level, where);
+        where += condition;
+        return selectKeys_ + where + orderBy(level, backward);
+      });
       if (stmt == nullptr) return fail(connection_->lastError());
       bindPrefix(stmt, level);
       if (condition.find('?') != std::string::npos) {
         bindValue(stmt, static_cast<int>(level) + 1, pivot);
       }
-      if (loadFrom(stmt)) return true;
+      if (loadPosition(stmt)) return true;
     }
   }
   state_ = backward ? State::BeforeFirst : State::AfterLast;
@@ -211,45 +293,50 @@ bool Table::seek(const std::vector<Value>& keys) {
   if (keyFields_.empty()) return fail("no current index");
   const std::size_t n = std::min(keys.size(), keyFields_.size());
   if (n == 0) return fail("no key value");
-  std::string where = " WHERE ";
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k > 0) where += " AND ";
-    where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
-             std::to_string(k + 1);
-  }
-  sqlite3_stmt* stmt = connection_->statement(selectList() + where + orderBy(0, false));
+  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n), [&] {
+    std::string where = " WHERE ";
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k > 0) where += " AND ";
+      where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
+               std::to_string(k + 1);
+    }
+    return selectKeys_ + where + orderBy(0, false);
+  });
   if (stmt == nullptr) return fail(connection_->lastError());
   for (std::size_t k = 0; k < n; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys[k]);
   // Keep the current row when nothing matches, so the caller's view stays.
   const State state = state_;
   const long long rowId = rowId_;
-  std::vector<Value> row = row_;
-  if (loadFrom(stmt)) {
+  std::vector<Value> savedKeys = keys_;
+  const bool rowLoaded = rowLoaded_;
+  if (loadPosition(stmt)) {
     noMatch_ = false;
     return true;
   }
   state_ = state;
   rowId_ = rowId;
-  row_ = std::move(row);
+  keys_ = std::move(savedKeys);
+  rowLoaded_ = rowLoaded;
   return false;
 }
 
 long long Table::recordCount() {
   if (!ensureOpen()) return 0;
-  sqlite3_stmt* stmt = connection_->statement("SELECT count(*) FROM " + quotedName_);
+  sqlite3_stmt* stmt = prepared(400, [&] { return "SELECT count(*) FROM " + quotedName_; });
   if (stmt == nullptr) return 0;
   long long count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
   sqlite3_reset(stmt);
   return count;
 }
 
-Value Table::get(std::string_view field) const { return get(fieldIndex(field)); }
+Value Table::get(std::string_view field) { return get(fieldIndex(field)); }
 
-Value Table::get(int field) const {
+Value Table::get(int field) {
   if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return {};
   const auto i = static_cast<std::size_t>(field);
   if (mode_ != Mode::None && pending_[i].has_value()) return *pending_[i];
   if (mode_ == Mode::Add || state_ != State::OnRow) return {};
+  ensureRow();
   return row_[i];
 }
 
@@ -330,40 +417,44 @@ bool Table::update() {
   if (!ensureOpen()) return false;
   if (mode_ == Mode::None) return fail("no add or edit pending");
   std::vector<std::size_t> changed;
+  std::string mask(pending_.size(), '0');
   for (std::size_t i = 0; i < pending_.size(); ++i) {
-    if (pending_[i].has_value()) changed.push_back(i);
-  }
-  std::string sql;
-  if (mode_ == Mode::Add) {
-    if (changed.empty()) {
-      sql = "INSERT INTO " + quotedName_ + " DEFAULT VALUES";
-    } else {
-      sql = "INSERT INTO " + quotedName_ + " (";
-      std::string values;
-      for (std::size_t k = 0; k < changed.size(); ++k) {
-        if (k > 0) {
-          sql += ", ";
-          values += ", ";
-        }
-        sql += quoteIdentifier(fields_[changed[k]].name);
-        values += "?" + std::to_string(k + 1);
-      }
-      sql += ") VALUES (" + values + ")";
+    if (pending_[i].has_value()) {
+      changed.push_back(i);
+      mask[i] = '1';
     }
-  } else {
+  }
+  if (mode_ == Mode::Edit) {
     if (state_ != State::OnRow) return fail("no current row");
     if (changed.empty()) {
       cancelUpdate();
       return true;
     }
-    sql = "UPDATE " + quotedName_ + " SET ";
+  }
+  auto buildInsert = [&] {
+    if (changed.empty()) return "INSERT INTO " + quotedName_ + " DEFAULT VALUES";
+    std::string sql = "INSERT INTO " + quotedName_ + " (";
+    std::string values;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+      if (k > 0) {
+        sql += ", ";
+        values += ", ";
+      }
+      sql += quoteIdentifier(fields_[changed[k]].name);
+      values += "?" + std::to_string(k + 1);
+    }
+    return sql + ") VALUES (" + values + ")";
+  };
+  auto buildUpdate = [&] {
+    std::string sql = "UPDATE " + quotedName_ + " SET ";
     for (std::size_t k = 0; k < changed.size(); ++k) {
       if (k > 0) sql += ", ";
       sql += quoteIdentifier(fields_[changed[k]].name) + " = ?" + std::to_string(k + 1);
     }
-    sql += " WHERE rowid = ?" + std::to_string(changed.size() + 1);
-  }
-  sqlite3_stmt* stmt = connection_->statement(sql);
+    return sql + " WHERE rowid = ?" + std::to_string(changed.size() + 1);
+  };
+  sqlite3_stmt* stmt = mode_ == Mode::Add ? preparedFor(inserts_, mask, buildInsert)
+                                          : preparedFor(updates_, mask, buildUpdate);
   if (stmt == nullptr) return fail(connection_->lastError());
   for (std::size_t k = 0; k < changed.size(); ++k) {
     bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);
@@ -375,17 +466,18 @@ bool Table::update() {
     connection_->setErrorFromEngine();
     return fail(connection_->lastError());
   }
-  const bool edited = mode_ == Mode::Edit;
+  if (mode_ == Mode::Edit) {
+    // The stored row now holds the assigned values; no need to read it back.
+    for (std::size_t i : changed) {
+      if (rowLoaded_) row_[i] = *pending_[i];
+    }
+    for (std::size_t k = 0; k < keyFields_.size(); ++k) {
+      const auto& assigned = pending_[static_cast<std::size_t>(keyFields_[k])];
+      if (assigned.has_value()) keys_[k] = *assigned;
+    }
+  }
   cancelUpdate();
-  if (edited) return reload();
   return true;
-}
-
-bool Table::reload() {
-  sqlite3_stmt* stmt = connection_->statement(selectList() + " WHERE rowid = ?1");
-  if (stmt == nullptr) return fail(connection_->lastError());
-  sqlite3_bind_int64(stmt, 1, rowId_);
-  return loadFrom(stmt);
 }
 
 void Table::cancelUpdate() {
@@ -398,7 +490,8 @@ bool Table::remove() {
   if (!ensureOpen()) return false;
   cancelUpdate();
   if (state_ != State::OnRow) return fail("no current row");
-  sqlite3_stmt* stmt = connection_->statement("DELETE FROM " + quotedName_ + " WHERE rowid = ?1");
+  sqlite3_stmt* stmt =
+      prepared(401, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return fail(connection_->lastError());
   sqlite3_bind_int64(stmt, 1, rowId_);
   const int rc = sqlite3_step(stmt);
@@ -427,11 +520,11 @@ bool Table::setAbsolutePosition(long long position) {
   if (!ensureOpen()) return false;
   if (position < 0) return fail("no row at that position");
   sqlite3_stmt* stmt =
-      connection_->statement(selectList() + " ORDER BY rowid LIMIT 1 OFFSET ?1");
+      connection_->statement(selectList_ + " ORDER BY rowid LIMIT 1 OFFSET ?1");
   if (stmt == nullptr) return fail(connection_->lastError());
   sqlite3_bind_int64(stmt, 1, position);
   const State state = state_;
-  if (loadFrom(stmt)) return true;
+  if (loadRow(stmt)) return true;
   state_ = state;
   return fail("no row at that position");
 }
@@ -473,7 +566,7 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
     }
   }
   sqlite3_stmt* stmt =
-      connection_->statement(selectList() + where + " ORDER BY rowid LIMIT 1");
+      connection_->statement(selectList_ + where + " ORDER BY rowid LIMIT 1");
   if (stmt == nullptr) return fail(connection_->lastError());
   if (rowParameter > 0) sqlite3_bind_int64(stmt, rowParameter, rowId_);
   for (std::size_t k = 0; k < bound.size(); ++k) {
@@ -481,13 +574,15 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
   }
   const State state = state_;
   const long long rowId = rowId_;
+  const bool rowLoaded = rowLoaded_;
   std::vector<Value> row = row_;
-  if (loadFrom(stmt)) {
+  if (loadRow(stmt)) {
     noMatch_ = false;
     return true;
   }
   state_ = state;
   rowId_ = rowId;
+  rowLoaded_ = rowLoaded;
   row_ = std::move(row);
   return false;
 }

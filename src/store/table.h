@@ -3,8 +3,11 @@
 // index (or in stored order without one), with Seek on the index and row
 // editing. Rows with equal keys keep the order in which they were added, so a
 // walk from the last entry backwards meets equal keys newest first.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +63,8 @@ class Table {
 
   // Reading gives the value assigned in a pending add or edit, otherwise
   // the stored value of the current row (Null without one).
-  Value get(std::string_view field) const;
-  Value get(int field) const;
+  Value get(std::string_view field);
+  Value get(int field);
 
   bool addNew();
   bool edit();
@@ -89,19 +92,31 @@ class Table {
   Table() = default;
   bool fail(std::string message);
   bool ensureOpen();
-  std::string selectList() const;
+  // The connection's statement for the SQL that build() gives, remembered
+  // under a small code so that walking a table builds no SQL text per row.
+  sqlite3_stmt* prepared(std::uint32_t code, const std::function<std::string()>& build);
+  sqlite3_stmt* preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
+                            const std::string& key, const std::function<std::string()>& build);
+  void dropStaleStatements();
   std::string orderBy(std::size_t fromKey, bool backward) const;
-  // Loads the first row the statement yields; false when it yields none.
-  bool loadFrom(sqlite3_stmt* stmt);
+  // Positions on the first row a statement yields: loadPosition reads its
+  // rowid and current keys (moves need nothing more, and rank walks write
+  // without reading), loadRow every field. False when it yields none.
+  bool loadPosition(sqlite3_stmt* stmt);
+  bool loadRow(sqlite3_stmt* stmt);
+  bool stepped(sqlite3_stmt* stmt);
+  // Reads the current row's fields once a caller asks for one.
+  void ensureRow();
   bool step(bool backward);
   bool moveEnd(bool last);
-  bool reload();
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
   std::optional<Value> coerce(int field, const Value& value);
 
   std::shared_ptr<Connection> connection_;
   std::string name_;
   std::string quotedName_;
+  std::string selectList_;  // SELECT rowid, every field FROM the table
+  std::string selectKeys_;  // SELECT rowid, the current index's keys FROM the table
   std::vector<FieldDef> fields_;
   std::vector<std::string> foldedNames_;
   bool dynaset_ = false;
@@ -111,13 +126,20 @@ class Table {
 
   State state_ = State::BeforeFirst;
   long long rowId_ = 0;
+  std::vector<Value> keys_;  // the current row's key values, in key order
   std::vector<Value> row_;
+  bool rowLoaded_ = false;
   bool noMatch_ = false;
 
   Mode mode_ = Mode::None;
   std::vector<std::optional<Value>> pending_;
 
   std::string lastError_;
+
+  unsigned statementGeneration_ = 0;
+  std::unordered_map<std::uint32_t, sqlite3_stmt*> statements_;
+  std::unordered_map<std::string, sqlite3_stmt*> inserts_;
+  std::unordered_map<std::string, sqlite3_stmt*> updates_;
 };
 
 }  // namespace store

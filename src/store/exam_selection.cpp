@@ -1,0 +1,204 @@
+#include "store/exam_selection.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "store/exam_picker.h"
+#include "store/leading_number.h"
+#include "store/result_tables.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::size_t kMainKeyWidth = 120;
+constexpr std::size_t kCourseKeyWidth = 100;
+
+// The fields of a TEVO sabit row and the count slot each one fills; several
+// belong to older exam layouts and are missing from the shipped table.
+constexpr std::array<const char*, 10> kLegacyCountFields = {
+    "matss", "fizikss", "kimyass", "biyoss", "turss", "tarss", "cogss", "felss", "sosss", "fbss"};
+
+constexpr std::array<const char*, 10> kMainKeyFields = {
+    "sozel_a", "sayisal_a", "sozel_b", "sayisal_b", "sozel_c",
+    "sayisal_c", "sozel_d", "sayisal_d", "sozel_e", "sayisal_e"};
+constexpr std::array<const char*, 5> kCourseKeyFields = {"sozel_a", "sozel_b", "sozel_c",
+                                                          "sozel_d", "sozel_e"};
+
+// A text read as a number must be a number as a whole.
+std::optional<double> wholeNumber(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && text[b] == ' ') ++b;
+  while (e > b && text[e - 1] == ' ') --e;
+  if (b == e) return std::nullopt;
+  const std::string t = text.substr(b, e - b);
+  char* end = nullptr;
+  const double d = std::strtod(t.c_str(), &end);
+  if (end == nullptr || *end != '\0' || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+
+std::string printedNumber(std::string digits) {
+  // The printed form drops the zero before the decimal point and writes the
+  // exponent with a capital E.
+  for (char& c : digits) {
+    if (c == 'e') c = 'E';
+  }
+  const bool negative = !digits.empty() && digits[0] == '-';
+  const std::size_t start = negative ? 1 : 0;
+  if (digits.compare(start, 2, "0.") == 0) digits.erase(start, 1);
+  return negative ? digits : " " + digits;
+}
+
+// The number text of a stored value; nullopt when it is no number.
+std::optional<std::string> numberText(const Value& value) {
+  if (value.isNumber()) return printedNumber(value.text());
+  if (value.isText()) {
+    if (auto d = wholeNumber(value.text())) return basicNumberText(*d);
+  }
+  return std::nullopt;
+}
+
+// The key of one booklet section: the stored text, or blanks across the whole
+// width when nothing was saved.
+void loadKey(Table& keys, const char* field, std::size_t width, std::string& key) {
+  if (keys.fieldIndex(field) < 0) return;
+  const Value v = keys.get(field);
+  key = v.isEmpty() ? std::string(width, ' ') : v.text();
+}
+
+template <std::size_t N>
+void mirrorKeys(Table* currentKeys, const std::array<const char*, N>& fields,
+                const std::array<std::string, N>& keys) {
+  if (currentKeys == nullptr || !currentKeys->moveFirst() || !currentKeys->edit()) return;
+  for (std::size_t i = 0; i < N; ++i) currentKeys->set(fields[i], keys[i]);
+  currentKeys->update();
+}
+
+// The row of the exam in sabit or cevap; false when there is none.
+bool seekExam(Table* table, const char* index, const std::string& examNumber) {
+  if (table == nullptr || !table->setIndex(index)) return false;
+  return table->seek(Value(examNumber)) && !table->noMatch();
+}
+
+void copyText(Table& row, const char* field, std::string& variable) {
+  if (row.fieldIndex(field) < 0) return;
+  const Value v = row.get(field);
+  if (!v.isEmpty()) variable = v.text();
+}
+
+void copyNumberText(Table& row, const char* field, std::string& variable) {
+  if (row.fieldIndex(field) < 0) return;
+  const Value v = row.get(field);
+  if (v.isEmpty()) return;
+  if (auto text = numberText(v)) variable = *text;
+}
+
+void loadMainExam(OpenDatabases& open, WorkingState& state) {
+  const std::string& number = state.mainExamNumber;
+  if (Table* sabit = open.main.constants.get(); seekExam(sabit, "S_NO", number)) {
+    state.mainInstitutionName.clear();
+    state.mainExamDate.clear();
+    for (std::string& slot : state.legacyCountSlots) slot.clear();
+    copyText(*sabit, "der_adi", state.mainInstitutionName);
+    copyText(*sabit, "tarih", state.mainExamDate);
+    for (std::size_t i = 0; i < kLegacyCountFields.size(); ++i) {
+      copyNumberText(*sabit, kLegacyCountFields[i], state.legacyCountSlots[i]);
+    }
+    if (sabit->fieldIndex("OObp") >= 0) {
+      const Value top = sabit->get("OObp");
+      if (top.isEmpty()) {
+        state.topWeightedScoreText = "0";
+      } else if (auto text = numberText(top)) {
+        state.topWeightedScoreText = *text;
+      }
+    }
+  }
+
+  for (std::string& key : state.mainAnswerKeys) key.clear();
+  if (Table* cevap = open.main.keys.get(); seekExam(cevap, "S_No", number)) {
+    for (std::size_t i = 0; i < kMainKeyFields.size(); ++i) {
+      loadKey(*cevap, kMainKeyFields[i], kMainKeyWidth, state.mainAnswerKeys[i]);
+    }
+  }
+  mirrorKeys(open.main.currentKeys.get(), kMainKeyFields, state.mainAnswerKeys);
+}
+
+void loadCourseExam(OpenDatabases& open, WorkingState& state) {
+  const std::string& number = state.courseExamNumber;
+  if (Table* sabit = open.course.constants.get(); seekExam(sabit, "S_NO", number)) {
+    state.courseInstitutionName.clear();
+    state.courseName.clear();
+    state.courseExamDate.clear();
+    state.courseQuestionCount.clear();
+    copyText(*sabit, "der_adi", state.courseInstitutionName);
+    copyText(*sabit, "Ders1", state.courseName);
+    copyText(*sabit, "tarih", state.courseExamDate);
+    copyNumberText(*sabit, "sosss", state.courseQuestionCount);
+  }
+
+  for (std::string& key : state.courseAnswerKeys) key.clear();
+  if (Table* cevap = open.course.keys.get(); seekExam(cevap, "S_No", number)) {
+    for (std::size_t i = 0; i < kCourseKeyFields.size(); ++i) {
+      loadKey(*cevap, kCourseKeyFields[i], kCourseKeyWidth, state.courseAnswerKeys[i]);
+    }
+  }
+  mirrorKeys(open.course.currentKeys.get(), kCourseKeyFields, state.courseAnswerKeys);
+}
+
+}  // namespace
+
+std::vector<std::string> examNumbersInDateOrder(Table& constants) {
+  std::vector<std::string> numbers;
+  if (!constants.setIndex("TARIH") || constants.recordCount() == 0) return numbers;
+  for (constants.moveFirst(); !constants.eof(); constants.moveNext()) {
+    std::string number = constants.get("s_no").text();
+    if (!number.empty()) numbers.push_back(std::move(number));
+  }
+  return numbers;
+}
+
+bool examNumberAcceptable(std::string_view candidate) {
+  const double value = leadingNumber(candidate);
+  return value >= 0 && value <= 9999;
+}
+
+std::string basicNumberText(double value) { return printedNumber(Value(value).text()); }
+
+ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
+                            WorkingState& state, ExamPicker* picker) {
+  if (!examNumberAcceptable(candidate)) return ExamChoice::Refused;
+  state.ilkgecis = false;
+  if (candidate.empty()) return ExamChoice::AcceptedEmpty;
+
+  const bool tevo = state.activeMode == Mode::Tevo;
+  ModeTables& mode = open.mode(tevo);
+  // The only writes are the gecicicevap row and, for an older TEVO results
+  // table, its Numara index; both become visible together.
+  std::optional<Database::Transaction> unit;
+  if (mode.db && mode.db->isOpen()) unit.emplace(*mode.db);
+
+  state.examNumber(state.activeMode) = candidate;
+  if (tevo && mode.db) ensureNumaraIndex(*mode.db, resultTableName(candidate));
+
+  state.mainSortChoice = "TEVO Puanı";
+  state.courseSortChoice = "Adı Soyadı";
+
+  if (picker != nullptr) picker->clearLists();
+  for (int i = 1; i <= ExamPicker::kMaxChosen; ++i) state.chosenExamNumbers[i].clear();
+  state.chosenExamCount = 0;
+
+  state.mainInstitutionName.clear();
+
+  if (tevo) {
+    loadMainExam(open, state);
+  } else {
+    loadCourseExam(open, state);
+  }
+  if (unit) unit->commit();
+  return ExamChoice::Loaded;
+}
+
+}  // namespace store

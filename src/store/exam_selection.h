@@ -1,0 +1,47 @@
+#pragma once
+// Choosing the current exam of a mode: the chooser's list of exam numbers, the
+// acceptance rule for a typed number, and the loading of the exam's constants
+// and answer keys into the working state.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/open_databases.h"
+#include "store/table.h"
+#include "store/working_state.h"
+
+namespace store {
+
+class ExamPicker;
+
+// The mode's exam numbers in the order of the TARIH index of its sabit table;
+// rows without an exam number are skipped, equal numbers listed as often as
+// they occur. Leaves TARIH as the table's current index.
+std::vector<std::string> examNumbersInDateOrder(Table& constants);
+
+// A typed exam number is taken when the number it begins with lies in
+// 0..9999 (a text that begins with no number counts as 0).
+bool examNumberAcceptable(std::string_view candidate);
+
+// A number as the classic BASIC Str prints it: one leading blank for a value
+// that is not negative (30 gives " 30", 0.5 gives " .5", -2 gives "-2").
+std::string basicNumberText(double value);
+
+enum class ExamChoice {
+  Refused,        // out of range: nothing changed
+  AcceptedEmpty,  // the empty text: only the pending start mode was cleared
+  Loaded,         // the active mode's exam was set and loaded
+};
+
+// The chooser's "Tamam" after the chooser was hidden and before the caption is
+// updated. The candidate becomes the active mode's exam number exactly as
+// typed. Loading clears the constants before filling them from a found sabit
+// row; for a number without a sabit row the previous exam's constants stay
+// (the constants windows write them when the new exam's row is saved). The
+// keys are always cleared first and the mode's gecicicevap row rewritten. When
+// the window's picker is given, its lists are emptied too. Every step's
+// failure is skipped and the remaining steps run.
+ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
+                            WorkingState& state, ExamPicker* picker = nullptr);
+
+}  // namespace store
