@@ -1,0 +1,301 @@
+#include "app/ana.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "app/evaluation_stage_frame.h"
+#include "app/exam_chooser_frame.h"
+#include "app/exam_picker_frame.h"
+#include "app/mode_look.h"
+#include "app/program_startup.h"
+#include "app/progress_display.h"
+#include "app/qt_dialogs.h"
+#include "app/twips.h"
+#include "app/window_console.h"
+#include "store/turkish_text.h"
+
+namespace app {
+
+namespace {
+
+// The client area as designed: toolbar strip at the top, status bar at the
+// bottom, the working frames in between.
+constexpr int kClientWidth = 11115;
+constexpr int kClientHeight = 7995;
+constexpr int kToolbarHeight = 660;
+constexpr int kStatusBarHeight = 375;
+
+constexpr char32_t kEscape = 27;
+
+}  // namespace
+
+Ana::Ana(store::ModalDialogs* dialogs) {
+  setObjectName(QStringLiteral("Ana"));
+  if (dialogs == nullptr) {
+    ownDialogs_ = std::make_unique<QtModalDialogs>(this);
+    dialogs = ownDialogs_.get();
+  }
+  console_ = std::make_unique<WindowConsole>(*this, *dialogs);
+  programEnd_ = [] { QCoreApplication::exit(0); };
+
+  buildClientArea();
+  buildMenus();
+  buildToolbar();
+  resize(designSize());
+  applyModeColour();
+}
+
+Ana::~Ana() = default;
+
+store::OperatorConsole& Ana::console() { return *console_; }
+
+QSize Ana::designSize() const {
+  return {px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height()};
+}
+
+void Ana::buildClientArea() {
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  client_->setAutoFillBackground(true);
+  client_->installEventFilter(this);
+  setCentralWidget(client_);
+
+  statusBar_ = new QWidget(client_);
+  statusBar_->setObjectName(QStringLiteral("Picture1"));
+  statusBar_->setAutoFillBackground(true);
+  QPalette face = statusBar_->palette();
+  face.setColor(QPalette::Window, face.color(QPalette::Button));
+  statusBar_->setPalette(face);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSizeF(9.75);
+  staLabel_ = new QLabel(statusBar_);
+  staLabel_->setObjectName(QStringLiteral("staLabel"));
+  staLabel_->setFont(arial);
+  staLabel_->setGeometry(0, 0, px(6975), px(255));
+  auto* version = new QLabel(QStringLiteral("Sürüm 2.01"), statusBar_);
+  version->setObjectName(QStringLiteral("Label33"));
+  version->setGeometry(px(9240), 0, px(1815), px(255));
+
+  progress_ = new ProgressDisplay(client_);
+  placeFrame(progress_, 120, 5640);
+
+  chooser_ = new ExamChooserFrame(client_);
+  connect(chooser_->accept, &QPushButton::clicked, this, &Ana::examChooserAccepted);
+  connect(chooser_->cancel, &QPushButton::clicked, this, [this] { hideFrame(chooser_); });
+  // Tamam is the window's default button: Enter in the chooser presses it.
+  connect(chooser_->combo->lineEdit(), &QLineEdit::returnPressed, chooser_->accept,
+          &QPushButton::click);
+
+  stageFrame_ = new EvaluationStageFrame(client_);
+  connect(stageFrame_->accept, &QPushButton::clicked, this, &Ana::evaluationStageAccepted);
+  connect(stageFrame_->cancel, &QPushButton::clicked, this, &Ana::evaluationStageCancelled);
+
+  picker_ = new ExamPickerFrame(client_);
+  connect(picker_->add, &QPushButton::clicked, this, &Ana::examPickerAdd);
+  connect(picker_->remove, &QPushButton::clicked, this, &Ana::examPickerRemove);
+  connect(picker_->accept, &QPushButton::clicked, this, [this] { console_->setBusy(true); });
+  connect(picker_->close, &QPushButton::clicked, this, &Ana::examPickerClose);
+}
+
+void Ana::placeFrame(QWidget* frame, int leftTwips, int topTwips) {
+  frame->move(px(leftTwips), px(topTwips));
+  frame->raise();
+}
+
+bool Ana::eventFilter(QObject* watched, QEvent* event) {
+  if (toolbar_ == nullptr) return QMainWindow::eventFilter(watched, event);
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    const int w = client_->width();
+    toolbar_->setGeometry(0, 0, w, px(kToolbarHeight));
+    statusBar_->setGeometry(0, client_->height() - px(kStatusBarHeight), w, px(kStatusBarHeight));
+  } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
+    // Every movement over the toolbar, its buttons included.
+    if (watched == toolbar_ || (watched->isWidgetType() && toolbar_->isAncestorOf(
+                                                               static_cast<QWidget*>(watched)))) {
+      keepWindowSizeTip();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+bool Ana::start(const std::filesystem::path& folder) {
+  folder_ = folder;
+  move(0, 0);
+  if (!loadProgram(folder, open_, controls_, state_)) {
+    console().message("Önemli Bir dosya silinmiş");
+    endProgram();
+    return false;
+  }
+  setModeChecks(store::Mode::Tevo);
+  // The review and key screens work on these; a failure shows when they are
+  // used, and the required tables have been checked already.
+  controls_.refreshAll();
+  return true;
+}
+
+void Ana::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!firstShown_) {
+    firstShown_ = true;
+    activatedByOurWindow();
+  }
+}
+
+void Ana::activatedByOurWindow() {
+  if (endRequested_) return;
+  statusBar_->repaint();
+  if (state_.ilkgecis) {
+    applyStartMode();
+    return;
+  }
+  if (screens_.mainReviewVisible && screens_.mainReviewVisible()) {
+    if (store::Table* sheets = controls_.sheets.recordset()) {
+      sheets->setAbsolutePosition(state_.gridRowPosition);
+    }
+    if (screens_.showSheetRecord) screens_.showSheetRecord();
+  }
+}
+
+void Ana::applyStartMode() {
+  if (state_.startMode == 3) {
+    switchToLumora();
+  } else {
+    switchToTevo();
+  }
+}
+
+void Ana::endProgram() {
+  // A running evaluation sees the request between two rows, rolls back what
+  // it had not committed and returns; the event loop then ends.
+  endRequested_ = true;
+  if (programEnd_) programEnd_();
+}
+
+void Ana::closeEvent(QCloseEvent* event) {
+  if (menusLocked()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void Ana::keyPressEvent(QKeyEvent* event) {
+  escapeTakenByCancel_ = false;
+  const int key = event->key();
+  // Keys the window's controls leave unused come here. Esc presses the
+  // window's cancel button, İptal of Frame6, while it is shown; Enter its
+  // default button, Tamam of the exam chooser.
+  if (key == Qt::Key_Escape && stageFrame_->isVisible()) {
+    escapeTakenByCancel_ = true;
+    if (stageFrame_->cancel->isEnabled()) stageFrame_->cancel->click();
+    return;
+  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chooser_->isVisible()) {
+    chooser_->accept->click();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void Ana::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && escapeTakenByCancel_) {
+    escapeTakenByCancel_ = false;
+    return;
+  }
+  // Only keys that reach the window itself, with none of its controls
+  // holding the focus: the window does not preview its controls' keys.
+  QWidget* focused = focusWidget();
+  if (focused != nullptr && focused != this) {
+    QMainWindow::keyReleaseEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    filterKey(kEscape);
+  } else if (!event->text().isEmpty()) {
+    filterKey(event->text().toUcs4().value(0));
+  }
+}
+
+char32_t Ana::filterKey(char32_t code) {
+  if (code == kEscape) {
+    endProgram();
+    return code;
+  }
+  return store::turkishUpper(code);
+}
+
+void Ana::lockMenus() {
+  bilgiMenu_->menuAction()->setEnabled(false);
+  sinavMenu_->menuAction()->setEnabled(false);
+  raporlarMenu_->menuAction()->setEnabled(false);
+  toolbar_->setEnabled(false);
+}
+
+void Ana::unlockMenus() {
+  bilgiMenu_->menuAction()->setEnabled(true);
+  sinavMenu_->menuAction()->setEnabled(true);
+  raporlarMenu_->menuAction()->setEnabled(true);
+  toolbar_->setEnabled(true);
+}
+
+bool Ana::menusLocked() const { return !sinavMenu_->menuAction()->isEnabled(); }
+
+void Ana::updateCaption() {
+  setWindowTitle(QString::fromStdString(captionFor(state_.activeMode, state_.currentExamNumber())));
+}
+
+void Ana::setStatus(const std::string& text) {
+  staLabel_->setText(QString::fromStdString(text));
+  staLabel_->repaint();
+}
+
+std::string Ana::status() const { return staLabel_->text().toStdString(); }
+
+void Ana::resetProgress() { progress_->reset(modeColour(state_.activeMode)); }
+void Ana::showProgress(double done, double total) { progress_->advance(done, total); }
+void Ana::hideProgress() { progress_->hide(); }
+
+void Ana::hideFrame(QWidget* frame) {
+  const bool heldFocus = frame->isAncestorOf(focusWidget());
+  frame->hide();
+  if (heldFocus) setFocus();
+}
+
+void Ana::setModeChecks(store::Mode mode) {
+  arvItem_->setChecked(mode == store::Mode::Tevo);
+  lumItem_->setChecked(mode == store::Mode::Lumora);
+  state_.activeMode = mode;
+}
+
+void Ana::applyModeColour() {
+  QPalette p = client_->palette();
+  p.setColor(QPalette::Window, modeColour(state_.activeMode));
+  client_->setPalette(p);
+}
+
+void Ana::switchToTevo() { switchMode(store::Mode::Tevo); }
+void Ana::switchToLumora() { switchMode(store::Mode::Lumora); }
+
+void Ana::switchMode(store::Mode mode) {
+  setModeChecks(mode);
+  updateCaption();
+  applyModeColour();
+  toolbar_->repaint();
+  staLabel_->repaint();
+  if (state_.examNumber(mode).empty()) {
+    showExamNumberChooser();
+  } else {
+    hideFrame(chooser_);
+  }
+}
+
+}  // namespace app

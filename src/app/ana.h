@@ -1,0 +1,189 @@
+#pragma once
+// Ana: the program's main window. It holds both databases and the working
+// state for the whole run, carries the menus, the toolbar and the status
+// line, and shows the working frames over its client area.
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screens.h"
+#include "scoring/evaluation_context.h"
+#include "store/data_control.h"
+#include "store/exam_picker.h"
+#include "store/open_databases.h"
+#include "store/operator_console.h"
+#include "store/working_state.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace app {
+
+class EvaluationStageFrame;
+class ExamChooserFrame;
+class ExamPickerFrame;
+class ProgressDisplay;
+class WindowConsole;
+
+class Ana : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `dialogs` answers the message and input boxes; nullptr for the real
+  // ones. It must outlive the window.
+  explicit Ana(store::ModalDialogs* dialogs = nullptr);
+  ~Ana() override;
+
+  // The program's start in `folder`. False when a database or a table every
+  // exam needs is missing: the operator has been told and the program has
+  // been ended, so the window must not be shown.
+  bool start(const std::filesystem::path& folder);
+
+  // One of the program's windows has handed the activation back to the main
+  // window (a modal window closed, or the window was first shown). While the
+  // start mode is pending this applies it again; otherwise it brings the TEVO
+  // review back to the row its grid view chose.
+  void activatedByOurWindow();
+
+  // Ending the program. The default quits the event loop; tests put their
+  // own in. After an end request the running evaluation stops between rows.
+  void setProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+  void endProgram();
+  bool endRequested() const { return endRequested_; }
+
+  // The main menus and the toolbar, around every working frame and window.
+  // No counter: one unlock ends any number of locks.
+  void lockMenus();
+  void unlockMenus();
+  bool menusLocked() const;
+
+  void updateCaption();
+
+  // Esc ends the program; any other character comes back upper-cased by the
+  // Turkish rules. The sheet and key boxes pass every typed character here.
+  char32_t filterKey(char32_t code);
+
+  void setStatus(const std::string& text);
+  std::string status() const;
+
+  void resetProgress();
+  void showProgress(double done, double total);
+  void hideProgress();
+
+  // The mode switches (the "&TEVO" and "&Lumora" items).
+  void switchToTevo();
+  void switchToLumora();
+  void showExamNumberChooser();
+
+  // Runs the command of a toolbar button's key; ignored while the toolbar is
+  // disabled.
+  void runToolbarKey(const QString& key);
+  // Button `number` of the toolbar, counted from 1 as it is laid out.
+  QAction* toolbarButton(int number) const;
+
+  // "&Sabit bilgiler": also what an evaluation opens when the exam's
+  // constants are missing.
+  void openConstantsWindow();
+
+  store::WorkingState& state() { return state_; }
+  store::OpenDatabases& databases() { return open_; }
+  store::DataControls& dataControls() { return controls_; }
+  store::OperatorConsole& console();
+  const std::filesystem::path& folder() const { return folder_; }
+  Screens& screens() { return screens_; }
+
+  // The client area below the menu bar, toolbar strip included; frames of
+  // the other screens are its children, placed in twips from its corner.
+  QWidget* clientArea() const { return client_; }
+  void placeFrame(QWidget* frame, int leftTwips, int topTwips);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The client area as designed, below the menu bar.
+  QSize designSize() const;
+  void buildClientArea();
+  void buildMenus();
+  void buildToolbar();
+  QAction* addMenuItem(QMenu* menu, const char* name, const char* caption,
+                       void (Ana::*handler)() = nullptr);
+
+  // Hides a frame; the window itself takes the focus when the frame held it,
+  // so that keys then reach the window and not a hidden control.
+  void hideFrame(QWidget* frame);
+  void switchMode(store::Mode mode);
+  void setModeChecks(store::Mode mode);
+  void applyModeColour();
+  void applyStartMode();
+  void keepWindowSizeTip();
+
+  // Menu and toolbar commands.
+  void grupgirClick();
+  void dosduzClick();
+  void sinavsilClick();
+  void ipucuClick();
+  void gensabClick();
+  void cevapClick();
+  void optikClick();
+  void kontrolClick();
+  void degerlendirmeClick();
+  void karnelisteClick();
+  void fre1Click();
+  void fre2Click();
+  void degrgrafClick();
+  void toggleWindowSize();
+  void showExamPicker();
+  void examPickerAdd();
+  void examPickerRemove();
+  void examPickerClose();
+
+  // Frame13 and Frame6 buttons.
+  void examChooserAccepted();
+  void evaluationStageAccepted();
+  void evaluationStageCancelled();
+  scoring::EvaluationContext evaluationContext();
+
+  store::WorkingState state_;
+  store::OpenDatabases open_;
+  store::DataControls controls_;
+  std::filesystem::path folder_;
+  Screens screens_;
+
+  std::unique_ptr<store::ModalDialogs> ownDialogs_;
+  std::unique_ptr<WindowConsole> console_;
+
+  std::function<void()> programEnd_;
+  bool endRequested_ = false;
+  bool firstShown_ = false;
+  // An Esc press that pressed İptal of Frame6 ends there; its release is not
+  // a fresh Esc for the window.
+  bool escapeTakenByCancel_ = false;
+
+  QWidget* client_ = nullptr;
+  QToolBar* toolbar_ = nullptr;  // Toolbar1
+  std::vector<QAction*> toolbarButtons_;
+  QMenu* sinavMenu_ = nullptr;
+  QMenu* bilgiMenu_ = nullptr;
+  QMenu* raporlarMenu_ = nullptr;
+  QAction* arvItem_ = nullptr;
+  QAction* lumItem_ = nullptr;
+  QWidget* statusBar_ = nullptr;  // Picture1
+  QLabel* staLabel_ = nullptr;
+  ProgressDisplay* progress_ = nullptr;           // Frame5
+  ExamChooserFrame* chooser_ = nullptr;           // Frame13
+  EvaluationStageFrame* stageFrame_ = nullptr;    // Frame6
+  ExamPickerFrame* picker_ = nullptr;             // Frame4
+  store::ExamPicker pickerModel_;
+};
+
+}  // namespace app

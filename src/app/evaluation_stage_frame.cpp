@@ -1,0 +1,69 @@
+#include "app/evaluation_stage_frame.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/frame_look.h"
+#include "app/twips.h"
+
+namespace app {
+
+namespace {
+
+const char* const kStageCaptions[4] = {
+    "İlk kez Eğitim Bilimleri'ni değerlendiriyorum",
+    "İlk kez Genel Yetenek ve Genel Kültür'ü  değerlendiriyorum",
+    "Eğitim Bilimleri'ni değerlendirdim, şimdi Genel Yetenek ve Genel Kültür'ü değerlendiriyorum",
+    "Genel Yetenek ve Genel Kültür'ü değerlendirdim, şimdi Eğitim Bilimleri'ni değerlendiriyorum",
+};
+
+}  // namespace
+
+EvaluationStageFrame::EvaluationStageFrame(QWidget* parent)
+    : QGroupBox(QStringLiteral("Değerlendirme"), parent),
+      accept(new QPushButton(QStringLiteral("Tamam"), this)),
+      cancel(new QPushButton(QStringLiteral("İptal"), this)) {
+  setObjectName(QStringLiteral("Frame6"));
+  resize(px(7455), px(3375));
+  setFrameColour(this, QColor(0x80, 0x80, 0x80));
+  setFrameTextColour(this, kFrameCaptionYellow);
+
+  // The longest caption has to fit the frame's width in one line; where there
+  // is no Arial a condensed face does.
+  QFont small;
+  small.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+  small.setPointSizeF(8.25);
+  for (int n = 0; n < 4; ++n) {
+    options[n] = new QRadioButton(QString::fromUtf8(kStageCaptions[n]), this);
+    options[n]->setFont(small);
+    options[n]->setObjectName(QStringLiteral("Option1_%1").arg(n));
+    options[n]->setGeometry(px(120), px(360) + n * px(540), px(7455) - px(240), px(375));
+  }
+  accept->setObjectName(QStringLiteral("Command12"));
+  accept->setGeometry(px(240), px(2640), px(1335), px(495));
+  cancel->setObjectName(QStringLiteral("Command11"));
+  cancel->setGeometry(px(7455) - px(240) - px(1335), px(2640), px(1335), px(495));
+  hide();
+}
+
+void EvaluationStageFrame::clearOptions() {
+  // Exclusive options cannot all be cleared while they are exclusive.
+  for (auto* o : options) o->setAutoExclusive(false);
+  for (auto* o : options) o->setChecked(false);
+  for (auto* o : options) o->setAutoExclusive(true);
+}
+
+int EvaluationStageFrame::chosenStage() const {
+  int stage = kNoStage;
+  for (int n = 0; n < 4; ++n) {
+    if (options[n]->isChecked()) stage = n;
+  }
+  return stage;
+}
+
+void EvaluationStageFrame::setButtonsEnabled(bool enabled) {
+  accept->setEnabled(enabled);
+  cancel->setEnabled(enabled);
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// The program starts in its own folder, next to its databases.
+#include <QApplication>
+
+#include "app/ana.h"
+#include "app/path_text.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  app::Ana ana;
+  if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
+  ana.show();
+  return application.exec();
+}

@@ -1,0 +1,38 @@
+#include "app/program_startup.h"
+
+#include <QDir>
+
+#include "app/path_text.h"
+#include "settings/settings_file.h"
+#include "store/startup_tables.h"
+
+namespace app {
+
+bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
+                 store::DataControls& controls, store::WorkingState& state) {
+  // File names the operator types (reader files) are relative to this folder.
+  QDir::setCurrent(pathText(folder));
+  state.deletePromptPrefix.clear();
+  controls.bind(folder / store::kMainDatabaseFile, folder / store::kCourseDatabaseFile);
+
+  if (!store::openStartupTables(folder, open)) return false;
+
+  state.activeMode = store::Mode::Tevo;
+  state.ilkgecis = true;
+  state.lineBreak = "\r";
+
+  const auto file = folder / "sinav.ini";
+  auto read = settings::loadStartupSettings(file);
+  if (!read) {
+    settings::writeDefaultSettings(file);
+    read = settings::loadStartupSettings(file);
+  }
+  if (read) {
+    state.startMode = read->startMode;
+    state.logoOnLists = read->logoOnLists;
+    state.namesFromFile = read->namesFromFile;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#include "app/qt_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "app/application_title.h"
+
+namespace app {
+
+namespace {
+
+QString titleOrApplication(const std::string& title) {
+  return QString::fromStdString(title.empty() ? std::string(kApplicationTitle) : title);
+}
+
+// Sentences of one message are joined by a lone carriage return.
+QString shownText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+QMessageBox::Icon boxIcon(store::Icon icon) {
+  switch (icon) {
+    case store::Icon::Warning: return QMessageBox::Warning;
+    case store::Icon::Information: return QMessageBox::Information;
+    case store::Icon::Question: return QMessageBox::Question;
+    case store::Icon::Critical: return QMessageBox::Critical;
+    case store::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons boxButtons(store::Buttons buttons) {
+  switch (buttons) {
+    case store::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case store::Buttons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case store::Buttons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+store::Answer QtModalDialogs::message(const std::string& text, store::Buttons buttons,
+                                      store::Icon icon, const std::string& title) {
+  QMessageBox box(boxIcon(icon), titleOrApplication(title), shownText(text), boxButtons(buttons),
+                  owner_);
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return store::Answer::Cancel;
+    case QMessageBox::Yes: return store::Answer::Yes;
+    case QMessageBox::No: return store::Answer::No;
+    default: break;
+  }
+  return store::Answer::Ok;
+}
+
+std::optional<std::string> QtModalDialogs::input(const std::string& prompt,
+                                                 const std::string& defaultText,
+                                                 const std::string& title) {
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(owner_, titleOrApplication(title), shownText(prompt), QLineEdit::Normal,
+                            QString::fromStdString(defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return answer.toStdString();
+}
+
+}  // namespace app

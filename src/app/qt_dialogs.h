@@ -1,0 +1,22 @@
+#pragma once
+// Message and input boxes as the operator sees them.
+#include "store/operator_console.h"
+
+class QWidget;
+
+namespace app {
+
+class QtModalDialogs : public store::ModalDialogs {
+ public:
+  explicit QtModalDialogs(QWidget* owner) : owner_(owner) {}
+
+  store::Answer message(const std::string& text, store::Buttons buttons, store::Icon icon,
+                        const std::string& title) override;
+  std::optional<std::string> input(const std::string& prompt, const std::string& defaultText,
+                                   const std::string& title) override;
+
+ private:
+  QWidget* owner_;
+};
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/qt_dialogs.h"
+#include "app/window_console.h"
+#include "started_window.h"
+
+namespace {
+
+using app_testing::ProgramFolder;
+using app_testing::StartedWindow;
+
+TEST(QtModalDialogs, MessageBoxShowsTheApplicationTitleAndLineBreaks) {
+  QWidget owner;
+  app::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  QString title, text;
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(dialogs.message("Bir.\rİki.", store::Buttons::OkCancel, store::Icon::Warning),
+            store::Answer::Cancel);
+  EXPECT_EQ(title, QStringLiteral("Sınav Değerlendirme"));
+  EXPECT_EQ(text, QStringLiteral("Bir.\nİki."));
+
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(dialogs.message("Hesaplanacak mı?", store::Buttons::YesNoCancel, store::Icon::None,
+                            "Başlık"),
+            store::Answer::No);
+  EXPECT_EQ(title, QStringLiteral("Başlık"));
+}
+
+TEST(QtModalDialogs, InputBoxGivesTheTypedTextOrNothingOnCancel) {
+  QWidget owner;
+  app::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  app_testing::whenModalOpens([](QWidget* modal) {
+    auto* box = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Sınav Değerlendirme"));
+    EXPECT_EQ(box->labelText(), QStringLiteral("Dosya Adını Giriniz"));
+    EXPECT_EQ(box->textValue(), QStringLiteral("ön"));
+    box->setTextValue(QStringLiteral("sınav1"));
+    box->accept();
+  });
+  EXPECT_EQ(dialogs.input("Dosya Adını Giriniz", "ön"), std::optional<std::string>("sınav1"));
+
+  app_testing::whenModalOpens([](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    static_cast<QDialog*>(modal)->reject();
+  });
+  EXPECT_EQ(dialogs.input("Dosya Adını Giriniz"), std::nullopt);
+}
+
+TEST(WindowConsole, ForwardsQuestionsAndDrivesTheWindow) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  store::OperatorConsole& console = w.ana.console();
+  w.dialogs.answers.push_back(store::Answer::Cancel);
+  w.dialogs.inputs.push_back("dosya");
+  EXPECT_EQ(console.message("Soru", store::Buttons::OkCancel), store::Answer::Cancel);
+  EXPECT_EQ(console.input("İsim"), std::optional<std::string>("dosya"));
+  EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{"Soru"});
+  EXPECT_EQ(w.dialogs.prompts, std::vector<std::string>{"İsim"});
+
+  console.setStatus("Değerlendiriliyor....");
+  EXPECT_EQ(w.ana.status(), "Değerlendiriliyor....");
+  console.resetProgress();
+  console.showProgress(1, 4);
+  EXPECT_TRUE(w.child<QWidget>("Frame5")->isVisible());
+  console.hideProgress();
+  EXPECT_FALSE(w.child<QWidget>("Frame5")->isVisible());
+
+  console.setBusy(true);
+  console.setBusy(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  console.setBusy(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  EXPECT_FALSE(console.endRequested());
+  w.child<QAction>("cikis")->trigger();
+  EXPECT_TRUE(console.endRequested());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// A picture of the main window for a person to look at: menus, toolbar,
+// status line and the exam chooser as the program first shows them.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include "started_window.h"
+
+namespace {
+
+using app_testing::ProgramFolder;
+using app_testing::StartedWindow;
+
+TEST(Screenshot, MainWindowAtFirstStart) {
+  // The program folder becomes the current folder, so the path is fixed first.
+  const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("app_main_window.png");
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  w.ana.setStatus("Dosya Düzenleme işlemi tamamlandı.");
+  w.ana.resetProgress();
+  w.ana.showProgress(28, 100);
+  const QPixmap picture = w.ana.grab();
+  EXPECT_EQ(picture.size(), w.ana.size());
+  ASSERT_TRUE(picture.save(file, "PNG"));
+  std::cout << "main window picture: " << file.toStdString() << std::endl;
+}
+
+}  // namespace

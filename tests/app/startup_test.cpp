@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "app/mode_look.h"
+#include "started_window.h"
+#include "store/turkish_text.h"
+
+namespace {
+
+using app_testing::ProgramFolder;
+using app_testing::StartedWindow;
+
+QColor clientColour(const app::Ana& ana) {
+  return ana.clientArea()->palette().color(QPalette::Window);
+}
+
+TEST(Startup, FirstStartWritesTheDefaultSettingsAndOpensTheTevoChooser) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  ASSERT_TRUE(w.started);
+  EXPECT_EQ(p.folder.readFile("sinav.ini"), "Arvfen=1\r\n");
+  EXPECT_EQ(w.ana.state().activeMode, store::Mode::Tevo);
+  EXPECT_TRUE(w.ana.state().logoOnLists);
+  EXPECT_TRUE(w.ana.state().ilkgecis);
+  EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no girilmedi"));
+  EXPECT_EQ(clientColour(w.ana), QColor(0x80, 0x80, 0x80));
+  EXPECT_TRUE(w.child<QGroupBox>("Frame13")->isVisible());
+  EXPECT_EQ(w.ana.state().lineBreak, "\r");
+  EXPECT_EQ(std::filesystem::current_path(), p.folder.path());
+  EXPECT_TRUE(w.dialogs.messages.empty());
+  EXPECT_EQ(w.ended, 0);
+}
+
+TEST(Startup, StartModeThreeOpensTheLumoraChooserInTeal) {
+  ProgramFolder p;
+  p.folder.writeFile("sinav.ini", "Arvfen=3\r\n");
+  StartedWindow w(p.folder);
+  ASSERT_TRUE(w.started);
+  EXPECT_EQ(w.ana.state().activeMode, store::Mode::Lumora);
+  EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("LUM  Sınav no girilmedi"));
+  EXPECT_EQ(clientColour(w.ana), QColor(0x00, 0xC0, 0xC0));
+  EXPECT_TRUE(w.child<QGroupBox>("Frame13")->isVisible());
+  EXPECT_EQ(w.child<QAction>("lum")->isChecked(), true);
+  EXPECT_EQ(w.child<QAction>("ARV")->isChecked(), false);
+  // The file could be opened, so it is not rewritten.
+  EXPECT_EQ(p.folder.readFile("sinav.ini"), "Arvfen=3\r\n");
+}
+
+struct TableShape {
+  std::vector<std::string> fields;
+  long long rows = 0;
+  bool operator==(const TableShape&) const = default;
+};
+
+std::map<std::string, TableShape> shapeOf(const std::filesystem::path& file) {
+  std::map<std::string, TableShape> shape;
+  auto db = testing_support::openOrFail(file);
+  for (const auto& name : db->tableNames()) {
+    TableShape& s = shape[name];
+    for (const auto& f : db->fields(name)) s.fields.push_back(f.name);
+    s.rows = db->openTable(name)->recordCount();
+  }
+  return shape;
+}
+
+TEST(Startup, MissingRequiredTableEndsTheProgramBeforeTheWindowShows) {
+  ProgramFolder p;
+  testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Frekans1");
+  auto before = shapeOf(p.folder / "sinav.mdb");
+
+  StartedWindow w(p.folder);
+  EXPECT_FALSE(w.started);
+  EXPECT_EQ(w.ended, 1);
+  EXPECT_FALSE(w.ana.isVisible());
+  ASSERT_EQ(w.dialogs.messages, std::vector<std::string>{"Önemli Bir dosya silinmiş"});
+  EXPECT_FALSE(std::filesystem::exists(p.folder / "sinav.ini"));
+
+  // The one change start-up may make: the booklet field of the sheet table.
+  auto& sheets = before["ARGECICI"].fields;
+  if (std::find(sheets.begin(), sheets.end(), "E_Kit") == sheets.end()) sheets.push_back("E_Kit");
+  EXPECT_EQ(shapeOf(p.folder / "sinav.mdb"), before);
+}
+
+TEST(Startup, MissingDatabaseEndsTheProgram) {
+  ProgramFolder p;
+  std::filesystem::remove(p.folder / "sinav.mdb");
+  StartedWindow w(p.folder);
+  EXPECT_FALSE(w.started);
+  EXPECT_EQ(w.ended, 1);
+  EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{"Önemli Bir dosya silinmiş"});
+}
+
+TEST(Startup, MissingStudentTableIsCreatedSilently) {
+  ProgramFolder p;
+  testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Ogrenci");
+  StartedWindow w(p.folder);
+  ASSERT_TRUE(w.started);
+  EXPECT_TRUE(w.dialogs.messages.empty());
+  EXPECT_TRUE(w.child<QGroupBox>("Frame13")->isVisible());
+  auto lum = testing_support::openOrFail(p.folder / "lum.mdb");
+  ASSERT_TRUE(lum->hasTable("Ogrenci"));
+  EXPECT_EQ(lum->openTable("Ogrenci")->recordCount(), 0);
+  EXPECT_FALSE(lum->fields("Ogrenci").empty());
+}
+
+TEST(Startup, AnySettingsFileStartsTheProgram) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    store::Mode mode;
+  };
+  const Case cases[] = {
+      {"empty", "", store::Mode::Tevo},
+      {"key only", "Arvfen", store::Mode::Tevo},
+      {"lower-case key with blanks", "arvfen = 3", store::Mode::Lumora},
+      {"start mode 2", "Arvfen=2\r\n", store::Mode::Tevo},
+      {"huge number", "Arvfen=99999999999999999999999\r\n", store::Mode::Tevo},
+      {"binary", std::string("\0\xff\xfe=\x81\r\r\n\0\x9d", 10), store::Mode::Tevo},
+      {"long line", std::string(100000, '=') + "\n3", store::Mode::Tevo},
+      {"lone line feeds", "Arvfen=3\n\n\n", store::Mode::Lumora},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder p;
+    p.folder.writeFile("sinav.ini", c.bytes);
+    StartedWindow w(p.folder);
+    ASSERT_TRUE(w.started);
+    EXPECT_EQ(w.ana.state().activeMode, c.mode);
+    EXPECT_EQ(p.folder.readFile("sinav.ini"), c.bytes);
+  }
+}
+
+}  // namespace
