@@ -40,11 +40,12 @@ QuestionOutcome judgeQuestion(std::optional<char32_t> key, std::optional<char32_
   };
   const auto lowered = [a] { return a == kBlank ? kBlank : store::turkishLower(a); };
 
-  if (k == U'X') return {inSubject ? Count::Right : Count::None, mark(a)};
+  if (k == U'X' && inSubject) return {Count::Right, mark(a)};
   if (k == kBlank) return {Count::None, mark(lowered())};
   if (a == kBlank) return {Count::None, mark(kBlank)};
-  // Outside every subject the key is never read, so a stray letter there
-  // cannot stop the sheet; the position still keeps its character.
+  // Outside every subject the key is never tested, so a stray letter there
+  // cannot stop the sheet; the position still keeps its character, in lower
+  // case like every answer that counts nothing, "X" keys included.
   if (!inSubject) return {Count::None, mark(lowered())};
   switch (matchKeyAnswer(k, a)) {
     case 1:

@@ -41,7 +41,8 @@ struct QuestionOutcome {
 // `key` / `answer` are empty past the end of their strings; a missing key
 // reads as a blank key and a missing answer as an unmarked one, except that
 // a missing answer adds no character. `inSubject` is false for a TEVO
-// position outside every subject: such a position is never counted.
+// position outside every subject: such a position is never counted and its
+// answer is marked in lower case, whatever the key.
 QuestionOutcome judgeQuestion(std::optional<char32_t> key, std::optional<char32_t> answer,
                               bool inSubject);
 

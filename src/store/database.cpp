@@ -228,6 +228,10 @@ bool Database::hasIndex(std::string_view table, std::string_view index) const {
   return false;
 }
 
+void Database::releaseMemory() {
+  if (isOpen()) sqlite3_db_release_memory(connection_->handle());
+}
+
 bool Database::compactInto(const std::filesystem::path& destination) {
   std::error_code ec;
   if (std::filesystem::exists(destination, ec)) {

@@ -55,6 +55,10 @@ class Database {
   std::vector<IndexDef> indexes(std::string_view table) const;
   bool hasIndex(std::string_view table, std::string_view index) const;
 
+  // Gives the page cache's unused pages back to the heap, after a long
+  // operation that filled it.
+  void releaseMemory();
+
   // Writes a compacted copy of the database into a new file.
   bool compactInto(const std::filesystem::path& destination);
   // SQLite's own check of the file's structure.

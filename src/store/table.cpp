@@ -77,7 +77,8 @@ void Table::dropStaleStatements() {
   statementGeneration_ = connection_->generation();
 }
 
-sqlite3_stmt* Table::prepared(std::uint32_t code, const std::function<std::string()>& build) {
+template <class Build>
+sqlite3_stmt* Table::prepared(std::uint32_t code, const Build& build) {
   dropStaleStatements();
   auto it = statements_.find(code);
   if (it != statements_.end()) {
@@ -90,9 +91,9 @@ sqlite3_stmt* Table::prepared(std::uint32_t code, const std::function<std::strin
   return stmt;
 }
 
+template <class Build>
 sqlite3_stmt* Table::preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
-                                 const std::string& key,
-                                 const std::function<std::string()>& build) {
+                                 const std::string& key, const Build& build) {
   dropStaleStatements();
   auto it = cache.find(key);
   if (it != cache.end()) {
@@ -167,6 +168,15 @@ void Table::ensureRow() {
   if (!loadRow(stmt)) state_ = state;
 }
 
+// Statement codes of the whole-row variants of the moves.
+constexpr std::uint32_t kWholeRow = 1u << 20;
+
+bool Table::takeWholeRows() {
+  const bool whole = rowRead_;
+  rowRead_ = false;
+  return whole;
+}
+
 bool Table::setIndex(std::string_view index) {
   if (!ensureOpen()) return false;
   if (dynaset_) return fail("a dynaset walks its rows in stored order");
@@ -195,9 +205,11 @@ bool Table::setIndex(std::string_view index) {
 bool Table::moveEnd(bool last) {
   cancelUpdate();
   if (!ensureOpen()) return false;
-  sqlite3_stmt* stmt = prepared(last ? 2 : 1, [&] { return selectKeys_ + orderBy(0, last); });
+  const bool whole = takeWholeRows();
+  sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (whole ? kWholeRow : 0),
+                                [&] { return selectFor(whole) + orderBy(0, last); });
   if (stmt == nullptr) return fail(connection_->lastError());
-  if (loadPosition(stmt)) return true;
+  if (load(stmt, whole)) return true;
   state_ = State::Empty;
   return fail("no current row");
 }
@@ -225,6 +237,7 @@ bool Table::step(bool backward) {
   if (!ensureOpen()) return false;
   const std::size_t n = keyFields_.size();
   const char* further = backward ? " < " : " > ";
+  const bool whole = takeWholeRows();
 
   auto prefix = [&](std::size_t count, std::string& where) {
     for (std::size_t k = 0; k < count; ++k) {
@@ -239,47 +252,50 @@ bool Table::step(bool backward) {
   };
 
   {
-    const std::uint32_t code = 100 + static_cast<std::uint32_t>(n) * 8 + (backward ? 4 : 0);
+    const std::uint32_t code = 100 + static_cast<std::uint32_t>(n) * 8 + (backward ? 4 : 0) +
+                               (whole ? kWholeRow : 0);
     sqlite3_stmt* stmt = prepared(code, [&] {
       std::string where = " WHERE ";
       prefix(n, where);
       where += std::string("rowid") + further + "?" + std::to_string(n + 1);
-      return selectKeys_ + where + orderBy(n, backward);
+      return selectFor(whole) + where + orderBy(n, backward);
     });
     if (stmt == nullptr) return fail(connection_->lastError());
     bindPrefix(stmt, n);
     sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
-    if (loadPosition(stmt)) return true;
+    if (load(stmt, whole)) return true;
   }
   for (std::size_t level = n; level-- > 0;) {
-    const Value pivot = keys_[level];
-    const std::string column = quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
-    std::vector<std::string> conditions;
-    if (pivot.isNull()) {
-      if (!backward) conditions.push_back(column + " IS NOT NULL");
-    } else {
-      conditions.push_back(column + further + "?" + std::to_string(level + 1));
-      if (backward) conditions.push_back(column + " IS NULL");
-    }
-    for (std::size_t variant = 0; variant < conditions.size(); ++variant) {
-      const std::string& condition = conditions[variant];
+    const Value& pivot = keys_[level];
+    const bool pivotNull = pivot.isNull();
+    // Forwards past a Null key come the keys that are not Null; backwards
+    // from any other key come the smaller keys, then the Null ones.
+    const std::uint32_t variants = pivotNull ? (backward ? 0 : 1) : (backward ? 2 : 1);
+    for (std::uint32_t variant = 0; variant < variants; ++variant) {
       // The condition's text depends on direction, on whether the pivot is
       // Null and on which of the two backward conditions this is.
       const std::uint32_t code = 100 + static_cast<std::uint32_t>(level) * 8 +
-                                 (backward ? 4 : 0) + (pivot.isNull() ? 2 : 0) +
-                                 static_cast<std::uint32_t>(variant) + 1000;
+                                 (backward ? 4 : 0) + (pivotNull ? 2 : 0) + variant + 1000 +
+                                 (whole ? kWholeRow : 0);
+      const bool bindsPivot = !pivotNull && variant == 0;
       sqlite3_stmt* stmt = prepared(code, [&] {
+        const std::string column =
+            quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
         std::string where = " WHERE ";
         prefix(level, where);
-        where += condition;
-        return selectKeys_ + where + orderBy(level, backward);
+        if (pivotNull) {
+          where += column + " IS NOT NULL";
+        } else if (bindsPivot) {
+          where += column + further + "?" + std::to_string(level + 1);
+        } else {
+          where += column + " IS NULL";
+        }
+        return selectFor(whole) + where + orderBy(level, backward);
       });
       if (stmt == nullptr) return fail(connection_->lastError());
       bindPrefix(stmt, level);
-      if (condition.find('?') != std::string::npos) {
-        bindValue(stmt, static_cast<int>(level) + 1, pivot);
-      }
-      if (loadPosition(stmt)) return true;
+      if (bindsPivot) bindValue(stmt, static_cast<int>(level) + 1, pivot);
+      if (load(stmt, whole)) return true;
     }
   }
   state_ = backward ? State::BeforeFirst : State::AfterLast;
@@ -293,14 +309,15 @@ bool Table::seek(const std::vector<Value>& keys) {
   if (keyFields_.empty()) return fail("no current index");
   const std::size_t n = std::min(keys.size(), keyFields_.size());
   if (n == 0) return fail("no key value");
-  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n), [&] {
+  const bool whole = takeWholeRows();
+  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n) + (whole ? kWholeRow : 0), [&] {
     std::string where = " WHERE ";
     for (std::size_t k = 0; k < n; ++k) {
       if (k > 0) where += " AND ";
       where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
                std::to_string(k + 1);
     }
-    return selectKeys_ + where + orderBy(0, false);
+    return selectFor(whole) + where + orderBy(0, false);
   });
   if (stmt == nullptr) return fail(connection_->lastError());
   for (std::size_t k = 0; k < n; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys[k]);
@@ -309,7 +326,7 @@ bool Table::seek(const std::vector<Value>& keys) {
   const long long rowId = rowId_;
   std::vector<Value> savedKeys = keys_;
   const bool rowLoaded = rowLoaded_;
-  if (loadPosition(stmt)) {
+  if (load(stmt, whole)) {
     noMatch_ = false;
     return true;
   }
@@ -336,6 +353,14 @@ Value Table::get(int field) {
   const auto i = static_cast<std::size_t>(field);
   if (mode_ != Mode::None && pending_[i].has_value()) return *pending_[i];
   if (mode_ == Mode::Add || state_ != State::OnRow) return {};
+  // A key of the current index came with the move; a walk that reads
+  // nothing else never loads the row.
+  if (!rowLoaded_) {
+    for (std::size_t k = 0; k < keyFields_.size(); ++k) {
+      if (static_cast<std::size_t>(keyFields_[k]) == i) return keys_[k];
+    }
+  }
+  rowRead_ = true;
   ensureRow();
   return row_[i];
 }
@@ -416,8 +441,11 @@ bool Table::set(int field, const Value& value) {
 bool Table::update() {
   if (!ensureOpen()) return false;
   if (mode_ == Mode::None) return fail("no add or edit pending");
-  std::vector<std::size_t> changed;
-  std::string mask(pending_.size(), '0');
+  // Members, so that storing row after row allocates nothing here.
+  std::vector<std::size_t>& changed = changed_;
+  std::string& mask = mask_;
+  changed.clear();
+  mask.assign(pending_.size(), '0');
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     if (pending_[i].has_value()) {
       changed.push_back(i);
@@ -501,6 +529,22 @@ bool Table::remove() {
     return fail(connection_->lastError());
   }
   state_ = State::Deleted;
+  return true;
+}
+
+bool Table::removeAll() {
+  if (!ensureOpen()) return false;
+  cancelUpdate();
+  sqlite3_stmt* stmt = prepared(403, [&] { return "DELETE FROM " + quotedName_; });
+  if (stmt == nullptr) return fail(connection_->lastError());
+  const int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    connection_->setErrorFromEngine();
+    return fail(connection_->lastError());
+  }
+  state_ = State::Empty;
+  rowLoaded_ = false;
   return true;
 }
 

@@ -77,6 +77,8 @@ class Table {
   bool editPending() const { return mode_ != Mode::None; }
   // Deletes the current row; moving on from there goes to its neighbour.
   bool remove();
+  // Deletes every row of the table at once; the recordset is then empty.
+  bool removeAll();
 
   // Stored-order positions, counted from 0, for recordsets without an index.
   long long absolutePosition();
@@ -94,9 +96,13 @@ class Table {
   bool ensureOpen();
   // The connection's statement for the SQL that build() gives, remembered
   // under a small code so that walking a table builds no SQL text per row.
-  sqlite3_stmt* prepared(std::uint32_t code, const std::function<std::string()>& build);
+  // build() is called only for a statement not prepared yet; a template, so
+  // that a cached statement costs no function object per row.
+  template <class Build>
+  sqlite3_stmt* prepared(std::uint32_t code, const Build& build);
+  template <class Build>
   sqlite3_stmt* preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
-                            const std::string& key, const std::function<std::string()>& build);
+                            const std::string& key, const Build& build);
   void dropStaleStatements();
   std::string orderBy(std::size_t fromKey, bool backward) const;
   // Positions on the first row a statement yields: loadPosition reads its
@@ -107,6 +113,13 @@ class Table {
   bool stepped(sqlite3_stmt* stmt);
   // Reads the current row's fields once a caller asks for one.
   void ensureRow();
+  // Whether the next move should fetch the whole row: it does once the
+  // caller read the row it is leaving, so that a walk that reads every row
+  // runs one query per row instead of two.
+  bool takeWholeRows();
+  // The select list and the load that go with it.
+  const std::string& selectFor(bool whole) const { return whole ? selectList_ : selectKeys_; }
+  bool load(sqlite3_stmt* stmt, bool whole) { return whole ? loadRow(stmt) : loadPosition(stmt); }
   bool step(bool backward);
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
@@ -129,10 +142,13 @@ class Table {
   std::vector<Value> keys_;  // the current row's key values, in key order
   std::vector<Value> row_;
   bool rowLoaded_ = false;
+  bool rowRead_ = false;  // a caller read a stored field of the current row
   bool noMatch_ = false;
 
   Mode mode_ = Mode::None;
   std::vector<std::optional<Value>> pending_;
+  std::vector<std::size_t> changed_;  // update()'s fields assigned
+  std::string mask_;                  // and its statement cache key
 
   std::string lastError_;
 

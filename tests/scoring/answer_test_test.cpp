@@ -60,7 +60,7 @@ TEST(JudgeQuestion, OutcomeTable) {
       {U'a', U'A', true, Count::Stop, kMissing},
       {U'Z', U'A', true, Count::Stop, kMissing},
       // Outside every subject nothing is counted and the key is not read.
-      {U'X', U'C', false, Count::None, U'C'},
+      {U'X', U'C', false, Count::None, U'c'},
       {U'X', U' ', false, Count::None, U' '},
       {U'B', U'B', false, Count::None, U'b'},
       {U'B', U'D', false, Count::None, U'd'},
@@ -173,7 +173,7 @@ TEST(ScoreSection, PositionsOutsideSubjectsAreMarkedButNeverCountedOrStopped) {
   EXPECT_EQ(score.tally[0], (AnswerTally{2, 0}));
   EXPECT_EQ(score.tally[1], AnswerTally{});
   EXPECT_EQ(score.tally[2], (AnswerTally{1, 0}));
-  EXPECT_EQ(score.marked, "ABBaC");
+  EXPECT_EQ(score.marked, "ABBac");
 }
 
 TEST(ScoreSection, FaultyKeyStopsAndReusedResultStartsClean) {

@@ -1,0 +1,56 @@
+#include "baseline.h"
+
+#include "scoring/reader_file.h"
+#include "store/result_tables.h"
+#include "store/table.h"
+
+namespace bench {
+
+long long insertSheetsIntoFreshTable(store::Database& db, bool tevo,
+                                     const std::filesystem::path& readerFile,
+                                     const std::string& table) {
+  const bool created = tevo ? store::createMainResultTable(db, table)
+                            : store::createCourseResultTable(db, table);
+  auto results = created ? db.openTable(table) : nullptr;
+  scoring::ReaderFile reader;
+  if (!results || !reader.open(readerFile)) return -1;
+
+  const int examNumber = results->fieldIndex("s_no");
+  const int name = results->fieldIndex("E_Adi");
+  const int number = results->fieldIndex("E_Grno");
+  const int student = results->fieldIndex("E_DERNO");
+  const int booklet = results->fieldIndex(tevo ? "E_Kit" : "E_KT");
+  const int section1 = results->fieldIndex("E_CEVSOS");
+  const int section2 = results->fieldIndex("E_CEVFEN");
+  const store::Value exam("1");
+
+  store::Database::Transaction unit(db);
+  long long rows = 0;
+  std::string text;
+  scoring::MainSheetLine main;
+  scoring::CourseSheetLine course;
+  while (reader.nextLine(text)) {
+    results->addNew();
+    results->set(examNumber, exam);
+    if (tevo) {
+      if (!scoring::cutMainSheetLine(text, main)) continue;
+      results->set(name, store::Value(main.name));
+      results->set(number, store::Value(main.number));
+      results->set(booklet, store::Value(main.booklet));
+      results->set(section1, store::Value(main.section1));
+      results->set(section2, store::Value(main.section2));
+    } else {
+      if (!scoring::cutCourseSheetLine(text, course)) continue;
+      results->set(name, store::Value(course.name));
+      results->set(number, store::Value(course.group));
+      results->set(student, store::Value(course.number));
+      results->set(booklet, store::Value(course.booklet));
+      results->set(section1, store::Value(course.answers));
+    }
+    if (results->update()) ++rows;
+  }
+  unit.commit();
+  return rows;
+}
+
+}  // namespace bench

@@ -1,0 +1,198 @@
+// Measures the TEVO and Lumora evaluations headless, against a baseline of
+// reading the same reader file and inserting one row per sheet.
+//
+//   bench_evaluation --generate N [--folder DIR] [--seed S]
+//       builds a program folder (DIR, or a temporary one removed afterwards)
+//       with an exam and reader files of N sheets, then runs a Lumora
+//       evaluation, a TEVO stage 0 followed by stage 2, and both baselines.
+//   bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER [--stage S]
+//       runs one evaluation on the folder's own databases (they are written
+//       to) and reader file NAME.dat, and the mode's baseline in a fresh
+//       database beside it.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+
+#include "baseline.h"
+#include "bench_console.h"
+#include "scoring/course_evaluation.h"
+#include "scoring/tevo_evaluation.h"
+#include "sheet_batch.h"
+#include "store/result_tables.h"
+#include "store/startup_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void report(const char* what, long long sheets, double secs) {
+  std::printf("%-34s %9.3f s %12.0f sheets/s\n", what, secs, secs > 0 ? sheets / secs : 0.0);
+}
+
+double peakRssMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+long long rowCount(store::Database& db, const std::string& table) {
+  auto t = db.openTable(table);
+  return t ? t->recordCount() : -1;
+}
+
+struct Run {
+  fs::path folder;
+  store::OpenDatabases open;
+  store::WorkingState state;
+  bench::BenchConsole console;
+  scoring::EvaluationContext ctx{folder, open, state, console, [] {}};
+
+  explicit Run(fs::path f) : folder(std::move(f)) {}
+
+  bool evaluate(bool tevo, const std::string& exam, int stage, const std::string& file) {
+    state.activeMode = tevo ? store::Mode::Tevo : store::Mode::Lumora;
+    state.examNumber(state.activeMode) = exam;
+    state.evaluationStage = stage;
+    console.inputs = {file};
+    const std::size_t shown = console.messages.size();
+    if (tevo) {
+      scoring::evaluateMainExam(ctx);
+    } else {
+      scoring::evaluateCourseExam(ctx);
+    }
+    for (std::size_t m = shown; m < console.messages.size(); ++m) {
+      std::printf("  message: %s\n", console.messages[m].c_str());
+    }
+    return console.messages.size() == shown;
+  }
+};
+
+// The baseline in a database of its own, so that the folder's files get no
+// table they did not have.
+double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, long long& rows) {
+  const fs::path file = folder / (tevo ? "baseline-tevo.mdb" : "baseline-lumora.mdb");
+  fs::remove(file);
+  auto db = store::Database::create(file);
+  if (!db) return -1;
+  const double secs = seconds(
+      [&] { rows = bench::insertSheetsIntoFreshTable(*db, tevo, readerFile, "arvbaseline"); });
+  db->close();
+  fs::remove(file);
+  return secs;
+}
+
+int generated(long long sheets, fs::path folder, unsigned seed) {
+  const bool temporary = folder.empty();
+  if (temporary) {
+    folder = fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
+  }
+  fs::create_directories(folder);
+  std::mt19937 random(seed);
+  std::string error;
+  if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error)) {
+    std::fprintf(stderr, "cannot prepare %s: %s\n", folder.string().c_str(), error.c_str());
+    return 1;
+  }
+  bench::writeReaderFile(folder, "tevo", true, sheets, random);
+  bench::writeReaderFile(folder, "lum", false, sheets, random);
+  std::printf("%lld sheets in %s\n", sheets, folder.string().c_str());
+
+  bool ok = true;
+  {
+    Run run(folder);
+    if (!store::openStartupTables(folder, run.open)) {
+      std::fprintf(stderr, "cannot open the databases of %s\n", folder.string().c_str());
+      return 1;
+    }
+    long long baseRows = 0;
+    const double lumoraBase = baseline(folder, false, folder / "lum.dat", baseRows);
+    report("lumora baseline (read + insert)", baseRows, lumoraBase);
+    const double lumora = seconds([&] { ok = run.evaluate(false, "1", 0, "lum") && ok; });
+    report("lumora evaluation", sheets, lumora);
+    std::printf("%-34s %9.2f x baseline\n", "", lumora / lumoraBase);
+    ok = ok && baseRows == sheets && rowCount(*run.open.course.db, "arv1") == sheets;
+
+    const double tevoBase = baseline(folder, true, folder / "tevo.dat", baseRows);
+    report("tevo baseline (read + insert)", baseRows, tevoBase);
+    const double first = seconds([&] { ok = run.evaluate(true, "1", 0, "tevo") && ok; });
+    report("tevo stage 0", sheets, first);
+    const double second = seconds([&] { ok = run.evaluate(true, "1", 2, "tevo") && ok; });
+    report("tevo stage 2 (standard score, ranks)", sheets, second);
+    report("tevo stages 0 + 2", sheets, first + second);
+    std::printf("%-34s %9.2f x baseline\n", "", (first + second) / tevoBase);
+    ok = ok && baseRows == sheets && rowCount(*run.open.main.db, "arv1") == sheets;
+  }
+  std::printf("peak RSS %.1f MB\n", peakRssMegabytes());
+  if (temporary) fs::remove_all(folder);
+  if (!ok) std::fprintf(stderr, "an evaluation did not score every sheet\n");
+  return ok ? 0 : 1;
+}
+
+int given(const fs::path& folder, const std::string& file, bool tevo, const std::string& exam,
+          int stage) {
+  Run run(folder);
+  if (!store::openStartupTables(folder, run.open)) {
+    std::fprintf(stderr, "cannot open the databases of %s\n", folder.string().c_str());
+    return 1;
+  }
+  long long rows = 0;
+  const double base = baseline(folder, tevo, folder / (file + ".dat"), rows);
+  report(tevo ? "tevo baseline (read + insert)" : "lumora baseline (read + insert)", rows, base);
+  const double secs = seconds([&] { run.evaluate(tevo, exam, stage, file); });
+  const std::string what = tevo ? "tevo stage " + std::to_string(stage) : "lumora evaluation";
+  report(what.c_str(), rows, secs);
+  std::printf("%-34s %9.2f x baseline\n", "", secs / base);
+  std::printf("peak RSS %.1f MB\n", peakRssMegabytes());
+  return 0;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: bench_evaluation --generate N [--folder DIR] [--seed S]\n"
+               "       bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER "
+               "[--stage S]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    if (name.rfind("--", 0) != 0) return usage();
+    options[name.substr(2)] = argv[i + 1];
+  }
+  if (argc % 2 == 0) return usage();
+  const auto option = [&](const char* name) {
+    auto it = options.find(name);
+    return it == options.end() ? std::string() : it->second;
+  };
+  if (!option("generate").empty()) {
+    const long long sheets = std::atoll(option("generate").c_str());
+    if (sheets <= 0) return usage();
+    const std::string seed = option("seed");
+    return generated(sheets, option("folder"), seed.empty() ? 1u : std::stoul(seed));
+  }
+  const std::string mode = option("mode");
+  if (option("folder").empty() || option("file").empty() || option("exam").empty() ||
+      (mode != "tevo" && mode != "lumora")) {
+    return usage();
+  }
+  const std::string stage = option("stage");
+  return given(option("folder"), option("file"), mode == "tevo", option("exam"),
+               stage.empty() ? 0 : std::atoi(stage.c_str()));
+}

@@ -1,0 +1,142 @@
+#include "sheet_batch.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "store/cp1254.h"
+#include "store/database.h"
+#include "store/schema_text.h"
+#include "store/table.h"
+
+namespace bench {
+
+namespace {
+
+constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
+                                          "gelss", "ogrss", "rehss", "pross", "ogyss", "olcss"};
+constexpr int kUsualCounts[12] = {30, 30, 25, 20, 5, 10, 12, 30, 18, 12, 30, 18};
+
+constexpr const char* kFirstNames[] = {"AYŞE", "FATMA", "ÇİĞDEM", "GÜLŞEN", "İLKNUR", "ÖZGÜR",
+                                       "ŞÜKRÜ", "MEHMET", "ALİ", "HÜLYA", "ÜMİT", "DOĞAN"};
+constexpr const char* kLastNames[] = {"YILDIZ", "ÖZTÜRK", "ÇELİK", "ŞAHİN", "AYDIN", "KILIÇ",
+                                      "DOĞAN", "GÜNEŞ", "ERDOĞAN", "KOÇ", "ÖZDEMİR", "IŞIK"};
+
+std::string pick(std::mt19937& random, const char* const* list, std::size_t size) {
+  return list[std::uniform_int_distribution<std::size_t>(0, size - 1)(random)];
+}
+
+// Fixed-width cp1254 bytes of a UTF-8 text.
+void putField(std::string& line, const std::string& utf8, std::size_t width) {
+  std::string bytes = store::encodeCp1254(utf8);
+  bytes.resize(width, ' ');
+  line += bytes;
+}
+
+std::string answers(std::mt19937& random, int count) {
+  std::string out;
+  std::uniform_int_distribution<int> d(0, 99);
+  for (int i = 0; i < count; ++i) {
+    const int r = d(random);
+    out.push_back(r < 10 ? ' ' : static_cast<char>('A' + r % 5));
+  }
+  return out;
+}
+
+std::string key(std::mt19937& random, int count) {
+  std::string out;
+  std::uniform_int_distribution<int> d(0, 99);
+  for (int i = 0; i < count; ++i) {
+    const int r = d(random);
+    if (r < 2) {
+      out.push_back(' ');
+    } else if (r < 5) {
+      out.push_back('X');
+    } else if (r < 15) {
+      out.push_back(static_cast<char>('F' + r % 10));
+    } else {
+      out.push_back(static_cast<char>('A' + r % 5));
+    }
+  }
+  return out;
+}
+
+bool addRow(store::Table& table, const std::vector<std::pair<std::string, store::Value>>& fields,
+            std::string& error) {
+  table.addNew();
+  for (const auto& [name, value] : fields) table.set(name, value);
+  if (!table.update()) {
+    error = table.name() + ": " + table.lastError();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool shipDatabases(const std::filesystem::path& folder, std::string& error) {
+  for (const char* name : {"sinav", "lum", "gecici"}) {
+    std::ifstream in(std::string(SINAV_SCHEMA_DIR) + "/" + name + ".schema");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto db = store::Database::create(folder / (std::string(name) + ".mdb"), &error);
+    if (!db || !store::applySchemaText(*db, text.str(), &error)) return false;
+  }
+  return true;
+}
+
+bool addExam(const std::filesystem::path& folder, const std::string& exam, std::mt19937& random,
+             std::string& error) {
+  auto main = store::Database::open(folder / "sinav.mdb", &error);
+  auto course = store::Database::open(folder / "lum.mdb", &error);
+  if (!main || !course) return false;
+
+  std::vector<std::pair<std::string, store::Value>> constants = {
+      {"s_no", exam}, {"dy", 4}, {"aoobp", 90}, {"tarih", "01.01.2027"}};
+  for (int s = 0; s < 12; ++s) constants.emplace_back(kCountFields[s], kUsualCounts[s]);
+  std::vector<std::pair<std::string, store::Value>> mainKeys = {{"s_no", exam}};
+  std::vector<std::pair<std::string, store::Value>> courseKeys = {{"s_no", exam}};
+  for (char b = 'a'; b <= 'e'; ++b) {
+    mainKeys.emplace_back(std::string("sozel_") + b, key(random, 120));
+    mainKeys.emplace_back(std::string("sayisal_") + b, key(random, 120));
+    courseKeys.emplace_back(std::string("sozel_") + b, key(random, 100));
+  }
+  return addRow(*main->openTable("sabit"), constants, error) &&
+         addRow(*main->openTable("cevap"), mainKeys, error) &&
+         addRow(*course->openTable("sabit"),
+                {{"s_no", exam}, {"dy", 4}, {"SOZ_SAP", 1.5}, {"Ders1", "FİZİK"}}, error) &&
+         addRow(*course->openTable("cevap"), courseKeys, error);
+}
+
+void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
+                     long long sheets, std::mt19937& random) {
+  std::ofstream out(folder / (fileName + ".dat"), std::ios::binary);
+  std::uniform_int_distribution<int> booklet(0, 4);
+  std::uniform_int_distribution<int> group(1, 30);
+  std::string line;
+  char number[32];
+  for (long long i = 0; i < sheets; ++i) {
+    line.clear();
+    const std::string name = pick(random, kFirstNames, std::size(kFirstNames)) + " " +
+                             pick(random, kLastNames, std::size(kLastNames));
+    putField(line, name, 20);
+    if (tevo) {
+      std::snprintf(number, sizeof number, "%011lld", 10000000000LL + i * 7919 % 90000000000LL);
+      putField(line, number, 11);
+      line += answers(random, 120);
+      line += answers(random, 120);
+    } else {
+      std::snprintf(number, sizeof number, "%03d", group(random));
+      putField(line, number, 3);
+      std::snprintf(number, sizeof number, "%05lld", i % 100000);
+      putField(line, number, 5);
+    }
+    line.push_back(static_cast<char>('A' + booklet(random)));
+    if (!tevo) line += answers(random, 100);
+    line += "\r\n";
+    out << line;
+  }
+}
+
+}  // namespace bench

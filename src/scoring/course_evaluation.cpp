@@ -1,0 +1,189 @@
+#include "scoring/course_evaluation.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "scoring/answer_test.h"
+#include "scoring/evaluation_steps.h"
+#include "scoring/ranking.h"
+#include "scoring/reader_file.h"
+#include "store/result_tables.h"
+#include "store/utf8.h"
+
+namespace scoring {
+
+namespace {
+
+constexpr int kCourseQuestions = 100;
+
+struct SheetFields {
+  explicit SheetFields(const store::Table& t)
+      : name(t.fieldIndex("E_Adi")),
+        group(t.fieldIndex("E_Grno")),
+        number(t.fieldIndex("E_DERNO")),
+        booklet(t.fieldIndex("E_Kt")),
+        answers(t.fieldIndex("E_CevSos")) {}
+  int name, group, number, booklet, answers;
+};
+
+struct ResultFields {
+  explicit ResultFields(const store::Table& t)
+      : examNumber(t.fieldIndex("s_no")),
+        name(t.fieldIndex("E_Adi")),
+        group(t.fieldIndex("E_Grno")),
+        number(t.fieldIndex("E_DERNO")),
+        booklet(t.fieldIndex("E_KT")),
+        right(t.fieldIndex("E_SD")),
+        wrong(t.fieldIndex("E_SY")),
+        marked(t.fieldIndex("E_CEVSOS")),
+        net(t.fieldIndex("E_SN")),
+        score(t.fieldIndex("E_SOSPUAN")) {}
+  int examNumber, name, group, number, booklet, right, wrong, marked, net, score;
+};
+
+class CourseEvaluation {
+ public:
+  explicit CourseEvaluation(EvaluationContext& ctx)
+      : ctx_(ctx), state_(ctx.state), console_(ctx.console) {}
+
+  void run() {
+    console_.setStatus("");
+    store::Table* constants = ctx_.open.course.constants.get();
+    if (!findConstantsRow(constants, state_.courseExamNumber, ctx_)) {
+      ctx_.openConstantsWindow();
+      return;
+    }
+    state_.penaltyDivisor = wholeNumberOf(constants->get("dy"));
+    // Without a coefficient the scores stay empty.
+    coefficient_ = numberOf(constants->get("SOZ_SAP"));
+    state_.courseName = constants->get("Ders1").text();
+
+    const auto file = askReaderFile(ctx_, "LUM");
+    if (!file || !openTables()) return;
+    store::Database& db = *ctx_.open.course.db;
+    store::Table& sheets = *ctx_.open.course.sheets;
+    const SheetFields fields(sheets);
+    CourseSheetLine line;
+    const bool transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
+      if (!cutCourseSheetLine(text, line)) return;
+      sheets.addNew();
+      sheets.set(fields.name, store::Value(line.name));
+      sheets.set(fields.group, store::Value(line.group));
+      sheets.set(fields.number, store::Value(line.number));
+      sheets.set(fields.booklet, store::Value(line.booklet));
+      sheets.set(fields.answers, store::Value(line.answers));
+      sheets.update();
+    });
+    if (!transferred) return;
+
+    console_.setStatus("Değerlendiriliyor....");
+    store::Table* keys = ctx_.open.course.keys.get();
+    if (!findKeyRow(keys, state_.courseExamNumber)) {
+      console_.message(kKeysMissingMessage);
+      return;
+    }
+    // Read once: nothing can change the keys while the menus stay locked.
+    for (int b = 0; b < 5; ++b) {
+      keys_[b] = store::toU32(keys->get(std::string("sozel_") + static_cast<char>('a' + b)).text());
+    }
+
+    // Emptying, scoring and ranking are one unit, so that a stopped run
+    // leaves the results of the previous evaluation as they were.
+    store::Database::Transaction unit(db);
+    store::Table& results = *ctx_.open.results;
+    results.removeAll();
+    if (!scoreSheets(sheets, results)) return;
+    if (!rankCourseResults(results, state_.transferCount, console_)) return;
+    unit.commit();
+    console_.setStatus("Değerlendirme işlemi tamamlandı. ");
+  }
+
+ private:
+  // The results table, after the operator agreed to overwrite an earlier
+  // evaluation or created on the first one; and ARGECICI.
+  bool openTables() {
+    store::ModeTables& mode = ctx_.open.course;
+    std::unique_ptr<store::Table> table;
+    if (mode.db) {
+      const std::string name = store::resultTableName(state_.courseExamNumber);
+      table = mode.db->openTable(name);
+      if (table) {
+        const store::Answer answer = console_.message(
+            "Bu sınav daha önceden değerlendirilmiş." + state_.lineBreak +
+                "Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın.",
+            store::Buttons::OkCancel);
+        if (answer == store::Answer::Cancel) return false;
+      } else {
+        store::createCourseResultTable(*mode.db, name);
+        table = mode.db->openTable(name);
+      }
+    }
+    if (!table) {
+      console_.message(kResultsTableFailedMessage);
+      return false;
+    }
+    ctx_.open.results = std::move(table);
+    if (!mode.sheets) {
+      console_.message("Okunan kağıtlar tablosu açılamadı.");
+      return false;
+    }
+    return true;
+  }
+
+  bool scoreSheets(store::Table& sheets, store::Table& results) {
+    const SheetFields in(sheets);
+    const ResultFields out(results);
+    RowProgress progress(console_, state_.transferCount);
+    for (sheets.moveFirst(); !sheets.eof(); sheets.moveNext()) {
+      if (!progress.next()) return false;
+      const int keyIndex = bookletKey(sheets.get(in.booklet).text());
+      const std::u32string_view key = keyIndex >= 0 ? keys_[keyIndex] : std::u32string_view();
+      answersOf(sheets.get(in.answers), answers_);
+      scoreSection(key, answers_, kCourseQuestions, nullptr, score_);
+      if (score_.stopped()) {
+        console_.message(faultyKeyMessage(state_.lineBreak));
+        return false;
+      }
+      const AnswerTally tally = score_.tally[0];
+      const double sheetNet = net(tally.right, tally.wrong, state_.penaltyDivisor);
+      results.addNew();
+      results.set(out.examNumber, store::Value(state_.courseExamNumber));
+      results.set(out.name, sheets.get(in.name));
+      results.set(out.group, sheets.get(in.group));
+      results.set(out.number, sheets.get(in.number));
+      results.set(out.booklet, sheets.get(in.booklet));
+      results.set(out.right, store::Value(tally.right));
+      results.set(out.wrong, store::Value(tally.wrong));
+      results.set(out.marked, store::Value(score_.marked));
+      results.set(out.net, store::Value(sheetNet));
+      if (coefficient_) results.set(out.score, store::Value(sheetNet * *coefficient_));
+      results.update();
+    }
+    return true;
+  }
+
+  EvaluationContext& ctx_;
+  store::WorkingState& state_;
+  store::OperatorConsole& console_;
+  std::optional<double> coefficient_;
+  std::array<std::u32string, 5> keys_;
+  // Reused from sheet to sheet.
+  std::u32string answers_;
+  SectionScore score_;
+};
+
+}  // namespace
+
+void evaluateCourseExam(EvaluationContext& ctx) {
+  const ExclusiveRun exclusive;
+  if (!exclusive.acquired()) return;
+  CourseEvaluation(ctx).run();
+  // A large batch fills the page cache, and the database stays open for as
+  // long as the program runs.
+  if (ctx.open.course.db) ctx.open.course.db->releaseMemory();
+  ctx.console.setBusy(false);
+  ctx.console.hideProgress();
+}
+
+}  // namespace scoring

@@ -1,0 +1,154 @@
+#include "scoring/evaluation_steps.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "scoring/reader_file.h"
+#include "store/leading_number.h"
+#include "store/utf8.h"
+
+namespace scoring {
+
+namespace {
+
+// Names come from the operator as UTF-8 whatever the system's own code page.
+std::filesystem::path utf8Path(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+bool isDecimal(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digits = false;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, digits = true;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, digits = true;
+  }
+  return digits && i == t.size();
+}
+
+}  // namespace
+
+std::string faultyKeyMessage(const std::string& lineBreak) {
+  return "Cevap anahtarında hatalı giriş." + lineBreak +
+         "Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
+}
+
+std::optional<double> numberOf(const store::Value& value) {
+  if (value.isNull()) return std::nullopt;
+  if (value.isNumber()) return value.number();
+  const std::string text = value.text();
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  std::string_view s(text.data() + first, text.find_last_not_of(" \t") + 1 - first);
+  if (!isDecimal(s)) return std::nullopt;
+  if (s.front() == '+') s.remove_prefix(1);
+  // from_chars, unlike strtod, ignores the locale the window system set.
+  double number = 0;
+  std::from_chars(s.data(), s.data() + s.size(), number);
+  return number;
+}
+
+int wholeNumberOf(const store::Value& value) {
+  const auto number = numberOf(value);
+  if (!number) return 0;
+  return store::roundToInt16(*number).value_or(0);
+}
+
+bool findConstantsRow(store::Table* constants, const std::string& examNumber,
+                      EvaluationContext& ctx) {
+  const std::string& lineBreak = ctx.state.lineBreak;
+  const std::string next = lineBreak + "Bilgileri girdikten sonra tekrar değerlendirin.";
+  if (constants == nullptr || constants->recordCount() == 0) {
+    ctx.console.message("Bu sınava ait sabit değerler girilmemiş" + next);
+    return false;
+  }
+  constants->setIndex("S_NO");
+  if (!constants->seek(store::Value(examNumber))) {
+    ctx.console.message("Bu sınava ait sabit değerler girilmemiş." + next);
+    return false;
+  }
+  return true;
+}
+
+bool findKeyRow(store::Table* keys, const std::string& examNumber) {
+  if (keys == nullptr || keys->recordCount() == 0) return false;
+  keys->setIndex("S_No");
+  return keys->seek(store::Value(examNumber));
+}
+
+std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
+                                                   const std::string& defaultText) {
+  const std::string name =
+      ctx.console.input("Transfer edilecek dosya adı", defaultText).value_or("");
+  if (name.empty()) return std::nullopt;
+  ctx.state.readerFileName = name + ".dat";
+  const std::filesystem::path file = ctx.folder / utf8Path(ctx.state.readerFileName);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    ctx.console.message(ctx.state.readerFileName + " isimli dosya bulunamadı");
+    return std::nullopt;
+  }
+  return file;
+}
+
+bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& sheets,
+                    const std::filesystem::path& file,
+                    const std::function<void(std::string_view line)>& addSheet) {
+  ctx.console.setBusy(true);
+  ctx.console.setStatus("Okunan kağıtlar transfer ediliyor...");
+  const std::string unreadable = ctx.state.readerFileName + " isimli dosya okunamadı";
+  ReaderFile reader;
+  if (!reader.open(file)) {
+    ctx.console.message(unreadable);
+    return false;
+  }
+  store::Database::Transaction unit(db);
+  sheets.removeAll();
+  ctx.state.transferCount = 1;
+  std::string line;
+  while (reader.nextLine(line)) {
+    ++ctx.state.transferCount;
+    addSheet(line);
+  }
+  if (reader.failed()) {
+    unit.rollback();
+    ctx.console.message(unreadable);
+    return false;
+  }
+  unit.commit();
+  return true;
+}
+
+void answersOf(const store::Value& field, std::u32string& out) {
+  const std::string text = field.text();
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      out = store::toU32(text);
+      return;
+    }
+  }
+  out.assign(text.begin(), text.end());
+}
+
+int bookletKey(std::string_view letter) {
+  if (letter.find_first_not_of(' ') == std::string_view::npos) return 0;
+  if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E') return letter[0] - 'A';
+  return -1;
+}
+
+RowProgress::RowProgress(store::OperatorConsole& console, double total)
+    : console_(console), total_(total) {
+  console_.resetProgress();
+}
+
+bool RowProgress::next() {
+  console_.processEvents();
+  if (console_.endRequested()) return false;
+  ++done_;
+  console_.showProgress(done_, total_);
+  return true;
+}
+
+}  // namespace scoring

@@ -1,0 +1,82 @@
+#pragma once
+// The steps the TEVO and the Lumora evaluation share: finding the exam's
+// rows, asking for the reader file, moving its sheets into ARGECICI, the
+// booklet rule and the progress kept row by row.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scoring/evaluation_context.h"
+#include "store/table.h"
+#include "store/value.h"
+
+namespace scoring {
+
+inline constexpr const char* kKeysMissingMessage =
+    "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
+inline constexpr const char* kResultsTableFailedMessage = "Sonuç tablosu açılamadı.";
+
+std::string faultyKeyMessage(const std::string& lineBreak);
+
+// A stored value as a number. Null, an empty or blank text and a text that
+// is not a decimal number as a whole ("12a", "inf") give none.
+std::optional<double> numberOf(const store::Value& value);
+
+// A stored count rounded to a whole number; 0 when it is empty or not a
+// number, so that such a dy costs wrong answers nothing.
+int wholeNumberOf(const store::Value& value);
+
+// Moves `constants` (sabit) to the exam's row. Without one it shows which
+// of the two is the case, an empty table or no row for the exam, and
+// returns false; the caller then opens the constants window.
+bool findConstantsRow(store::Table* constants, const std::string& examNumber,
+                      EvaluationContext& ctx);
+
+// Moves `keys` (cevap) to the exam's row; false, without a message, when
+// the exam has none.
+bool findKeyRow(store::Table* keys, const std::string& examNumber);
+
+// Asks for the reader file by name, ".dat" appended, and remembers the name
+// in readerFileName. Nothing when the operator gives no name, or (after its
+// message) when the folder holds no file of that name.
+std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
+                                                   const std::string& defaultText);
+
+// Empties `sheets` (ARGECICI) and adds a row for every line of the reader
+// file that `addSheet` takes, in file order, as one unit: when the file
+// cannot be read to its end the table keeps the sheets it had, the message
+// says so and the result is false. transferCount becomes 1 more than the
+// lines read.
+bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& sheets,
+                    const std::filesystem::path& file,
+                    const std::function<void(std::string_view line)>& addSheet);
+
+// A sheet's answer field, one code point per question, into `out`, whose
+// capacity is reused from sheet to sheet.
+void answersOf(const store::Value& field, std::u32string& out);
+
+// The key a sheet is scored against, by its booklet letter: 0..4 for "A".."E";
+// a blank or missing letter is booklet A, as the review screens write it
+// back; any other letter gives -1, a key of blanks that cancels every
+// question, and never the key of the sheet before.
+int bookletKey(std::string_view letter);
+
+// The per-row step of the long walks: lets the window repaint, then counts
+// the row on the progress display.
+class RowProgress {
+ public:
+  // Starts the display at 0 of `total`.
+  RowProgress(store::OperatorConsole& console, double total);
+  // False when the operator asked to end the program; the row is then not
+  // counted and the walk must stop.
+  bool next();
+
+ private:
+  store::OperatorConsole& console_;
+  double total_;
+  double done_ = 0;
+};
+
+}  // namespace scoring

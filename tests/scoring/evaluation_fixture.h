@@ -1,0 +1,137 @@
+#pragma once
+// A program folder with the shipped databases open as the main window holds
+// them, a scripted operator, and helpers to write exams, keys and reader
+// files and to read results back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "scoring/evaluation_context.h"
+#include "store/cp1254.h"
+#include "store/startup_tables.h"
+#include "store/utf8.h"
+#include "support/scripted_console.h"
+#include "support/temp_folder.h"
+
+namespace scoring_testing {
+
+// Can ask to end the program once some events were processed, and can run
+// a command from inside the event processing, as a window would.
+class OperatorScript : public testing_support::ScriptedConsole {
+ public:
+  int endAfterEvents = -1;
+  std::function<void()> duringEvents;
+  std::vector<store::Buttons> buttons;     // of each message box
+  std::vector<std::string> defaultTexts;   // of each input box
+
+  store::Answer message(const std::string& text, store::Buttons b, store::Icon icon,
+                        const std::string& title) override {
+    buttons.push_back(b);
+    return ScriptedConsole::message(text, b, icon, title);
+  }
+  std::optional<std::string> input(const std::string& prompt, const std::string& defaultText,
+                                   const std::string& title) override {
+    defaultTexts.push_back(defaultText);
+    return ScriptedConsole::input(prompt, defaultText, title);
+  }
+
+  void processEvents() override {
+    ScriptedConsole::processEvents();
+    if (duringEvents) duringEvents();
+  }
+  bool endRequested() const override {
+    return endAfterEvents >= 0 && eventsProcessed >= endAfterEvents;
+  }
+};
+
+using Fields = std::vector<std::pair<std::string, store::Value>>;
+
+// A text as a field of that width holds it when read from a sheet line.
+inline std::string padText(const std::string& utf8, std::size_t width) {
+  return utf8 + std::string(width - store::utf8Length(utf8), ' ');
+}
+
+inline std::string padded(std::string utf8, std::size_t width) {
+  std::string bytes = store::encodeCp1254(utf8);
+  bytes.resize(width, ' ');
+  return bytes;
+}
+
+// A TEVO sheet line as the review screen writes it back, without its end.
+inline std::string mainLine(const std::string& name, const std::string& number,
+                            const std::string& section1, const std::string& section2,
+                            const std::string& booklet = "A") {
+  return padded(name, 20) + padded(number, 11) + padded(section1, 120) + padded(section2, 120) +
+         padded(booklet, 1);
+}
+
+// A Lumora sheet line, every field padded to its width.
+inline std::string courseLine(const std::string& name, const std::string& group,
+                              const std::string& number, const std::string& booklet,
+                              const std::string& answers) {
+  return padded(name, 20) + padded(group, 3) + padded(number, 5) + padded(booklet, 1) +
+         padded(answers, 100);
+}
+
+class EvaluationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.shipAll();
+    ASSERT_TRUE(store::openStartupTables(folder.path(), open));
+  }
+
+  static void add(store::Table& table, const Fields& fields) {
+    ASSERT_TRUE(table.addNew());
+    for (const auto& [name, value] : fields) ASSERT_TRUE(table.set(name, value)) << name;
+    ASSERT_TRUE(table.update()) << table.lastError();
+  }
+
+  // Lines joined by CR LF, the last one ended too.
+  void writeReader(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    folder.writeFile(name + ".dat", bytes);
+  }
+
+  // One field of every row, in stored order; "<null>" for no value.
+  static std::vector<std::string> column(store::Database& db, const std::string& table,
+                                         const std::string& field) {
+    std::vector<std::string> out;
+    auto t = db.openTable(table);
+    if (!t) return out;
+    for (t->moveFirst(); !t->eof(); t->moveNext()) {
+      const store::Value v = t->get(field);
+      out.push_back(v.isNull() ? "<null>" : v.text());
+    }
+    return out;
+  }
+
+  // Every field of every row, for telling whether a table changed.
+  static std::vector<std::vector<std::string>> dump(store::Database& db, const std::string& table) {
+    std::vector<std::vector<std::string>> out;
+    auto t = db.openTable(table);
+    if (!t) return out;
+    for (t->moveFirst(); !t->eof(); t->moveNext()) {
+      std::vector<std::string> row;
+      for (std::size_t f = 0; f < t->fields().size(); ++f) {
+        const store::Value v = t->get(static_cast<int>(f));
+        row.push_back(v.isNull() ? "<null>" : v.text());
+      }
+      out.push_back(std::move(row));
+    }
+    return out;
+  }
+
+  testing_support::TempFolder folder;
+  store::OpenDatabases open;
+  store::WorkingState state;
+  OperatorScript console;
+  int constantsWindowsOpened = 0;
+  scoring::EvaluationContext ctx{folder.path(), open, state, console,
+                                 [this] { ++constantsWindowsOpened; }};
+};
+
+}  // namespace scoring_testing

@@ -1,0 +1,111 @@
+// Reading reader files line by line and cutting their lines by column.
+#include "scoring/reader_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+using scoring::ReaderFile;
+using Texts = std::vector<std::string>;
+
+Texts linesOf(const testing_support::TempFolder& folder, const std::string& bytes) {
+  folder.writeFile("r.dat", bytes);
+  ReaderFile reader;
+  EXPECT_TRUE(reader.open(folder / "r.dat"));
+  Texts lines;
+  std::string line;
+  while (reader.nextLine(line)) lines.push_back(line);
+  EXPECT_FALSE(reader.failed());
+  return lines;
+}
+
+TEST(ReaderFile, LinesEndAtCrLfOrALoneLf) {
+  testing_support::TempFolder folder;
+  const struct {
+    const char* name;
+    std::string bytes;
+    Texts lines;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+      {"lone LF", "a\nb\n", {"a", "b"}},
+      {"last line without its end", "a\r\nb", {"a", "b"}},
+      {"empty lines", "\r\n\na\r\n\r\n", {"", "", "a", ""}},
+      {"a CR inside a line stays", "a\rb\r\nc\r", {"a\rb", "c\r"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(linesOf(folder, c.bytes), c.lines);
+  }
+}
+
+TEST(ReaderFile, LinesLongerThanTheBufferAndEndsSplitAcrossIt) {
+  testing_support::TempFolder folder;
+  // The CR of the first line's end is the last byte of the first 64 KiB read.
+  const std::string first(65535, 'x');
+  const std::string second(200000, 'y');
+  EXPECT_EQ(linesOf(folder, first + "\r\n" + second + "\r\nz"), (Texts{first, second, "z"}));
+}
+
+TEST(ReaderFile, AMissingFileDoesNotOpenAndADirectoryFailsToRead) {
+  testing_support::TempFolder folder;
+  ReaderFile reader;
+  EXPECT_FALSE(reader.open(folder / "missing.dat"));
+  std::string line;
+  EXPECT_FALSE(reader.nextLine(line));
+
+  std::filesystem::create_directory(folder / "dir.dat");
+  ReaderFile directory;
+  if (directory.open(folder / "dir.dat")) {
+    EXPECT_FALSE(directory.nextLine(line));
+    EXPECT_TRUE(directory.failed());
+  }
+}
+
+TEST(CutMainSheetLine, ColumnsDecodedAndShortLinesGiveShortFields) {
+  // "ŞÜKRÜ" in code page 1254.
+  const std::string name = "\xDE\xDC" "KR\xDC";
+  const std::string full = name + std::string(15, ' ') + "12345678901" + std::string(119, 'A') +
+                           "B" + std::string(120, 'C') + "D" + "tail";
+  scoring::MainSheetLine line;
+  ASSERT_TRUE(scoring::cutMainSheetLine(full, line));
+  EXPECT_EQ(line.name, "ŞÜKRÜ" + std::string(15, ' '));
+  EXPECT_EQ(line.number, "12345678901");
+  EXPECT_EQ(line.section1, std::string(119, 'A') + "B");
+  EXPECT_EQ(line.section2, std::string(120, 'C'));
+  EXPECT_EQ(line.booklet, "D");
+
+  ASSERT_TRUE(scoring::cutMainSheetLine(full.substr(0, 40), line));
+  EXPECT_EQ(line.number, "12345678901");
+  EXPECT_EQ(line.section1, "AAAAAAAAA");
+  EXPECT_EQ(line.section2, "");
+  EXPECT_EQ(line.booklet, "");
+
+  EXPECT_FALSE(scoring::cutMainSheetLine("", line));
+  EXPECT_FALSE(scoring::cutMainSheetLine(std::string(31, '\0') + "AAAA", line));
+  EXPECT_TRUE(scoring::cutMainSheetLine(std::string(20, '\0') + "1" + std::string(10, '\0'), line))
+      << "a number that is not all NUL is a sheet";
+}
+
+TEST(CutCourseSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
+  scoring::CourseSheetLine line;
+  ASSERT_TRUE(scoring::cutCourseSheetLine(
+      "AY\xDE" "E" + std::string(16, ' ') + "0011234 b" + std::string(100, 'E') + "X", line));
+  EXPECT_EQ(line.name, "AYŞE" + std::string(16, ' '));
+  EXPECT_EQ(line.group, "001");
+  EXPECT_EQ(line.number, "1234 ");
+  EXPECT_EQ(line.booklet, "b");
+  EXPECT_EQ(line.answers, std::string(100, 'E'));
+
+  ASSERT_TRUE(scoring::cutCourseSheetLine("", line)) << "an empty line is a sheet";
+  EXPECT_EQ(line.name, "");
+  EXPECT_EQ(line.answers, "");
+  EXPECT_FALSE(scoring::cutCourseSheetLine(std::string(20, '\0') + "001" + std::string(5, '\0'), line));
+}
+
+}  // namespace

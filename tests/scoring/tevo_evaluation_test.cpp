@@ -1,0 +1,485 @@
+// The TEVO evaluation run on real database files with a scripted operator.
+#include "scoring/tevo_evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "evaluation_fixture.h"
+#include "scoring/course_evaluation.h"
+#include "store/connection.h"
+#include "store/result_tables.h"
+
+namespace {
+
+using scoring_testing::EvaluationTest;
+using scoring_testing::Fields;
+using scoring_testing::mainLine;
+using scoring_testing::padText;
+using store::Value;
+using Texts = std::vector<std::string>;
+
+constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
+                                          "gelss", "ogrss", "rehss", "pross", "ogyss", "olcss"};
+constexpr int kUsualCounts[12] = {30, 30, 25, 20, 5, 10, 12, 30, 18, 12, 30, 18};
+
+std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+const std::string kFaultyKey =
+    "Cevap anahtarında hatalı giriş.\rLütfen cevap anahtarlarını kontrol edin. Tekrar "
+    "değerlendirin.";
+const std::string kKeysMissing = "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
+
+class TevoEvaluationTest : public EvaluationTest {
+ protected:
+  void SetUp() override {
+    EvaluationTest::SetUp();
+    state.mainExamNumber = "7";
+  }
+
+  // dy 0, aoobp 90 and the usual question counts, unless changed.
+  void addConstants(const Fields& changes = {}) {
+    Fields fields = {{"s_no", "7"}, {"dy", 0}, {"aoobp", 90}};
+    for (int s = 0; s < 12; ++s) fields.emplace_back(kCountFields[s], kUsualCounts[s]);
+    for (const auto& change : changes) {
+      auto it = std::find_if(fields.begin(), fields.end(),
+                             [&](const auto& f) { return f.first == change.first; });
+      it->second = change.second;
+    }
+    add(*open.main.constants, fields);
+  }
+  void addKeys(Fields keys) {
+    keys.insert(keys.begin(), {"s_no", "7"});
+    add(*open.main.keys, keys);
+  }
+  void run(int stage, const std::optional<std::string>& file = "sheets") {
+    state.evaluationStage = stage;
+    console.inputs.push_back(file);
+    scoring::evaluateMainExam(ctx);
+  }
+
+  store::Database& db() { return *open.main.db; }
+  Texts results(const std::string& field) { return column(db(), "arv7", field); }
+  Texts sheets(const std::string& field) { return column(db(), "ARGECICI", field); }
+};
+
+TEST_F(TevoEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
+  const std::string enter = "\rBilgileri girdikten sonra tekrar değerlendirin.";
+  const std::string top =
+      "En Yüksek ASP değerini kontrol edin!\rDeğeri girdikten sonra tekrar değerlendirin.";
+  const struct {
+    const char* name;
+    std::optional<Fields> row;
+    std::string message;
+  } cases[] = {
+      {"no constants at all", std::nullopt, "Bu sınava ait sabit değerler girilmemiş" + enter},
+      {"another exam's only", Fields{{"s_no", "8"}, {"aoobp", 90}},
+       "Bu sınava ait sabit değerler girilmemiş." + enter},
+      {"aoobp 0", Fields{{"s_no", "7"}, {"aoobp", 0}}, top},
+      {"aoobp empty", Fields{{"s_no", "7"}}, top},
+  };
+  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open.main.constants->removeAll();
+    if (c.row) add(*open.main.constants, *c.row);
+    console = {};
+    constantsWindowsOpened = 0;
+    run(0);
+    EXPECT_EQ(console.messages, Texts{c.message});
+    EXPECT_EQ(console.buttons, std::vector<store::Buttons>{store::Buttons::Ok});
+    EXPECT_EQ(constantsWindowsOpened, 1);
+    EXPECT_TRUE(console.prompts.empty()) << "the reader file is not asked for";
+    EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+    EXPECT_FALSE(console.progressVisible);
+    EXPECT_FALSE(console.busy);
+    EXPECT_FALSE(db().hasTable("arv7"));
+  }
+}
+
+TEST_F(TevoEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
+  const struct {
+    std::optional<std::string> answer;
+    Texts messages;
+  } cases[] = {
+      {std::nullopt, {}},
+      {"", {}},
+      {"sheets.dat", {"sheets.dat.dat isimli dosya bulunamadı"}},
+      {"yok", {"yok.dat isimli dosya bulunamadı"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer.value_or("<cancel>"));
+    console = {};
+    run(0, c.answer);
+    EXPECT_EQ(console.prompts, Texts{"Transfer edilecek dosya adı"});
+    EXPECT_EQ(console.defaultTexts, Texts{""});
+    EXPECT_EQ(console.messages, c.messages);
+    EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
+    EXPECT_FALSE(db().hasTable("arv7"));
+    EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+  }
+}
+
+TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) {
+  addConstants({{"dy", 4}});
+  addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
+  writeReader("sheets", {mainLine("ŞÜKRÜ ÇAĞLAYAN", "12345678901", rep('A', 120),
+                                  rep('A', 60), "A"),
+                         mainLine("İLKNUR GÖZ", "10987654321", "", rep('B', 8) + rep('C', 4),
+                                  "B")});
+  run(0);
+
+  EXPECT_TRUE(console.messages.empty());
+  ASSERT_TRUE(db().hasTable("arv7"));
+  EXPECT_EQ(db().fields("arv7").size(), 61u);
+  EXPECT_EQ(db().indexes("arv7").size(), 10u);
+  // ARGECICI holds the sheets in file order, trailing blanks kept.
+  EXPECT_EQ(sheets("E_Adi"), (Texts{padText("ŞÜKRÜ ÇAĞLAYAN", 20), padText("İLKNUR GÖZ", 20)}));
+  EXPECT_EQ(sheets("E_Kit"), (Texts{"A", "B"}));
+
+  EXPECT_EQ(results("s_no"), (Texts{"7", "7"}));
+  EXPECT_EQ(results("E_Grno"), (Texts{"12345678901", "10987654321"}));
+  EXPECT_EQ(results("E_EBD"), (Texts{"60", "8"}));
+  EXPECT_EQ(results("E_EBY"), (Texts{"0", "4"}));
+  EXPECT_EQ(results("E_EBPUAN"), (Texts{"60", "7"}));
+  EXPECT_EQ(results("E_GELD"), (Texts{"12", "8"}));
+  EXPECT_EQ(results("E_GELY"), (Texts{"0", "4"}));
+  EXPECT_EQ(results("E_GELN"), (Texts{"12", "7"}));
+  EXPECT_EQ(results("E_OGRD"), (Texts{"30", "0"}));
+  EXPECT_EQ(results("E_REHD"), (Texts{"18", "0"}));
+  EXPECT_EQ(results("E_PROD"), (Texts{"0", "0"}));
+  EXPECT_EQ(results("E_ASP"), (Texts{"24", "2.8"}));
+  // The section this stage does not score is zero and one blank.
+  EXPECT_EQ(results("E_GYD"), (Texts{"0", "0"}));
+  EXPECT_EQ(results("E_GYPUAN"), (Texts{"0", "0"}));
+  EXPECT_EQ(results("E_TURN"), (Texts{"0", "0"}));
+  EXPECT_EQ(results("E_CEVSOS"), (Texts{" ", " "}));
+  EXPECT_EQ(results("E_CEVFEN"),
+            (Texts{rep('A', 60) + rep(' ', 60), "BBBBBBBBcccc" + rep(' ', 108)}));
+  EXPECT_EQ(results("E_Kit"), (Texts{"A", "B"}));
+  for (const char* untouched : {"E_TVPUAN", "der_TEV", "der_GYE", "E_GYN", "E_EBN", "tt"}) {
+    EXPECT_EQ(results(untouched), (Texts{"<null>", "<null>"})) << untouched;
+  }
+
+  EXPECT_EQ(console.statuses, (Texts{"", "Okunan kağıtlar transfer ediliyor...",
+                                     "Değerlendiriliyor....", "Tamamlandı."}));
+  EXPECT_EQ(console.eventsProcessed, 2);
+  EXPECT_FALSE(console.progressVisible);
+  EXPECT_FALSE(console.busy);
+  EXPECT_EQ(state.readerFileName, "sheets.dat");
+  EXPECT_EQ(state.transferCount, 3);
+  EXPECT_EQ(state.penaltyDivisor, 4);
+}
+
+TEST_F(TevoEvaluationTest, AnEmptySubjectTakesNoQuestionsAndQuestionsPastAllSubjectsStayMarked) {
+  addConstants({{"matss", 0}});  // TUR 1-30, ITA 31-55 ... TYU 81-90, 91-120 in no subject
+  addKeys({{"sozel_a", rep('A', 90) + rep('X', 30)}});
+  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 120), "")});
+  run(1);
+  EXPECT_EQ(results("E_TURD"), Texts{"30"});
+  EXPECT_EQ(results("E_MATD"), Texts{"0"});
+  EXPECT_EQ(results("E_ITAD"), Texts{"25"});
+  EXPECT_EQ(results("E_COGD"), Texts{"20"});
+  EXPECT_EQ(results("E_TKUD"), Texts{"5"});
+  EXPECT_EQ(results("E_TYUD"), Texts{"10"});
+  EXPECT_EQ(results("E_GYD"), Texts{"30"});
+  EXPECT_EQ(results("E_GKD"), Texts{"60"});
+  // One character per question: the uncounted ones in lower case.
+  EXPECT_EQ(results("E_CEVSOS"), Texts{rep('A', 90) + rep('a', 30)});
+  EXPECT_EQ(results("E_CEVFEN"), Texts{" "});
+}
+
+TEST_F(TevoEvaluationTest, SectionNetComesFromTheSectionCountsNotFromTheSubjectNets) {
+  addConstants({{"dy", 4}});
+  addKeys({{"sozel_a", rep('A', 120)}});
+  const std::string turkish = rep('A', 2) + rep('B', 12) + rep(' ', 16);
+  writeReader("sheets", {mainLine("ALİ", "1", turkish + rep('A', 10), "")});
+  run(1);
+  EXPECT_EQ(results("E_TURN"), Texts{"0"});
+  EXPECT_EQ(results("E_MATN"), Texts{"10"});
+  EXPECT_EQ(results("E_GYD"), Texts{"12"});
+  EXPECT_EQ(results("E_GYY"), Texts{"12"});
+  EXPECT_EQ(results("E_GYPUAN"), Texts{"9"});
+  EXPECT_EQ(results("E_ASP"), Texts{"2.7"});
+}
+
+TEST_F(TevoEvaluationTest, SecondStageCompletesTheRowOfTheFirstStage) {
+  addConstants();
+  addKeys({{"sozel_c", rep('A', 120)}, {"sayisal_b", rep('A', 120)}});
+  writeReader("first", {mainLine("ALİ", "11111111111", "", rep('A', 50), "B")});
+  // Genel Yetenek 30 of 60 right, Genel Kültür 40 of 60.
+  writeReader("second", {mainLine("ALİ VELİ", "11111111111", rep('A', 30) + rep(' ', 30) +
+                                                                  rep('A', 40), "", "C")});
+  run(0, "first");
+  run(2, "second");
+  EXPECT_TRUE(console.messages.empty());
+  EXPECT_EQ(results("E_EBPUAN"), Texts{"50"});
+  EXPECT_EQ(results("E_GYPUAN"), Texts{"30"});
+  EXPECT_EQ(results("E_GKPUAN"), Texts{"40"});
+  EXPECT_EQ(results("E_ASP"), Texts{"41"});
+  EXPECT_EQ(results("E_Adi"), Texts{padText("ALİ VELİ", 20)});
+  EXPECT_EQ(results("E_CEVFEN"), Texts{rep('A', 50) + rep(' ', 70)});
+  EXPECT_EQ(results("E_CEVSOS"), Texts{rep('A', 30) + rep(' ', 30) + rep('A', 40) + rep(' ', 20)});
+  EXPECT_EQ(results("E_Kit"), Texts{"C"}) << "the booklet of the sheet scored last";
+  // A single candidate below the top score.
+  EXPECT_EQ(results("E_TVPUAN"), Texts{"70"});
+  for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
+    EXPECT_EQ(results(rank), Texts{"1"}) << rank;
+  }
+  EXPECT_EQ(console.statuses.back(), "Tamamlandı.");
+  EXPECT_NE(std::find(console.statuses.begin(), console.statuses.end(), "Sıralama yapılıyor..."),
+            console.statuses.end());
+}
+
+TEST_F(TevoEvaluationTest, StandardScoresAndRanksOverTheWholeExam) {
+  addConstants({{"aoobp", 84}});
+  addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
+  // Weighted scores 50, 60, 70 and 80 from (EB, GY + GK) = (50, 100), (60, 120),
+  // (100, 100) and (110, 120); Genel Yetenek is 60 for everyone.
+  const int eb[] = {50, 60, 100, 110};
+  const int firstSection[] = {100, 120, 100, 120};
+  std::vector<std::string> lines;
+  for (int c = 0; c < 4; ++c) {
+    lines.push_back(mainLine("ADAY " + std::to_string(c + 1), std::to_string(c + 1),
+                             rep('A', firstSection[c]), rep('A', eb[c])));
+  }
+  writeReader("sheets", lines);
+  run(0);
+  console = {};
+  run(2);
+  EXPECT_EQ(results("E_ASP"), (Texts{"50", "60", "70", "80"}));
+  EXPECT_EQ(results("E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));
+  EXPECT_EQ(results("der_TEV"), (Texts{"4", "3", "2", "1"}));
+  EXPECT_EQ(results("der_EBI"), (Texts{"4", "3", "2", "1"}));
+  // Equal scores get ranks of their own, the row added later the better one.
+  EXPECT_EQ(results("der_GYE"), (Texts{"4", "3", "2", "1"}));
+  EXPECT_EQ(results("der_GKU"), (Texts{"4", "2", "3", "1"}));
+  EXPECT_EQ(console.statuses, (Texts{"", "Okunan kağıtlar transfer ediliyor...",
+                                     "Değerlendiriliyor....", "Hesaplama yapılıyor...",
+                                     "Sıralama yapılıyor...", "Değerlendirme işlemi tamamlandı. ",
+                                     "Tamamlandı."}));
+}
+
+TEST_F(TevoEvaluationTest, SecondStageAsksForANumberItCannotFind) {
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
+  writeReader("first", {mainLine("ALİ", "11111111111", "", rep('A', 10))});
+  writeReader("second", {mainLine("ALİ", "22222222222", rep('A', 20), ""),
+                         mainLine("VELİ", "44444444444", rep('A', 30), "")});
+  run(0, "first");
+  console = {};
+  console.inputs = {"second", "33333333333", "11111111111", std::nullopt};
+  state.evaluationStage = 2;
+  scoring::evaluateMainExam(ctx);
+  const std::string askAgain = "\rLütfen doğru numarayı giriniz";
+  EXPECT_EQ(console.prompts, (Texts{"Transfer edilecek dosya adı",
+                                    padText("ALİ", 20) + " 22222222222" + askAgain,
+                                    padText("ALİ", 20) + " 33333333333" + askAgain,
+                                    padText("VELİ", 20) + " 44444444444" + askAgain}));
+  EXPECT_EQ(results("E_Grno"), Texts{"11111111111"});
+  EXPECT_EQ(results("E_GYD"), Texts{"20"}) << "the typed number found the row";
+  EXPECT_EQ(results("E_EBD"), Texts{"10"});
+  EXPECT_TRUE(console.messages.empty());
+}
+
+TEST_F(TevoEvaluationTest, MissingKeysInAFirstStageLeaveTheResultsAsTheyWere) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("old", {mainLine("ALİ", "1", "", rep('A', 10))});
+  writeReader("sheets", {mainLine("VELİ", "2", "", rep('A', 20))});
+  run(0, "old");
+  const auto before = dump(db(), "arv7");
+  open.main.keys->removeAll();
+  console = {};
+  run(0);
+  EXPECT_EQ(console.messages, Texts{kKeysMissing});
+  EXPECT_EQ(dump(db(), "arv7"), before);
+  EXPECT_EQ(sheets("E_Adi"), Texts{padText("VELİ", 20)});
+  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+}
+
+TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
+  addConstants({{"aoobp", 40}});
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10)),
+                         mainLine("VELİ", "2", "", rep('A', 20))});
+  run(0);
+  EXPECT_EQ(results("der_TEV"), (Texts{"<null>", "<null>"}));
+  open.main.keys->removeAll();
+  console = {};
+  run(2);
+  EXPECT_EQ(console.messages, Texts{kKeysMissing});
+  EXPECT_EQ(results("E_EBD"), (Texts{"10", "20"}));
+  EXPECT_EQ(results("der_TEV"), (Texts{"2", "1"}));
+  EXPECT_EQ(results("der_EBI"), (Texts{"2", "1"}));
+  EXPECT_NE(results("E_TVPUAN")[0], "<null>");
+  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+}
+
+TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
+  const std::string answers = rep('B', 10);
+  const std::string noBooklet = mainLine("BOŞ", "3", "", answers).substr(0, 271);
+  writeReader("sheets", {mainLine("B", "1", "", answers, "B"), mainLine("z", "2", "", answers, "z"),
+                         noBooklet, mainLine("BLANK", "4", "", answers, " "),
+                         mainLine("b", "5", "", answers, "b"), mainLine("5", "6", "", answers, "5")});
+  run(0);
+  EXPECT_EQ(results("E_Kit"), (Texts{"B", "z", "", " ", "b", "5"}));
+  // A blank or missing letter is booklet A; any other letter cancels every
+  // question instead of reusing the key of the sheet before.
+  EXPECT_EQ(results("E_EBD"), (Texts{"10", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(results("E_EBY"), (Texts{"0", "0", "10", "10", "0", "0"}));
+  EXPECT_EQ(results("E_CEVFEN")[0].substr(0, 11), "BBBBBBBBBB ");
+  EXPECT_EQ(results("E_CEVFEN")[1].substr(0, 11), "bbbbbbbbbb ");
+  EXPECT_EQ(results("E_CEVFEN")[2].substr(0, 11), "bbbbbbbbbb ");
+}
+
+TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  const std::string nul(31, '\0');
+  folder.writeFile("sheets.dat",
+                   mainLine("CRLF", "1", "", "A") + "\r\n" +   // the usual line
+                       mainLine("LF", "2", "", "AA") + "\n" +  // a lone LF
+                       "\r\n" +                                 // an empty line: no sheet
+                       "KISA                3" + "\r\n" +       // a short line
+                       nul + rep('A', 240) + "\r\n" +           // NUL name and number: no sheet
+                       mainLine("SON", "4", "", "AAAA"));       // the last line without its end
+  run(0);
+  EXPECT_EQ(sheets("E_Grno"), (Texts{"1          ", "2          ", "3", "4          "}));
+  EXPECT_EQ(sheets("E_CevFen")[2], "");
+  EXPECT_EQ(results("E_EBD"), (Texts{"1", "2", "0", "4"})) << "no sheet shifted by the short line";
+  EXPECT_EQ(results("E_CEVFEN")[2], " ");
+  EXPECT_EQ(state.transferCount, 7);
+}
+
+TEST_F(TevoEvaluationTest, AFileThatCannotBeReadChangesNothing) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  std::filesystem::create_directory(folder / "sheets.dat");
+  add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
+  run(0);
+  EXPECT_EQ(console.messages, Texts{"sheets.dat isimli dosya okunamadı"});
+  EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
+  EXPECT_EQ(results("E_Adi"), Texts{});
+  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+  EXPECT_FALSE(console.busy);
+}
+
+TEST_F(TevoEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
+  ASSERT_TRUE(store::createMainResultTable(db(), "arv8"));
+  add(*db().openTable("arv8"), {{"E_Adi", "BAŞKA"}});
+  // A view holds the name, so the table can be neither opened nor created.
+  ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv7\" AS SELECT 1 AS x"));
+  run(0);
+  EXPECT_EQ(console.messages, Texts{"Sonuç tablosu açılamadı."});
+  EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
+  EXPECT_EQ(column(db(), "arv8", "E_Adi"), Texts{"BAŞKA"});
+  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+}
+
+TEST_F(TevoEvaluationTest, AnEvaluationStartedDuringARunReturnsAtOnce) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", "A"), mainLine("VELİ", "2", "", "AA")});
+  console.duringEvents = [this] {
+    scoring::evaluateMainExam(ctx);
+    scoring::evaluateCourseExam(ctx);
+  };
+  run(0);
+  EXPECT_EQ(console.prompts, Texts{"Transfer edilecek dosya adı"});
+  EXPECT_TRUE(console.messages.empty());
+  EXPECT_EQ(results("E_EBD"), (Texts{"1", "2"}));
+}
+
+TEST_F(TevoEvaluationTest, AnEmptyDyCostsNothing) {
+  addConstants({{"dy", Value()}});
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10) + rep('B', 10))});
+  state.penaltyDivisor = 4;
+  run(0);
+  EXPECT_EQ(state.penaltyDivisor, 0);
+  EXPECT_EQ(results("E_EBPUAN"), Texts{"10"});
+}
+
+// How a run ends early: at a faulty key entry, or because the operator asked
+// to end the program while the sheets or the ranks were being done.
+enum class Stop { FaultyKey, EndDuringSheets, EndDuringRanks };
+
+struct StopCase {
+  int stage;
+  Stop stop;
+};
+
+std::string stopCaseName(const ::testing::TestParamInfo<StopCase>& info) {
+  const char* how[] = {"FaultyKey", "EndDuringSheets", "EndDuringRanks"};
+  return "Stage" + std::to_string(info.param.stage) + how[static_cast<int>(info.param.stop)];
+}
+
+class TevoStopTest : public TevoEvaluationTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
+  const auto [stage, stop] = GetParam();
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
+  writeReader("old", {mainLine("ALİ", "1", rep('A', 10), rep('A', 10)),
+                      mainLine("VELİ", "2", rep('A', 20), rep('A', 20))});
+  // The second new sheet answers question 5, which a faulty key spoils.
+  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 4), rep('A', 4)),
+                         mainLine("VELİ", "2", rep('A', 30), rep('A', 30)),
+                         mainLine("AYŞE", "3", rep('A', 40), rep('A', 40))});
+  const bool firstSectionFirst = stage == 1 || stage == 3;
+  run(firstSectionFirst ? 1 : 0, "old");
+  run(firstSectionFirst ? 3 : 2, "old");
+  const auto before = dump(db(), "arv7");
+  ASSERT_EQ(before.size(), 2u);
+
+  console = {};
+  switch (stop) {
+    case Stop::FaultyKey: {
+      store::Table& keys = *open.main.keys;
+      ASSERT_TRUE(keys.edit());
+      keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 115));
+      keys.set("sayisal_a", rep('A', 4) + "P" + rep('A', 115));
+      ASSERT_TRUE(keys.update());
+      break;
+    }
+    case Stop::EndDuringSheets:
+      console.endAfterEvents = 2;
+      break;
+    case Stop::EndDuringRanks:
+      console.endAfterEvents = 3 + 2 * 2 + 5;  // the sheets, both score walks, into the ranks
+      break;
+  }
+  run(stage);
+
+  EXPECT_EQ(dump(db(), "arv7"), before);
+  EXPECT_EQ(sheets("E_Grno").size(), 3u) << "the new sheets stay in ARGECICI";
+  EXPECT_EQ(console.messages, stop == Stop::FaultyKey ? Texts{kFaultyKey} : Texts{});
+  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+  EXPECT_FALSE(console.progressVisible);
+  EXPECT_FALSE(console.busy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, TevoStopTest,
+    ::testing::Values(StopCase{0, Stop::FaultyKey}, StopCase{1, Stop::FaultyKey},
+                      StopCase{2, Stop::FaultyKey}, StopCase{3, Stop::FaultyKey},
+                      StopCase{0, Stop::EndDuringSheets}, StopCase{3, Stop::EndDuringSheets},
+                      StopCase{2, Stop::EndDuringRanks}, StopCase{3, Stop::EndDuringRanks}),
+    stopCaseName);
+
+}  // namespace
