@@ -74,7 +74,11 @@ struct Run {
       scoring::evaluateCourseExam(ctx);
     }
     for (std::size_t m = shown; m < console.messages.size(); ++m) {
-      std::printf("  message: %s\n", console.messages[m].c_str());
+      std::string text = console.messages[m];
+      for (char& c : text) {
+        if (c == '\r') c = ' ';
+      }
+      std::printf("  message: %s\n", text.c_str());
     }
     return console.messages.size() == shown;
   }

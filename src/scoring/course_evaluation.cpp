@@ -101,7 +101,8 @@ class CourseEvaluation {
 
  private:
   // The results table, after the operator agreed to overwrite an earlier
-  // evaluation or created on the first one; and ARGECICI.
+  // evaluation, or created on the first one. False when the operator
+  // declined, and after its message when it or ARGECICI cannot be had.
   bool openTables() {
     store::ModeTables& mode = ctx_.open.course;
     std::unique_ptr<store::Table> table;

@@ -162,7 +162,8 @@ class MainEvaluation {
   }
 
   // The results table, created on the exam's first evaluation and brought
-  // up to date otherwise; and ARGECICI.
+  // up to date otherwise. False, after its message, when it or ARGECICI
+  // cannot be had.
   bool openTables() {
     store::ModeTables& mode = ctx_.open.main;
     std::unique_ptr<store::Table> table;

@@ -91,4 +91,14 @@ TEST_F(RankingTest, StandardScoreEdgeCases) {
   }
 }
 
+TEST_F(RankingTest, ATableWithoutTheFirstRankIndexStillGetsItsScores) {
+  store::TableDef def = store::mainResultTableDef("arv1");
+  std::erase_if(def.indexes, [](const store::IndexDef& i) { return i.name == "E_GYPUAN"; });
+  auto results = table(def, {{{"E_ASP", 50}}, {{"E_ASP", 60}}, {{"E_ASP", 70}}, {{"E_ASP", 80}}});
+  ASSERT_TRUE(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console));
+  EXPECT_EQ(column("arv1", "E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));
+  EXPECT_EQ(column("arv1", "der_TEV"), (Texts{"4", "3", "2", "1"}));
+  EXPECT_EQ(column("arv1", "der_GYE"), (Texts{"", "", "", ""})) << "no index, no rank";
+}
+
 }  // namespace
