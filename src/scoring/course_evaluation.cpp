@@ -94,7 +94,7 @@ class CourseEvaluation {
     store::Table& results = *ctx_.open.results;
     results.removeAll();
     if (!scoreSheets(sheets, results)) return;
-    if (!rankCourseResults(results, state_.transferCount, console_)) return;
+    if (!rankCourseResults(db, results, state_.transferCount, console_)) return;
     unit.commit();
     console_.setStatus("Değerlendirme işlemi tamamlandı. ");
   }

@@ -1,9 +1,11 @@
 #include "scoring/ranking.h"
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "scoring/row_numbers.h"
 #include "scoring/standard_score.h"
 
 namespace scoring {
@@ -36,122 +38,197 @@ struct GroupCode {
   }
 };
 
+// Sizes `numbers` for the rows of the table `stored` walks in stored order.
+template <class T>
+void prepareFor(store::Table& stored, PerRow<T>& numbers) {
+  stored.moveLast();
+  numbers.prepare(stored.hasCurrentRow() ? stored.rowId() : 0, stored.recordCount());
+}
+
+// Numbers the rows 1, 2, 3 ... from the last entry of `index` backwards, so
+// the highest key gets 1 and every row a number of its own. Our index holds
+// equal keys in the order the rows were added (rowid), and this walk goes
+// backwards: among equal keys the row added later gets the better rank.
+// `found` tells whether the table has the index; without it nothing is
+// numbered.
+bool numberFromHighest(store::Table& walk, std::string_view index, RowNumbers& numbers,
+                       RowProgress& progress, bool& found) {
+  found = walk.setIndex(index);
+  if (!found) return true;
+  std::int32_t rank = 1;
+  for (walk.moveLast(); !walk.bof(); walk.movePrevious()) {
+    if (!progress.next()) return false;
+    numbers.set(walk.rowId(), rank++);
+  }
+  return true;
+}
+
+// Edits every row once, in stored order, with what `write` sets.
+template <class Write>
+bool writeInStoredOrder(store::Table& stored, RowProgress& progress, Write&& write) {
+  for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
+    if (!progress.next()) return false;
+    stored.edit();
+    write(stored, stored.rowId());
+    stored.update();
+  }
+  return true;
+}
+
+store::Value rankValue(std::int32_t rank) { return store::Value(static_cast<double>(rank)); }
+
 }  // namespace
-
-// Our index holds equal keys in the order the rows were added (rowid), and
-// this walk goes backwards from the last entry: among equal keys the row
-// added later gets the better rank.
-bool rankFromHighest(store::Table& table, std::string_view index, int rankField,
-                     RowProgress& progress, const RowWrite& alsoWrite) {
-  if (!table.setIndex(index)) return true;
-  double rank = 1;
-  for (table.moveLast(); !table.bof(); table.movePrevious()) {
-    if (!progress.next()) return false;
-    table.edit();
-    table.set(rankField, store::Value(rank));
-    if (alsoWrite) alsoWrite(table);
-    table.update();
-    rank += 1;
-  }
-  return true;
-}
-
-// Forwards along GrupSos: within a group the rows come in der_sos order, so
-// the best of each group gets 1.
-bool rankWithinGroups(store::Table& table, int groupField, int rankField, RowProgress& progress) {
-  if (!table.setIndex("GrupSos")) return true;
-  GroupCode current, code;
-  current.read(table.get(groupField));
-  double rank = 1;
-  for (; !table.eof(); table.moveNext()) {
-    if (!progress.next()) return false;
-    code.read(table.get(groupField));
-    if (!code.sameGroup(current)) {
-      rank = 1;
-      std::swap(current, code);
-    }
-    table.edit();
-    table.set(rankField, store::Value(rank));
-    table.update();
-    rank += 1;
-  }
-  return true;
-}
 
 bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console) {
   const int weighted = results.fieldIndex("E_ASP");
   const int standard = results.fieldIndex("E_TVPUAN");
-  // The sums do not depend on the order of the rows, so they are taken in
-  // stored order, the cheapest walk, whatever index `results` has.
+  // The sums and the scores do not depend on the order of the rows, so they
+  // go in stored order, the cheapest walk, whatever index `results` has.
   const auto stored = db.openTable(results.name());
   if (!stored) return true;
 
   console.hideProgress();
   console.setStatus("Hesaplama yapılıyor...");
   RunningStats stats;
+  // Kept per row (a 4-byte real, as stored) so that the writing walk below
+  // need not read the rows again.
+  PerRow<float> weightedScores;
+  prepareFor(*stored, weightedScores);
   {
     RowProgress progress(console, transferCount);
     for (stored->moveFirst(); !stored->eof(); stored->moveNext()) {
       if (!progress.next()) return false;
-      stats.add(stored->get(weighted).number());
+      const double x = stored->get(weighted).number();
+      stats.add(x);
+      weightedScores.set(stored->rowId(), static_cast<float>(x));
     }
   }
   const double mean = stats.mean();
   const double deviation = stats.deviation();
-  RowWrite writeScore = [&](store::Table& row) {
-    const double x = row.get(weighted).number();
-    row.set(standard, store::Value(standardScore(x, mean, deviation, topWeightedScore)));
-  };
 
   console.hideProgress();
   console.setStatus("Sıralama yapılıyor...");
-  // Six shares per sheet for four walks: the display stops near two thirds,
-  // as it always has.
+  // Six shares per sheet: four index walks and two writing walks.
   RowProgress progress(console, 6.0 * transferCount);
   const struct {
     const char* index;
     const char* rank;
-  } passes[] = {{"E_GYPUAN", "der_GYE"},
-                {"E_GKPUAN", "der_GKU"},
-                {"E_EBPUAN", "der_EBI"},
-                {"E_TVPUAN", "der_TEV"}};
-  // A score depends on its own row alone, so it is written by the first
-  // rank walk, which edits every row anyway, and only the last walk reads
-  // the scores. A table without that index gets them in a walk of their own.
-  if (!results.setIndex(passes[0].index)) {
-    for (stored->moveFirst(); !stored->eof(); stored->moveNext()) {
-      if (!progress.next()) return false;
-      stored->edit();
-      writeScore(*stored);
-      stored->update();
-    }
-    writeScore = nullptr;
-  }
-  for (const auto& pass : passes) {
-    if (!rankFromHighest(results, pass.index, results.fieldIndex(pass.rank), progress,
-                         writeScore)) {
+  } sections[] = {{"E_GYPUAN", "der_GYE"}, {"E_GKPUAN", "der_GKU"}, {"E_EBPUAN", "der_EBI"}};
+  RowNumbers ranks[3];
+  bool found[3] = {};
+  int rankFields[3];
+  for (int k = 0; k < 3; ++k) {
+    prepareFor(*stored, ranks[k]);
+    rankFields[k] = results.fieldIndex(sections[k].rank);
+    if (!numberFromHighest(results, sections[k].index, ranks[k], progress, found[k])) {
       return false;
     }
-    writeScore = nullptr;
+  }
+  // The standard score goes with the three section ranks; its own rank
+  // needs the scores in their index first.
+  if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+        const double x = weightedScores.get(id);
+        row.set(standard, store::Value(standardScore(x, mean, deviation, topWeightedScore)));
+        for (int k = 0; k < 3; ++k) {
+          if (found[k]) row.set(rankFields[k], rankValue(ranks[k].get(id)));
+        }
+      })) {
+    return false;
+  }
+
+  RowNumbers& total = ranks[0];
+  prepareFor(*stored, total);
+  bool totalFound = false;
+  if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return false;
+  if (totalFound) {
+    const int totalRank = results.fieldIndex("der_TEV");
+    if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+          row.set(totalRank, rankValue(total.get(id)));
+        })) {
+      return false;
+    }
   }
   console.setStatus("Değerlendirme işlemi tamamlandı. ");
   return true;
 }
 
-bool rankCourseResults(store::Table& results, int transferCount,
+bool rankCourseResults(store::Database& db, store::Table& results, int transferCount,
                        store::OperatorConsole& console) {
+  const auto stored = db.openTable(results.name());
+  if (!stored) return true;
   console.hideProgress();
   console.setStatus("Sıralama yapılıyor...");
-  RowProgress progress(console, 2.0 * transferCount);
-  if (!rankFromHighest(results, "E_SOSPUAN", results.fieldIndex("der_sos"), progress)) {
+  RowProgress progress(console, 3.0 * transferCount);
+
+  // GrupSos orders by group code, then der_sos. Walked after der_sos is
+  // written, it meets the codes in the same sequence as now, each distinct
+  // code as one run, and within a run the rows in overall rank order; a
+  // group is a row of runs whose codes compare as one group, numbered on
+  // across its runs. So each run's first number within its group is known
+  // from this walk, and each row's number from the overall walk below.
+  RowNumbers runOf;
+  prepareFor(*stored, runOf);
+  std::vector<std::int32_t> runStart;  // a run's first in-group rank, less one
+  std::vector<std::int32_t> runRows;
+  const int groupField = results.fieldIndex("E_Grno");
+  const bool grouped = results.setIndex("GrupSos");
+  if (grouped) {
+    GroupCode current, code;
+    store::Value previous;
+    for (results.moveFirst(); !results.eof(); results.moveNext()) {
+      if (!progress.next()) return false;
+      const store::Value value = results.get(groupField);
+      if (runStart.empty() || !(value == previous)) {
+        code.read(value);
+        if (runStart.empty() || !code.sameGroup(current)) {
+          current = code;
+          runStart.push_back(0);
+        } else {
+          runStart.push_back(runStart.back() + runRows.back());
+        }
+        runRows.push_back(0);
+        previous = value;
+      }
+      ++runRows.back();
+      runOf.set(results.rowId(), static_cast<std::int32_t>(runStart.size()));
+    }
+  }
+
+  RowNumbers overall, inGroup;
+  prepareFor(*stored, overall);
+  prepareFor(*stored, inGroup);
+  std::vector<std::int32_t> taken(runStart.size(), 0);
+  auto giveInGroupRank = [&](long long id) {
+    const std::int32_t run = runOf.get(id);
+    if (run > 0) inGroup.set(id, runStart[run - 1] + ++taken[run - 1]);
+  };
+  // Our index holds equal keys in the order the rows were added (rowid),
+  // and this walk goes backwards: among equal scores the row added later
+  // gets the better rank.
+  const bool ranked = results.setIndex("E_SOSPUAN");
+  if (ranked) {
+    std::int32_t rank = 1;
+    for (results.moveLast(); !results.bof(); results.movePrevious()) {
+      if (!progress.next()) return false;
+      overall.set(results.rowId(), rank++);
+      giveInGroupRank(results.rowId());
+    }
+  } else {
+    // Without overall ranks GrupSos holds each run's rows in stored order.
+    for (stored->moveFirst(); !stored->eof(); stored->moveNext()) giveInGroupRank(stored->rowId());
+  }
+
+  const int overallField = results.fieldIndex("der_sos");
+  const int inGroupField = results.fieldIndex("gder_sos");
+  if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+        if (ranked) row.set(overallField, rankValue(overall.get(id)));
+        if (grouped) row.set(inGroupField, rankValue(inGroup.get(id)));
+      })) {
     return false;
   }
-  if (!rankWithinGroups(results, results.fieldIndex("E_Grno"), results.fieldIndex("gder_sos"),
-                        progress)) {
-    return false;
-  }
+  if (grouped) results.setIndex("GrupSos");
   return true;
 }
 

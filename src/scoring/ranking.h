@@ -1,13 +1,13 @@
 #pragma once
 // The steps that follow the sheets: the TEVO standard score with its four
-// ranks, and the Lumora overall and in-group ranks. Each is a few walks along
-// the results table's own indexes, editing rows in place, with no list of
-// rows in memory. Every walk stops when the operator asks to end the program;
-// the caller then rolls its unit of work back.
-#include <functional>
-#include <string_view>
-
+// ranks, and the Lumora overall and in-group ranks. A rank is decided by a
+// walk along one of the results table's own indexes that only reads keys;
+// the ranks are then written in one walk in stored order that edits each row
+// once for all the values it gets. No row is kept in memory, only a number
+// per row and rank. Every walk stops when the operator asks to end the
+// program; the caller then rolls its unit of work back.
 #include "scoring/evaluation_steps.h"
+#include "store/database.h"
 #include "store/operator_console.h"
 #include "store/table.h"
 
@@ -23,24 +23,11 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console);
 
-// der_sos from the highest E_SOSPUAN down, then gder_sos within each group
-// along GrupSos. Leaves GrupSos as the current index. False when ended by
-// the operator.
-bool rankCourseResults(store::Table& results, int transferCount,
+// der_sos from the highest E_SOSPUAN down, and gder_sos as the GrupSos walk
+// (group, then der_sos) gives it: starting again at 1 where the group code
+// changes. Leaves GrupSos as the current index. False when ended by the
+// operator.
+bool rankCourseResults(store::Database& db, store::Table& results, int transferCount,
                        store::OperatorConsole& console);
-
-// Another field a walk writes into each row it edits anyway.
-using RowWrite = std::function<void(store::Table& row)>;
-
-// Writes 1, 2, 3 ... into `rankField` from the last entry of `index`
-// backwards, so the highest key gets 1 and every row a rank of its own;
-// `alsoWrite`, when given, writes into the same edit. Nothing happens when
-// the table has no such index.
-bool rankFromHighest(store::Table& table, std::string_view index, int rankField,
-                     RowProgress& progress, const RowWrite& alsoWrite = {});
-
-// Writes 1, 2, 3 ... into `rankField` along GrupSos (group, then der_sos),
-// starting again at 1 where the group code changes.
-bool rankWithinGroups(store::Table& table, int groupField, int rankField, RowProgress& progress);
 
 }  // namespace scoring

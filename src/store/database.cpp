@@ -62,6 +62,13 @@ std::unique_ptr<Database> Database::create(const std::filesystem::path& file, st
 }
 
 bool Database::initialize(const std::filesystem::path& file, int flags, std::string* error) {
+  // Allocation statistics cost a global lock on every allocation, and
+  // nothing reads them; this has to be said before the engine starts.
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
   sqlite3* handle = nullptr;
   const int rc = sqlite3_open_v2(file.string().c_str(), &handle, flags, nullptr);
   connection_ = std::make_shared<Connection>(handle);

@@ -1,5 +1,6 @@
 #include "store/table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,6 +43,8 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
   table->statementGeneration_ = table->connection_->generation();
   for (const FieldDef& f : table->fields_) table->foldedNames_.push_back(foldName(f.name));
   table->row_.resize(table->fields_.size());
+  table->readOnRow_.assign(table->fields_.size(), 0);
+  table->fetched_.assign(table->fields_.size(), 0);
   table->selectKeys_ = "SELECT rowid FROM " + table->quotedName_;
   table->pending_.resize(table->fields_.size());
   table->moveEnd(false);
@@ -138,6 +141,30 @@ bool Table::loadPosition(sqlite3_stmt* stmt) {
                            fields_[static_cast<std::size_t>(keyFields_[k])].type);
   }
   sqlite3_reset(stmt);
+  std::fill(fetched_.begin(), fetched_.end(), 0);
+  rowLoaded_ = false;
+  state_ = State::OnRow;
+  return true;
+}
+
+bool Table::load(sqlite3_stmt* stmt, std::uint32_t fetch) {
+  if (fetch == 0) return loadPosition(stmt);
+  if (!stepped(stmt)) return false;
+  rowId_ = sqlite3_column_int64(stmt, 0);
+  const std::size_t n = keyFields_.size();
+  keys_.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    keys_[k] = columnValue(stmt, static_cast<int>(k) + 1,
+                           fields_[static_cast<std::size_t>(keyFields_[k])].type);
+  }
+  std::fill(fetched_.begin(), fetched_.end(), 0);
+  const std::vector<int>& wanted = fetchFields_[fetch - 1];
+  for (std::size_t j = 0; j < wanted.size(); ++j) {
+    const auto f = static_cast<std::size_t>(wanted[j]);
+    row_[f] = columnValue(stmt, static_cast<int>(n + j) + 1, fields_[f].type);
+    fetched_[f] = 1;
+  }
+  sqlite3_reset(stmt);
   rowLoaded_ = false;
   state_ = State::OnRow;
   return true;
@@ -168,13 +195,36 @@ void Table::ensureRow() {
   if (!loadRow(stmt)) state_ = state;
 }
 
-// Statement codes of the whole-row variants of the moves.
-constexpr std::uint32_t kWholeRow = 1u << 20;
+// Statement codes of the moves that fetch fields with the position carry
+// the fetch set's number from this bit on.
+constexpr unsigned kFetchShift = 20;
 
-bool Table::takeWholeRows() {
-  const bool whole = rowRead_;
-  rowRead_ = false;
-  return whole;
+std::uint32_t Table::takeFetch() {
+  std::string mask(fields_.size(), '0');
+  bool any = false;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (readOnRow_[i]) {
+      mask[i] = '1';
+      any = true;
+      readOnRow_[i] = 0;
+    }
+  }
+  if (!any) return 0;
+  auto [it, added] = fetchIds_.try_emplace(mask, static_cast<std::uint32_t>(fetchIds_.size() + 1));
+  if (added) {
+    std::vector<int> wanted;
+    std::string sql = "SELECT rowid";
+    for (int key : keyFields_) sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (mask[i] == '1') {
+        wanted.push_back(static_cast<int>(i));
+        sql += ", " + quoteIdentifier(fields_[i].name);
+      }
+    }
+    fetchFields_.push_back(std::move(wanted));
+    fetchSelects_.push_back(sql + " FROM " + quotedName_);
+  }
+  return it->second;
 }
 
 bool Table::setIndex(std::string_view index) {
@@ -191,6 +241,9 @@ bool Table::setIndex(std::string_view index) {
     indexName_ = def.name;
     keyFields_ = std::move(keys);
     statements_.clear();  // their SQL names the previous index's keys
+    fetchIds_.clear();
+    fetchFields_.clear();
+    fetchSelects_.clear();
     selectKeys_ = "SELECT rowid";
     for (int key : keyFields_) {
       selectKeys_ += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
@@ -205,11 +258,11 @@ bool Table::setIndex(std::string_view index) {
 bool Table::moveEnd(bool last) {
   cancelUpdate();
   if (!ensureOpen()) return false;
-  const bool whole = takeWholeRows();
-  sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (whole ? kWholeRow : 0),
-                                [&] { return selectFor(whole) + orderBy(0, last); });
+  const std::uint32_t fetch = takeFetch();
+  sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (fetch << kFetchShift),
+                                [&] { return selectFor(fetch) + orderBy(0, last); });
   if (stmt == nullptr) return fail(connection_->lastError());
-  if (load(stmt, whole)) return true;
+  if (load(stmt, fetch)) return true;
   state_ = State::Empty;
   return fail("no current row");
 }
@@ -237,7 +290,7 @@ bool Table::step(bool backward) {
   if (!ensureOpen()) return false;
   const std::size_t n = keyFields_.size();
   const char* further = backward ? " < " : " > ";
-  const bool whole = takeWholeRows();
+  const std::uint32_t fetch = takeFetch();
 
   auto prefix = [&](std::size_t count, std::string& where) {
     for (std::size_t k = 0; k < count; ++k) {
@@ -253,17 +306,17 @@ bool Table::step(bool backward) {
 
   {
     const std::uint32_t code = 100 + static_cast<std::uint32_t>(n) * 8 + (backward ? 4 : 0) +
-                               (whole ? kWholeRow : 0);
+                               (fetch << kFetchShift);
     sqlite3_stmt* stmt = prepared(code, [&] {
       std::string where = " WHERE ";
       prefix(n, where);
       where += std::string("rowid") + further + "?" + std::to_string(n + 1);
-      return selectFor(whole) + where + orderBy(n, backward);
+      return selectFor(fetch) + where + orderBy(n, backward);
     });
     if (stmt == nullptr) return fail(connection_->lastError());
     bindPrefix(stmt, n);
     sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
-    if (load(stmt, whole)) return true;
+    if (load(stmt, fetch)) return true;
   }
   for (std::size_t level = n; level-- > 0;) {
     const Value& pivot = keys_[level];
@@ -276,7 +329,7 @@ bool Table::step(bool backward) {
       // Null and on which of the two backward conditions this is.
       const std::uint32_t code = 100 + static_cast<std::uint32_t>(level) * 8 +
                                  (backward ? 4 : 0) + (pivotNull ? 2 : 0) + variant + 1000 +
-                                 (whole ? kWholeRow : 0);
+                                 (fetch << kFetchShift);
       const bool bindsPivot = !pivotNull && variant == 0;
       sqlite3_stmt* stmt = prepared(code, [&] {
         const std::string column =
@@ -290,12 +343,12 @@ bool Table::step(bool backward) {
         } else {
           where += column + " IS NULL";
         }
-        return selectFor(whole) + where + orderBy(level, backward);
+        return selectFor(fetch) + where + orderBy(level, backward);
       });
       if (stmt == nullptr) return fail(connection_->lastError());
       bindPrefix(stmt, level);
       if (bindsPivot) bindValue(stmt, static_cast<int>(level) + 1, pivot);
-      if (load(stmt, whole)) return true;
+      if (load(stmt, fetch)) return true;
     }
   }
   state_ = backward ? State::BeforeFirst : State::AfterLast;
@@ -309,15 +362,15 @@ bool Table::seek(const std::vector<Value>& keys) {
   if (keyFields_.empty()) return fail("no current index");
   const std::size_t n = std::min(keys.size(), keyFields_.size());
   if (n == 0) return fail("no key value");
-  const bool whole = takeWholeRows();
-  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n) + (whole ? kWholeRow : 0), [&] {
+  const std::uint32_t fetch = takeFetch();
+  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n) + (fetch << kFetchShift), [&] {
     std::string where = " WHERE ";
     for (std::size_t k = 0; k < n; ++k) {
       if (k > 0) where += " AND ";
       where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
                std::to_string(k + 1);
     }
-    return selectFor(whole) + where + orderBy(0, false);
+    return selectFor(fetch) + where + orderBy(0, false);
   });
   if (stmt == nullptr) return fail(connection_->lastError());
   for (std::size_t k = 0; k < n; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys[k]);
@@ -326,7 +379,7 @@ bool Table::seek(const std::vector<Value>& keys) {
   const long long rowId = rowId_;
   std::vector<Value> savedKeys = keys_;
   const bool rowLoaded = rowLoaded_;
-  if (load(stmt, whole)) {
+  if (load(stmt, fetch)) {
     noMatch_ = false;
     return true;
   }
@@ -360,8 +413,8 @@ Value Table::get(int field) {
       if (static_cast<std::size_t>(keyFields_[k]) == i) return keys_[k];
     }
   }
-  rowRead_ = true;
-  ensureRow();
+  readOnRow_[i] = 1;
+  if (!rowLoaded_ && !fetched_[i]) ensureRow();
   return row_[i];
 }
 
@@ -497,7 +550,7 @@ bool Table::update() {
   if (mode_ == Mode::Edit) {
     // The stored row now holds the assigned values; no need to read it back.
     for (std::size_t i : changed) {
-      if (rowLoaded_) row_[i] = *pending_[i];
+      if (rowLoaded_ || fetched_[i]) row_[i] = *pending_[i];
     }
     for (std::size_t k = 0; k < keyFields_.size(); ++k) {
       const auto& assigned = pending_[static_cast<std::size_t>(keyFields_[k])];

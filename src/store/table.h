@@ -52,6 +52,9 @@ class Table {
   bool bof() const { return state_ == State::BeforeFirst || state_ == State::Empty; }
   bool eof() const { return state_ == State::AfterLast || state_ == State::Empty; }
   bool hasCurrentRow() const { return state_ == State::OnRow; }
+  // The engine's number of the current row; it never changes while the row
+  // exists, so it names a row across recordsets of the same table.
+  long long rowId() const { return rowId_; }
 
   // "=" on the current index: the first row in index order whose leading
   // key fields equal the values. On a miss the position does not change.
@@ -113,13 +116,14 @@ class Table {
   bool stepped(sqlite3_stmt* stmt);
   // Reads the current row's fields once a caller asks for one.
   void ensureRow();
-  // Whether the next move should fetch the whole row: it does once the
-  // caller read the row it is leaving, so that a walk that reads every row
-  // runs one query per row instead of two.
-  bool takeWholeRows();
-  // The select list and the load that go with it.
-  const std::string& selectFor(bool whole) const { return whole ? selectList_ : selectKeys_; }
-  bool load(sqlite3_stmt* stmt, bool whole) { return whole ? loadRow(stmt) : loadPosition(stmt); }
+  // The fields the next move fetches with the row's position: those the
+  // caller read on the row it is leaving, so that a walk that reads a few
+  // fields of every row runs one narrow query per row. 0 means keys only.
+  std::uint32_t takeFetch();
+  const std::string& selectFor(std::uint32_t fetch) const {
+    return fetch == 0 ? selectKeys_ : fetchSelects_[fetch - 1];
+  }
+  bool load(sqlite3_stmt* stmt, std::uint32_t fetch);
   bool step(bool backward);
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
@@ -142,7 +146,12 @@ class Table {
   std::vector<Value> keys_;  // the current row's key values, in key order
   std::vector<Value> row_;
   bool rowLoaded_ = false;
-  bool rowRead_ = false;  // a caller read a stored field of the current row
+  std::vector<char> readOnRow_;  // fields the caller read on the current row
+  std::vector<char> fetched_;    // fields that came with the current row's move
+  // Fetch sets met so far, numbered from 1, with their field lists and SQL.
+  std::unordered_map<std::string, std::uint32_t> fetchIds_;
+  std::vector<std::vector<int>> fetchFields_;
+  std::vector<std::string> fetchSelects_;
   bool noMatch_ = false;
 
   Mode mode_ = Mode::None;

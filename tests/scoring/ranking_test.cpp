@@ -46,13 +46,25 @@ class RankingTest : public ::testing::Test {
   testing_support::ScriptedConsole console;
 };
 
+TEST_F(RankingTest, CodesMergedIntoOneGroupAreNumberedCodeByCode) {
+  // "01" and "1" stand next to each other in GrupSos and count as one group;
+  // the walk numbers all of "01" (by der_sos) before all of "1".
+  const std::pair<const char*, int> rowsIn[] = {{"01", 10}, {"1", 8}, {"01", 5}, {"1", 3}, {"2", 7}};
+  std::vector<std::vector<std::pair<const char*, Value>>> rows;
+  for (const auto& [group, score] : rowsIn) rows.push_back({{"E_Grno", group}, {"E_SOSPUAN", score}});
+  auto results = table(store::courseResultTableDef("arv1"), rows);
+  ASSERT_TRUE(scoring::rankCourseResults(*db, *results, 5, console));
+  EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "4", "5", "3"}));
+  EXPECT_EQ(column("arv1", "gder_sos"), (Texts{"1", "3", "2", "4", "1"}));
+}
+
 TEST_F(RankingTest, GroupCodesThatAreNumbersCompareByValueAndOthersByText) {
   // GrupSos holds them as "", "   ", "001", "1", "A", "A  ", "B".
   const char* groups[] = {"001", "1", "A", "A  ", "", "   ", "B"};
   std::vector<std::vector<std::pair<const char*, Value>>> rows;
   for (int i = 0; i < 7; ++i) rows.push_back({{"E_Grno", groups[i]}, {"E_SOSPUAN", 10 - i}});
   auto results = table(store::courseResultTableDef("arv1"), rows);
-  ASSERT_TRUE(scoring::rankCourseResults(*results, 8, console));
+  ASSERT_TRUE(scoring::rankCourseResults(*db, *results, 8, console));
   EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "3", "4", "5", "6", "7"}));
   // "001" and "1" are one group, so are "A" and "A  ", and "" and "   ";
   // "B" is a group of its own next to "A".

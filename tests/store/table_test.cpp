@@ -182,6 +182,35 @@ TEST_F(TableTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
   EXPECT_TRUE(t->eof());
 }
 
+TEST_F(TableTest, AWalkThatReadsSomeFieldsSeesEveryFieldCorrectly) {
+  // Moves fetch the fields the caller read on the row before; a field read
+  // for the first time, or an edit, must never show another row's value.
+  for (int i = 0; i < 6; ++i) add("p" + std::to_string(i), std::to_string(100 + i), i);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  int i = 0;
+  for (t->moveFirst(); !t->eof(); t->moveNext(), ++i) {
+    EXPECT_EQ(t->get("name").text(), "p" + std::to_string(i));
+    if (i % 2 == 1) {
+      EXPECT_EQ(t->get("grp").text(), std::to_string(100 + i));
+    }
+    if (i == 3) {
+      ASSERT_TRUE(t->edit());
+      ASSERT_TRUE(t->set("name", "changed"));
+      ASSERT_TRUE(t->update());
+      EXPECT_EQ(t->get("name").text(), "changed");
+      EXPECT_TRUE(t->get("note").isNull());
+    }
+  }
+  EXPECT_EQ(i, 6);
+  t->moveFirst();
+  t->moveNext();
+  t->moveNext();
+  t->moveNext();
+  EXPECT_EQ(t->get("name").text(), "changed");
+  EXPECT_EQ(t->get("grp").text(), "103");
+}
+
 TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
   add("Ali", "001", 1);
   add("O'Brien \"x\"", "002", 2);
