@@ -14,12 +14,14 @@ class BenchConsole : public store::OperatorConsole {
  public:
   // Taken in order; once they run out an input box is cancelled.
   std::deque<std::string> inputs;
-  // Every message shown, so that a run that went wrong says why.
+  // Every message with only an OK button, so that a run that went wrong
+  // says why; questions (a repeated run is asked whether to overwrite) are
+  // answered Ok.
   std::vector<std::string> messages;
 
-  store::Answer message(const std::string& text, store::Buttons, store::Icon,
+  store::Answer message(const std::string& text, store::Buttons buttons, store::Icon,
                         const std::string&) override {
-    messages.push_back(text);
+    if (buttons == store::Buttons::Ok) messages.push_back(text);
     return store::Answer::Ok;
   }
   std::optional<std::string> input(const std::string&, const std::string&,

@@ -1,15 +1,19 @@
 // Measures the TEVO and Lumora evaluations headless, against a baseline of
 // reading the same reader file and inserting one row per sheet.
 //
-//   bench_evaluation --generate N [--folder DIR] [--seed S]
+//   bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K]
 //       builds a program folder (DIR, or a temporary one removed afterwards)
 //       with an exam and reader files of N sheets, then runs a Lumora
-//       evaluation, a TEVO stage 0 followed by stage 2, and both baselines.
+//       evaluation, a TEVO stage 0 followed by stage 2, and both baselines;
+//       K times over (default 1), reporting the fastest time of each, since
+//       on a shared machine the slower runs measure the neighbours.
 //   bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER [--stage S]
 //       runs one evaluation on the folder's own databases (they are written
 //       to) and reader file NAME.dat, and the mode's baseline in a fresh
 //       database beside it.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,20 +89,40 @@ struct Run {
 };
 
 // The baseline in a database of its own, so that the folder's files get no
-// table they did not have.
+// table they did not have, and in a child process, so that its page cache
+// does not count in the evaluations' peak memory.
 double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, long long& rows) {
-  const fs::path file = folder / (tevo ? "baseline-tevo.mdb" : "baseline-lumora.mdb");
-  fs::remove(file);
-  auto db = store::Database::create(file);
-  if (!db) return -1;
-  const double secs = seconds(
-      [&] { rows = bench::insertSheetsIntoFreshTable(*db, tevo, readerFile, "arvbaseline"); });
-  db->close();
-  fs::remove(file);
-  return secs;
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return -1;
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const fs::path file = folder / (tevo ? "baseline-tevo.mdb" : "baseline-lumora.mdb");
+    fs::remove(file);
+    double result[2] = {-1, 0};
+    if (auto db = store::Database::create(file)) {
+      long long inserted = 0;
+      result[0] = seconds(
+          [&] { inserted = bench::insertSheetsIntoFreshTable(*db, tevo, readerFile, "arvbaseline"); });
+      result[1] = static_cast<double>(inserted);
+      db->close();
+    }
+    fs::remove(file);
+    const ssize_t written = write(pipeEnds[1], result, sizeof result);
+    _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  double result[2] = {-1, 0};
+  const ssize_t got = read(pipeEnds[0], result, sizeof result);
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  if (got != static_cast<ssize_t>(sizeof result)) return -1;
+  rows = static_cast<long long>(result[1]);
+  return result[0];
 }
 
-int generated(long long sheets, fs::path folder, unsigned seed) {
+int generated(long long sheets, fs::path folder, unsigned seed, int repeat) {
   const bool temporary = folder.empty();
   if (temporary) {
     folder = fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
@@ -121,23 +145,31 @@ int generated(long long sheets, fs::path folder, unsigned seed) {
       std::fprintf(stderr, "cannot open the databases of %s\n", folder.string().c_str());
       return 1;
     }
+    const auto fastest = [&](double& best, double secs) {
+      if (best < 0 || secs < best) best = secs;
+    };
     long long baseRows = 0;
-    const double lumoraBase = baseline(folder, false, folder / "lum.dat", baseRows);
-    report("lumora baseline (read + insert)", baseRows, lumoraBase);
-    const double lumora = seconds([&] { ok = run.evaluate(false, "1", 0, "lum") && ok; });
+    double lumoraBase = -1, lumora = -1, tevoBase = -1, first = -1, second = -1;
+    for (int round = 0; round < repeat; ++round) {
+      fastest(lumoraBase, baseline(folder, false, folder / "lum.dat", baseRows));
+      fastest(lumora, seconds([&] { ok = run.evaluate(false, "1", 0, "lum") && ok; }));
+      ok = ok && baseRows == sheets && rowCount(*run.open.course.db, "arv1") == sheets;
+      // Counting read the whole table into the cache the run had given back.
+      run.open.course.db->releaseMemory();
+      fastest(tevoBase, baseline(folder, true, folder / "tevo.dat", baseRows));
+      fastest(first, seconds([&] { ok = run.evaluate(true, "1", 0, "tevo") && ok; }));
+      fastest(second, seconds([&] { ok = run.evaluate(true, "1", 2, "tevo") && ok; }));
+      ok = ok && baseRows == sheets && rowCount(*run.open.main.db, "arv1") == sheets;
+      run.open.main.db->releaseMemory();
+    }
+    report("lumora baseline (read + insert)", sheets, lumoraBase);
     report("lumora evaluation", sheets, lumora);
     std::printf("%-34s %9.2f x baseline\n", "", lumora / lumoraBase);
-    ok = ok && baseRows == sheets && rowCount(*run.open.course.db, "arv1") == sheets;
-
-    const double tevoBase = baseline(folder, true, folder / "tevo.dat", baseRows);
-    report("tevo baseline (read + insert)", baseRows, tevoBase);
-    const double first = seconds([&] { ok = run.evaluate(true, "1", 0, "tevo") && ok; });
+    report("tevo baseline (read + insert)", sheets, tevoBase);
     report("tevo stage 0", sheets, first);
-    const double second = seconds([&] { ok = run.evaluate(true, "1", 2, "tevo") && ok; });
     report("tevo stage 2 (standard score, ranks)", sheets, second);
     report("tevo stages 0 + 2", sheets, first + second);
     std::printf("%-34s %9.2f x baseline\n", "", (first + second) / tevoBase);
-    ok = ok && baseRows == sheets && rowCount(*run.open.main.db, "arv1") == sheets;
   }
   std::printf("peak RSS %.1f MB\n", peakRssMegabytes());
   if (temporary) fs::remove_all(folder);
@@ -165,7 +197,7 @@ int given(const fs::path& folder, const std::string& file, bool tevo, const std:
 
 int usage() {
   std::fprintf(stderr,
-               "usage: bench_evaluation --generate N [--folder DIR] [--seed S]\n"
+               "usage: bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K]\n"
                "       bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER "
                "[--stage S]\n");
   return 2;
@@ -189,7 +221,10 @@ int main(int argc, char** argv) {
     const long long sheets = std::atoll(option("generate").c_str());
     if (sheets <= 0) return usage();
     const std::string seed = option("seed");
-    return generated(sheets, option("folder"), seed.empty() ? 1u : std::stoul(seed));
+    const std::string repeat = option("repeat");
+    const int rounds = repeat.empty() ? 1 : std::atoi(repeat.c_str());
+    if (rounds <= 0) return usage();
+    return generated(sheets, option("folder"), seed.empty() ? 1u : std::stoul(seed), rounds);
   }
   const std::string mode = option("mode");
   if (option("folder").empty() || option("file").empty() || option("exam").empty() ||

@@ -92,17 +92,11 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
   console.hideProgress();
   console.setStatus("Hesaplama yapılıyor...");
   RunningStats stats;
-  // Kept per row (a 4-byte real, as stored) so that the writing walk below
-  // need not read the rows again.
-  PerRow<float> weightedScores;
-  prepareFor(*stored, weightedScores);
   {
     RowProgress progress(console, transferCount);
     for (stored->moveFirst(); !stored->eof(); stored->moveNext()) {
       if (!progress.next()) return false;
-      const double x = stored->get(weighted).number();
-      stats.add(x);
-      weightedScores.set(stored->rowId(), static_cast<float>(x));
+      stats.add(stored->get(weighted).number());
     }
   }
   const double mean = stats.mean();
@@ -129,7 +123,7 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
   // The standard score goes with the three section ranks; its own rank
   // needs the scores in their index first.
   if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
-        const double x = weightedScores.get(id);
+        const double x = row.get(weighted).number();
         row.set(standard, store::Value(standardScore(x, mean, deviation, topWeightedScore)));
         for (int k = 0; k < 3; ++k) {
           if (found[k]) row.set(rankFields[k], rankValue(ranks[k].get(id)));

@@ -148,9 +148,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
     sqlite3_bind_null(stmt, index);
   } else if (value.isNumber()) {
     sqlite3_bind_double(stmt, index, value.number());
-  } else {
-    const std::string text = value.text();
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  } else if (const std::string* text = value.textIf()) {
+    sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
   }
 }
 

@@ -110,7 +110,7 @@ void loadMainExam(OpenDatabases& open, WorkingState& state) {
     if (sabit->fieldIndex("OObp") >= 0) {
       const Value top = sabit->get("OObp");
       if (top.isEmpty()) {
-        state.topWeightedScoreText = "0";
+        state.topWeightedScoreText.assign(1, '0');  // GCC 12 misreads a literal here (-Wrestrict)
       } else if (auto text = numberText(top)) {
         state.topWeightedScoreText = *text;
       }

@@ -433,10 +433,17 @@ bool Table::edit() {
   return true;
 }
 
-std::optional<Value> Table::coerce(int field, const Value& value) {
+std::optional<Value> Table::coerce(int field, Value&& value) {
   const FieldDef& def = fields_[static_cast<std::size_t>(field)];
-  if (value.isNull()) return value;
+  if (value.isNull()) return std::move(value);
   if (def.type == FieldType::Text) {
+    if (const std::string* text = value.textIf()) {
+      if (def.size > 0 && utf8Length(*text) > static_cast<std::size_t>(def.size)) {
+        fail("value too long for " + def.name);
+        return std::nullopt;
+      }
+      return std::move(value);
+    }
     Value text(value.text());
     if (def.size > 0 && utf8Length(text.text()) > static_cast<std::size_t>(def.size)) {
       fail("value too long for " + def.name);
@@ -476,16 +483,16 @@ std::optional<Value> Table::coerce(int field, const Value& value) {
   return Value(number);
 }
 
-bool Table::set(std::string_view field, const Value& value) {
+bool Table::set(std::string_view field, Value value) {
   const int pos = fieldIndex(field);
   if (pos < 0) return fail("no field named " + std::string(field));
-  return set(pos, value);
+  return set(pos, std::move(value));
 }
 
-bool Table::set(int field, const Value& value) {
+bool Table::set(int field, Value value) {
   if (mode_ == Mode::None) return fail("no add or edit pending");
   if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
-  auto coerced = coerce(field, value);
+  auto coerced = coerce(field, std::move(value));
   if (!coerced) return false;
   pending_[static_cast<std::size_t>(field)] = std::move(*coerced);
   return true;

@@ -73,8 +73,8 @@ class Table {
   bool edit();
   // Fails for a missing field, a text longer than its field or a value the
   // field's type cannot hold; the field then keeps its value.
-  bool set(std::string_view field, const Value& value);
-  bool set(int field, const Value& value);
+  bool set(std::string_view field, Value value);
+  bool set(int field, Value value);
   bool update();
   void cancelUpdate();
   bool editPending() const { return mode_ != Mode::None; }
@@ -127,7 +127,7 @@ class Table {
   bool step(bool backward);
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
-  std::optional<Value> coerce(int field, const Value& value);
+  std::optional<Value> coerce(int field, Value&& value);
 
   std::shared_ptr<Connection> connection_;
   std::string name_;

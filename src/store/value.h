@@ -29,6 +29,8 @@ class Value {
   std::string text() const;
   // Null reads as 0; a text by the leading-number rule of typed input.
   double number() const;
+  // The text itself, without a copy; nullptr unless this is a text.
+  const std::string* textIf() const { return std::get_if<std::string>(&data_); }
   // Null and the empty text both count as empty.
   bool isEmpty() const;
 
