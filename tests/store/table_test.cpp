@@ -236,6 +236,18 @@ TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
   EXPECT_TRUE(d->findFirst({{"name", Op::StartsWith, Value("O'")}}));
 }
 
+TEST_F(TableTest, RemoveAllEmptiesTheTableAndNumbersRowsAfreshFromOne) {
+  for (int i = 0; i < 3; ++i) add("p" + std::to_string(i), "001", i);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->removeAll());
+  EXPECT_EQ(t->recordCount(), 0);
+  EXPECT_TRUE(t->bof() && t->eof());
+  add("new", "001", 1);
+  t->moveFirst();
+  EXPECT_EQ(t->get("name").text(), "new");
+  EXPECT_EQ(t->rowId(), 1) << "rows added after emptying are numbered from 1 again";
+}
+
 TEST_F(TableTest, TransactionsRollBackUnlessCommitted) {
   {
     Database::Transaction tx(*db);
