@@ -19,7 +19,7 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
 
   state.activeMode = store::Mode::Tevo;
   state.ilkgecis = true;
-  state.lineBreak = "\r";
+  state.lineBreak.assign(1, '\r');  // GCC 12 misreads a literal here (-Wrestrict)
 
   const auto file = folder / "sinav.ini";
   auto read = settings::loadStartupSettings(file);
