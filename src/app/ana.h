@@ -134,6 +134,10 @@ class Ana : public QMainWindow {
   void ipucuClick();
   void gensabClick();
   void cevapClick();
+  // The screen of the active mode's current exam: none without an exam
+  // number, and the menus locked only when the screen is there to unlock them.
+  void openExamScreen(const std::function<void()>& mainScreen,
+                      const std::function<void()>& courseScreen);
   void optikClick();
   void kontrolClick();
   void degerlendirmeClick();

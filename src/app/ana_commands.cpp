@@ -120,21 +120,17 @@ void Ana::gensabClick() { console().message("Bu bölüm henüz hazırlanmadı");
 
 // Bilgi menu.
 
-void Ana::cevapClick() {
-  setStatus("");
-  if (state_.currentExamNumber().empty()) return;
-  const auto& screen = state_.activeMode == store::Mode::Tevo ? screens_.mainAnswerKeys
-                                                              : screens_.courseAnswerKeys;
-  if (!screen) return;
-  lockMenus();
-  screen();
-}
+void Ana::cevapClick() { openExamScreen(screens_.mainAnswerKeys, screens_.courseAnswerKeys); }
 
 void Ana::openConstantsWindow() {
+  openExamScreen(screens_.mainConstants, screens_.courseConstants);
+}
+
+void Ana::openExamScreen(const std::function<void()>& mainScreen,
+                         const std::function<void()>& courseScreen) {
   setStatus("");
   if (state_.currentExamNumber().empty()) return;
-  const auto& screen = state_.activeMode == store::Mode::Tevo ? screens_.mainConstants
-                                                              : screens_.courseConstants;
+  const auto& screen = state_.activeMode == store::Mode::Tevo ? mainScreen : courseScreen;
   if (!screen) return;
   lockMenus();
   screen();

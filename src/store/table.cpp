@@ -80,23 +80,9 @@ void Table::dropStaleStatements() {
   statementGeneration_ = connection_->generation();
 }
 
-template <class Build>
-sqlite3_stmt* Table::prepared(std::uint32_t code, const Build& build) {
-  dropStaleStatements();
-  auto it = statements_.find(code);
-  if (it != statements_.end()) {
-    sqlite3_reset(it->second);
-    sqlite3_clear_bindings(it->second);
-    return it->second;
-  }
-  sqlite3_stmt* stmt = connection_->statement(build());
-  if (stmt != nullptr) statements_.emplace(code, stmt);
-  return stmt;
-}
-
-template <class Build>
-sqlite3_stmt* Table::preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
-                                 const std::string& key, const Build& build) {
+template <class Cache, class Build>
+sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key,
+                            const Build& build) {
   dropStaleStatements();
   auto it = cache.find(key);
   if (it != cache.end()) {
@@ -541,8 +527,8 @@ bool Table::update() {
     }
     return sql + " WHERE rowid = ?" + std::to_string(changed.size() + 1);
   };
-  sqlite3_stmt* stmt = mode_ == Mode::Add ? preparedFor(inserts_, mask, buildInsert)
-                                          : preparedFor(updates_, mask, buildUpdate);
+  sqlite3_stmt* stmt = mode_ == Mode::Add ? cached(inserts_, mask, buildInsert)
+                                          : cached(updates_, mask, buildUpdate);
   if (stmt == nullptr) return fail(connection_->lastError());
   for (std::size_t k = 0; k < changed.size(); ++k) {
     bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);

@@ -98,14 +98,15 @@ class Table {
   bool fail(std::string message);
   bool ensureOpen();
   // The connection's statement for the SQL that build() gives, remembered
-  // under a small code so that walking a table builds no SQL text per row.
-  // build() is called only for a statement not prepared yet; a template, so
-  // that a cached statement costs no function object per row.
+  // in `cache` under a small key so that walking a table builds no SQL text
+  // per row. build() is called only for a statement not prepared yet; a
+  // template, so that a cached statement costs no function object per row.
+  template <class Cache, class Build>
+  sqlite3_stmt* cached(Cache& cache, const typename Cache::key_type& key, const Build& build);
   template <class Build>
-  sqlite3_stmt* prepared(std::uint32_t code, const Build& build);
-  template <class Build>
-  sqlite3_stmt* preparedFor(std::unordered_map<std::string, sqlite3_stmt*>& cache,
-                            const std::string& key, const Build& build);
+  sqlite3_stmt* prepared(std::uint32_t code, const Build& build) {
+    return cached(statements_, code, build);
+  }
   void dropStaleStatements();
   std::string orderBy(std::size_t fromKey, bool backward) const;
   // Positions on the first row a statement yields: loadPosition reads its
