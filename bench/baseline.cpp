@@ -2,11 +2,11 @@
 
 #include "scoring/reader_file.h"
 #include "store/result_tables.h"
-#include "store/table.h"
+#include "db/table.h"
 
 namespace bench {
 
-long long insertSheetsIntoFreshTable(store::Database& db, bool tevo,
+long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
                                      const std::filesystem::path& readerFile,
                                      const std::string& table) {
   const bool created = tevo ? store::createMainResultTable(db, table)
@@ -22,9 +22,9 @@ long long insertSheetsIntoFreshTable(store::Database& db, bool tevo,
   const int booklet = results->fieldIndex(tevo ? "E_Kit" : "E_KT");
   const int section1 = results->fieldIndex("E_CEVSOS");
   const int section2 = results->fieldIndex("E_CEVFEN");
-  const store::Value exam("1");
+  const db::Value exam("1");
 
-  store::Database::Transaction unit(db);
+  db::Database::Transaction unit(db);
   long long rows = 0;
   std::string text;
   scoring::MainSheetLine main;
@@ -34,18 +34,18 @@ long long insertSheetsIntoFreshTable(store::Database& db, bool tevo,
     results->set(examNumber, exam);
     if (tevo) {
       if (!scoring::cutMainSheetLine(text, main)) continue;
-      results->set(name, store::Value(main.name));
-      results->set(number, store::Value(main.number));
-      results->set(booklet, store::Value(main.booklet));
-      results->set(section1, store::Value(main.section1));
-      results->set(section2, store::Value(main.section2));
+      results->set(name, db::Value(main.name));
+      results->set(number, db::Value(main.number));
+      results->set(booklet, db::Value(main.booklet));
+      results->set(section1, db::Value(main.section1));
+      results->set(section2, db::Value(main.section2));
     } else {
       if (!scoring::cutCourseSheetLine(text, course)) continue;
-      results->set(name, store::Value(course.name));
-      results->set(number, store::Value(course.group));
-      results->set(student, store::Value(course.number));
-      results->set(booklet, store::Value(course.booklet));
-      results->set(section1, store::Value(course.answers));
+      results->set(name, db::Value(course.name));
+      results->set(number, db::Value(course.group));
+      results->set(student, db::Value(course.number));
+      results->set(booklet, db::Value(course.booklet));
+      results->set(section1, db::Value(course.answers));
     }
     if (results->update()) ++rows;
   }

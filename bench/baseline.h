@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "store/database.h"
+#include "db/database.h"
 
 namespace bench {
 
 // The sheet's own fields go into their results columns (name, number or
 // group and student number, booklet, answers) with the exam number; the
 // number of rows inserted, or -1 when the table could not be made.
-long long insertSheetsIntoFreshTable(store::Database& db, bool tevo,
+long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
                                      const std::filesystem::path& readerFile,
                                      const std::string& table);
 

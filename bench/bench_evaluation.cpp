@@ -52,7 +52,7 @@ double peakRssMegabytes() {
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
-long long rowCount(store::Database& db, const std::string& table) {
+long long rowCount(db::Database& db, const std::string& table) {
   auto t = db.openTable(table);
   return t ? t->recordCount() : -1;
 }
@@ -101,7 +101,7 @@ double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, l
     const fs::path file = folder / (tevo ? "baseline-tevo.mdb" : "baseline-lumora.mdb");
     fs::remove(file);
     double result[2] = {-1, 0};
-    if (auto db = store::Database::create(file)) {
+    if (auto db = db::Database::create(file)) {
       long long inserted = 0;
       result[0] = seconds(
           [&] { inserted = bench::insertSheetsIntoFreshTable(*db, tevo, readerFile, "arvbaseline"); });

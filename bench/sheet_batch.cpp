@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "store/cp1254.h"
-#include "store/database.h"
+#include "text/cp1254.h"
+#include "db/database.h"
 #include "store/schema_text.h"
-#include "store/table.h"
+#include "db/table.h"
 
 namespace bench {
 
@@ -29,7 +29,7 @@ std::string pick(std::mt19937& random, const char* const* list, std::size_t size
 
 // Fixed-width cp1254 bytes of a UTF-8 text.
 void putField(std::string& line, const std::string& utf8, std::size_t width) {
-  std::string bytes = store::encodeCp1254(utf8);
+  std::string bytes = text::encodeCp1254(utf8);
   bytes.resize(width, ' ');
   line += bytes;
 }
@@ -62,7 +62,7 @@ std::string key(std::mt19937& random, int count) {
   return out;
 }
 
-bool addRow(store::Table& table, const std::vector<std::pair<std::string, store::Value>>& fields,
+bool addRow(db::Table& table, const std::vector<std::pair<std::string, db::Value>>& fields,
             std::string& error) {
   table.addNew();
   for (const auto& [name, value] : fields) table.set(name, value);
@@ -80,7 +80,7 @@ bool shipDatabases(const std::filesystem::path& folder, std::string& error) {
     std::ifstream in(std::string(SINAV_SCHEMA_DIR) + "/" + name + ".schema");
     std::stringstream text;
     text << in.rdbuf();
-    auto db = store::Database::create(folder / (std::string(name) + ".mdb"), &error);
+    auto db = db::Database::create(folder / (std::string(name) + ".mdb"), &error);
     if (!db || !store::applySchemaText(*db, text.str(), &error)) return false;
   }
   return true;
@@ -88,15 +88,15 @@ bool shipDatabases(const std::filesystem::path& folder, std::string& error) {
 
 bool addExam(const std::filesystem::path& folder, const std::string& exam, std::mt19937& random,
              std::string& error) {
-  auto main = store::Database::open(folder / "sinav.mdb", &error);
-  auto course = store::Database::open(folder / "lum.mdb", &error);
+  auto main = db::Database::open(folder / "sinav.mdb", &error);
+  auto course = db::Database::open(folder / "lum.mdb", &error);
   if (!main || !course) return false;
 
-  std::vector<std::pair<std::string, store::Value>> constants = {
+  std::vector<std::pair<std::string, db::Value>> constants = {
       {"s_no", exam}, {"dy", 4}, {"aoobp", 90}, {"tarih", "01.01.2027"}};
   for (int s = 0; s < 12; ++s) constants.emplace_back(kCountFields[s], kUsualCounts[s]);
-  std::vector<std::pair<std::string, store::Value>> mainKeys = {{"s_no", exam}};
-  std::vector<std::pair<std::string, store::Value>> courseKeys = {{"s_no", exam}};
+  std::vector<std::pair<std::string, db::Value>> mainKeys = {{"s_no", exam}};
+  std::vector<std::pair<std::string, db::Value>> courseKeys = {{"s_no", exam}};
   for (char b = 'a'; b <= 'e'; ++b) {
     mainKeys.emplace_back(std::string("sozel_") + b, key(random, 120));
     mainKeys.emplace_back(std::string("sayisal_") + b, key(random, 120));

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove(partial);
   std::string error;
   {
-    auto db = store::Database::create(partial, &error);
+    auto db = db::Database::create(partial, &error);
     if (!db || !store::applySchemaText(*db, text.str(), &error)) {
       std::cerr << argv[1] << ": " << error << "\n";
       return 1;

@@ -21,7 +21,7 @@
 #include "app/qt_dialogs.h"
 #include "app/twips.h"
 #include "app/window_console.h"
-#include "store/turkish_text.h"
+#include "text/turkish_text.h"
 
 namespace app {
 
@@ -158,7 +158,7 @@ void Ana::activatedByOurWindow() {
     return;
   }
   if (screens_.mainReviewVisible && screens_.mainReviewVisible()) {
-    if (store::Table* sheets = controls_.sheets.recordset()) {
+    if (db::Table* sheets = controls_.sheets.recordset()) {
       sheets->setAbsolutePosition(state_.gridRowPosition);
     }
     if (screens_.showSheetRecord) screens_.showSheetRecord();
@@ -230,7 +230,7 @@ char32_t Ana::filterKey(char32_t code) {
     endProgram();
     return code;
   }
-  return store::turkishUpper(code);
+  return text::turkishUpper(code);
 }
 
 void Ana::lockMenus() {

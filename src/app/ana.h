@@ -11,7 +11,7 @@
 
 #include "app/screens.h"
 #include "scoring/evaluation_context.h"
-#include "store/data_control.h"
+#include "db/data_control.h"
 #include "store/exam_picker.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
@@ -92,7 +92,7 @@ class Ana : public QMainWindow {
 
   store::WorkingState& state() { return state_; }
   store::OpenDatabases& databases() { return open_; }
-  store::DataControls& dataControls() { return controls_; }
+  db::DataControls& dataControls() { return controls_; }
   store::OperatorConsole& console();
   const std::filesystem::path& folder() const { return folder_; }
   Screens& screens() { return screens_; }
@@ -159,7 +159,7 @@ class Ana : public QMainWindow {
 
   store::WorkingState state_;
   store::OpenDatabases open_;
-  store::DataControls controls_;
+  db::DataControls controls_;
   std::filesystem::path folder_;
   Screens screens_;
 

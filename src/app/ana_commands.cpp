@@ -65,7 +65,7 @@ void Ana::showExamNumberChooser() {
   chooser_->combo->clear();
   hideFrame(chooser_);
   const bool tevo = state_.activeMode == store::Mode::Tevo;
-  if (store::Table* constants = (tevo ? open_.main.constants : open_.course.constants).get()) {
+  if (db::Table* constants = (tevo ? open_.main.constants : open_.course.constants).get()) {
     for (const std::string& number : store::examNumbersInDateOrder(*constants)) {
       chooser_->combo->addItem(QString::fromStdString(number));
     }

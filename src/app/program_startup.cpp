@@ -9,7 +9,7 @@
 namespace app {
 
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 store::DataControls& controls, store::WorkingState& state) {
+                 db::DataControls& controls, store::WorkingState& state) {
   // File names the operator types (reader files) are relative to this folder.
   QDir::setCurrent(pathText(folder));
   state.deletePromptPrefix.clear();

@@ -3,7 +3,7 @@
 // databases and their tables, and the settings.
 #include <filesystem>
 
-#include "store/data_control.h"
+#include "db/data_control.h"
 #include "store/open_databases.h"
 #include "store/working_state.h"
 
@@ -16,6 +16,6 @@ namespace app {
 // of the tables every exam needs cannot be opened; the program must then
 // end, and nothing after that check has run.
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 store::DataControls& controls, store::WorkingState& state);
+                 db::DataControls& controls, store::WorkingState& state);
 
 }  // namespace app

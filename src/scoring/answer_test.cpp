@@ -1,7 +1,7 @@
 #include "scoring/answer_test.h"
 
-#include "store/turkish_text.h"
-#include "store/utf8.h"
+#include "text/turkish_text.h"
+#include "text/utf8.h"
 
 namespace scoring {
 
@@ -38,7 +38,7 @@ QuestionOutcome judgeQuestion(std::optional<char32_t> key, std::optional<char32_
   const auto mark = [&answer](char32_t c) {
     return answer ? std::optional<char32_t>(c) : std::nullopt;
   };
-  const auto lowered = [a] { return a == kBlank ? kBlank : store::turkishLower(a); };
+  const auto lowered = [a] { return a == kBlank ? kBlank : text::turkishLower(a); };
 
   if (k == U'X' && inSubject) return {Count::Right, mark(a)};
   if (k == kBlank) return {Count::None, mark(lowered())};
@@ -82,7 +82,7 @@ void scoreSection(std::u32string_view key, std::u32string_view answers, int ques
       case Count::None:
         break;
     }
-    if (outcome.appended) store::appendUtf8(out.marked, *outcome.appended);
+    if (outcome.appended) text::appendUtf8(out.marked, *outcome.appended);
   }
 }
 

@@ -9,7 +9,7 @@
 #include "scoring/ranking.h"
 #include "scoring/reader_file.h"
 #include "store/result_tables.h"
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 namespace scoring {
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kCourseQuestions = 100;
 
 struct SheetFields {
-  explicit SheetFields(const store::Table& t)
+  explicit SheetFields(const db::Table& t)
       : name(t.fieldIndex("E_Adi")),
         group(t.fieldIndex("E_Grno")),
         number(t.fieldIndex("E_DERNO")),
@@ -28,7 +28,7 @@ struct SheetFields {
 };
 
 struct ResultFields {
-  explicit ResultFields(const store::Table& t)
+  explicit ResultFields(const db::Table& t)
       : examNumber(t.fieldIndex("s_no")),
         name(t.fieldIndex("E_Adi")),
         group(t.fieldIndex("E_Grno")),
@@ -49,7 +49,7 @@ class CourseEvaluation {
 
   void run() {
     console_.setStatus("");
-    store::Table* constants = ctx_.open.course.constants.get();
+    db::Table* constants = ctx_.open.course.constants.get();
     if (!findConstantsRow(constants, state_.courseExamNumber, ctx_)) {
       ctx_.openConstantsWindow();
       return;
@@ -61,37 +61,37 @@ class CourseEvaluation {
 
     const auto file = askReaderFile(ctx_, "LUM");
     if (!file || !openTables()) return;
-    store::Database& db = *ctx_.open.course.db;
-    store::Table& sheets = *ctx_.open.course.sheets;
+    db::Database& db = *ctx_.open.course.db;
+    db::Table& sheets = *ctx_.open.course.sheets;
     const SheetFields fields(sheets);
     CourseSheetLine line;
     const bool transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
       if (!cutCourseSheetLine(text, line)) return;
       sheets.addNew();
-      sheets.set(fields.name, store::Value(line.name));
-      sheets.set(fields.group, store::Value(line.group));
-      sheets.set(fields.number, store::Value(line.number));
-      sheets.set(fields.booklet, store::Value(line.booklet));
-      sheets.set(fields.answers, store::Value(line.answers));
+      sheets.set(fields.name, db::Value(line.name));
+      sheets.set(fields.group, db::Value(line.group));
+      sheets.set(fields.number, db::Value(line.number));
+      sheets.set(fields.booklet, db::Value(line.booklet));
+      sheets.set(fields.answers, db::Value(line.answers));
       sheets.update();
     });
     if (!transferred) return;
 
     console_.setStatus("Değerlendiriliyor....");
-    store::Table* keys = ctx_.open.course.keys.get();
+    db::Table* keys = ctx_.open.course.keys.get();
     if (!findKeyRow(keys, state_.courseExamNumber)) {
       console_.message(kKeysMissingMessage);
       return;
     }
     // Read once: nothing can change the keys while the menus stay locked.
     for (int b = 0; b < 5; ++b) {
-      keys_[b] = store::toU32(keys->get(std::string("sozel_") + static_cast<char>('a' + b)).text());
+      keys_[b] = text::toU32(keys->get(std::string("sozel_") + static_cast<char>('a' + b)).text());
     }
 
     // Emptying, scoring and ranking are one unit, so that a stopped run
     // leaves the results of the previous evaluation as they were.
-    store::Database::Transaction unit(db);
-    store::Table& results = *ctx_.open.results;
+    db::Database::Transaction unit(db);
+    db::Table& results = *ctx_.open.results;
     results.removeAll();
     if (!scoreSheets(sheets, results)) return;
     if (!rankCourseResults(db, results, state_.transferCount, console_)) return;
@@ -105,7 +105,7 @@ class CourseEvaluation {
   // declined, and after its message when it or ARGECICI cannot be had.
   bool openTables() {
     store::ModeTables& mode = ctx_.open.course;
-    std::unique_ptr<store::Table> table;
+    std::unique_ptr<db::Table> table;
     if (mode.db) {
       const std::string name = store::resultTableName(state_.courseExamNumber);
       table = mode.db->openTable(name);
@@ -132,7 +132,7 @@ class CourseEvaluation {
     return true;
   }
 
-  bool scoreSheets(store::Table& sheets, store::Table& results) {
+  bool scoreSheets(db::Table& sheets, db::Table& results) {
     const SheetFields in(sheets);
     const ResultFields out(results);
     RowProgress progress(console_, state_.transferCount);
@@ -149,16 +149,16 @@ class CourseEvaluation {
       const AnswerTally tally = score_.tally[0];
       const double sheetNet = net(tally.right, tally.wrong, state_.penaltyDivisor);
       results.addNew();
-      results.set(out.examNumber, store::Value(state_.courseExamNumber));
+      results.set(out.examNumber, db::Value(state_.courseExamNumber));
       results.set(out.name, sheets.get(in.name));
       results.set(out.group, sheets.get(in.group));
       results.set(out.number, sheets.get(in.number));
       results.set(out.booklet, sheets.get(in.booklet));
-      results.set(out.right, store::Value(tally.right));
-      results.set(out.wrong, store::Value(tally.wrong));
-      results.set(out.marked, store::Value(score_.marked));
-      results.set(out.net, store::Value(sheetNet));
-      if (coefficient_) results.set(out.score, store::Value(sheetNet * *coefficient_));
+      results.set(out.right, db::Value(tally.right));
+      results.set(out.wrong, db::Value(tally.wrong));
+      results.set(out.marked, db::Value(score_.marked));
+      results.set(out.net, db::Value(sheetNet));
+      if (coefficient_) results.set(out.score, db::Value(sheetNet * *coefficient_));
       results.update();
     }
     return true;

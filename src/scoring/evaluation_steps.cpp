@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "scoring/reader_file.h"
-#include "store/leading_number.h"
-#include "store/utf8.h"
+#include "text/leading_number.h"
+#include "text/utf8.h"
 
 namespace scoring {
 
@@ -35,7 +35,7 @@ std::string faultyKeyMessage(const std::string& lineBreak) {
          "Lütfen cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
 }
 
-std::optional<double> numberOf(const store::Value& value) {
+std::optional<double> numberOf(const db::Value& value) {
   if (value.isNull()) return std::nullopt;
   if (value.isNumber()) return value.number();
   const std::string text = value.text();
@@ -50,13 +50,13 @@ std::optional<double> numberOf(const store::Value& value) {
   return number;
 }
 
-int wholeNumberOf(const store::Value& value) {
+int wholeNumberOf(const db::Value& value) {
   const auto number = numberOf(value);
   if (!number) return 0;
-  return store::roundToInt16(*number).value_or(0);
+  return text::roundToInt16(*number).value_or(0);
 }
 
-bool findConstantsRow(store::Table* constants, const std::string& examNumber,
+bool findConstantsRow(db::Table* constants, const std::string& examNumber,
                       EvaluationContext& ctx) {
   const std::string& lineBreak = ctx.state.lineBreak;
   const std::string next = lineBreak + "Bilgileri girdikten sonra tekrar değerlendirin.";
@@ -65,17 +65,17 @@ bool findConstantsRow(store::Table* constants, const std::string& examNumber,
     return false;
   }
   constants->setIndex("S_NO");
-  if (!constants->seek(store::Value(examNumber))) {
+  if (!constants->seek(db::Value(examNumber))) {
     ctx.console.message("Bu sınava ait sabit değerler girilmemiş." + next);
     return false;
   }
   return true;
 }
 
-bool findKeyRow(store::Table* keys, const std::string& examNumber) {
+bool findKeyRow(db::Table* keys, const std::string& examNumber) {
   if (keys == nullptr || keys->recordCount() == 0) return false;
   keys->setIndex("S_No");
-  return keys->seek(store::Value(examNumber));
+  return keys->seek(db::Value(examNumber));
 }
 
 std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
@@ -93,7 +93,7 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
   return file;
 }
 
-bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& sheets,
+bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::filesystem::path& file,
                     const std::function<void(std::string_view line)>& addSheet) {
   ctx.console.setBusy(true);
@@ -104,7 +104,7 @@ bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& s
     ctx.console.message(unreadable);
     return false;
   }
-  store::Database::Transaction unit(db);
+  db::Database::Transaction unit(db);
   sheets.removeAll();
   ctx.state.transferCount = 1;
   std::string line;
@@ -121,11 +121,11 @@ bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& s
   return true;
 }
 
-void answersOf(const store::Value& field, std::u32string& out) {
+void answersOf(const db::Value& field, std::u32string& out) {
   const std::string text = field.text();
   for (char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) {
-      out = store::toU32(text);
+      out = text::toU32(text);
       return;
     }
   }

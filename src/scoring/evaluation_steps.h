@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "scoring/evaluation_context.h"
-#include "store/table.h"
-#include "store/value.h"
+#include "db/table.h"
+#include "db/value.h"
 
 namespace scoring {
 
@@ -22,21 +22,21 @@ std::string faultyKeyMessage(const std::string& lineBreak);
 
 // A stored value as a number. Null, an empty or blank text and a text that
 // is not a decimal number as a whole ("12a", "inf") give none.
-std::optional<double> numberOf(const store::Value& value);
+std::optional<double> numberOf(const db::Value& value);
 
 // A stored count rounded to a whole number; 0 when it is empty or not a
 // number, so that such a dy costs wrong answers nothing.
-int wholeNumberOf(const store::Value& value);
+int wholeNumberOf(const db::Value& value);
 
 // Moves `constants` (sabit) to the exam's row. Without one it shows which
 // of the two is the case, an empty table or no row for the exam, and
 // returns false; the caller then opens the constants window.
-bool findConstantsRow(store::Table* constants, const std::string& examNumber,
+bool findConstantsRow(db::Table* constants, const std::string& examNumber,
                       EvaluationContext& ctx);
 
 // Moves `keys` (cevap) to the exam's row; false, without a message, when
 // the exam has none.
-bool findKeyRow(store::Table* keys, const std::string& examNumber);
+bool findKeyRow(db::Table* keys, const std::string& examNumber);
 
 // Asks for the reader file by name, ".dat" appended, and remembers the name
 // in readerFileName. Nothing when the operator gives no name, or (after its
@@ -49,13 +49,13 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
 // cannot be read to its end the table keeps the sheets it had, the message
 // says so and the result is false. transferCount becomes 1 more than the
 // lines read.
-bool transferSheets(EvaluationContext& ctx, store::Database& db, store::Table& sheets,
+bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::filesystem::path& file,
                     const std::function<void(std::string_view line)>& addSheet);
 
 // A sheet's answer field, one code point per question, into `out`, whose
 // capacity is reused from sheet to sheet.
-void answersOf(const store::Value& field, std::u32string& out);
+void answersOf(const db::Value& field, std::u32string& out);
 
 // The key a sheet is scored against, by its booklet letter: 0..4 for "A".."E";
 // a blank or missing letter is booklet A, as the review screens write it

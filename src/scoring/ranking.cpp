@@ -21,7 +21,7 @@ struct GroupCode {
   std::optional<double> number;
   std::string text;
 
-  void read(const store::Value& value) {
+  void read(const db::Value& value) {
     number = numberOf(value);
     text = value.text();
     const auto first = text.find_first_not_of(' ');
@@ -40,7 +40,7 @@ struct GroupCode {
 
 // Sizes `numbers` for the rows of the table `stored` walks in stored order.
 template <class T>
-void prepareFor(store::Table& stored, PerRow<T>& numbers) {
+void prepareFor(db::Table& stored, PerRow<T>& numbers) {
   stored.moveLast();
   numbers.prepare(stored.hasCurrentRow() ? stored.rowId() : 0, stored.recordCount());
 }
@@ -51,7 +51,7 @@ void prepareFor(store::Table& stored, PerRow<T>& numbers) {
 // backwards: among equal keys the row added later gets the better rank.
 // `found` tells whether the table has the index; without it nothing is
 // numbered.
-bool numberFromHighest(store::Table& walk, std::string_view index, RowNumbers& numbers,
+bool numberFromHighest(db::Table& walk, std::string_view index, RowNumbers& numbers,
                        RowProgress& progress, bool& found) {
   found = walk.setIndex(index);
   if (!found) return true;
@@ -65,7 +65,7 @@ bool numberFromHighest(store::Table& walk, std::string_view index, RowNumbers& n
 
 // Edits every row once, in stored order, with what `write` sets.
 template <class Write>
-bool writeInStoredOrder(store::Table& stored, RowProgress& progress, Write&& write) {
+bool writeInStoredOrder(db::Table& stored, RowProgress& progress, Write&& write) {
   for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
     if (!progress.next()) return false;
     stored.edit();
@@ -75,11 +75,11 @@ bool writeInStoredOrder(store::Table& stored, RowProgress& progress, Write&& wri
   return true;
 }
 
-store::Value rankValue(std::int32_t rank) { return store::Value(static_cast<double>(rank)); }
+db::Value rankValue(std::int32_t rank) { return db::Value(static_cast<double>(rank)); }
 
 }  // namespace
 
-bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
+bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console) {
   const int weighted = results.fieldIndex("E_ASP");
@@ -122,9 +122,9 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
   }
   // The standard score goes with the three section ranks; its own rank
   // needs the scores in their index first.
-  if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+  if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
         const double x = row.get(weighted).number();
-        row.set(standard, store::Value(standardScore(x, mean, deviation, topWeightedScore)));
+        row.set(standard, db::Value(standardScore(x, mean, deviation, topWeightedScore)));
         for (int k = 0; k < 3; ++k) {
           if (found[k]) row.set(rankFields[k], rankValue(ranks[k].get(id)));
         }
@@ -138,7 +138,7 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
   if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return false;
   if (totalFound) {
     const int totalRank = results.fieldIndex("der_TEV");
-    if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+    if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
           row.set(totalRank, rankValue(total.get(id)));
         })) {
       return false;
@@ -148,7 +148,7 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
   return true;
 }
 
-bool rankCourseResults(store::Database& db, store::Table& results, int transferCount,
+bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console) {
   const auto stored = db.openTable(results.name());
   if (!stored) return true;
@@ -170,10 +170,10 @@ bool rankCourseResults(store::Database& db, store::Table& results, int transferC
   const bool grouped = results.setIndex("GrupSos");
   if (grouped) {
     GroupCode current, code;
-    store::Value previous;
+    db::Value previous;
     for (results.moveFirst(); !results.eof(); results.moveNext()) {
       if (!progress.next()) return false;
-      const store::Value value = results.get(groupField);
+      const db::Value value = results.get(groupField);
       if (runStart.empty() || !(value == previous)) {
         code.read(value);
         if (runStart.empty() || !code.sameGroup(current)) {
@@ -216,7 +216,7 @@ bool rankCourseResults(store::Database& db, store::Table& results, int transferC
 
   const int overallField = results.fieldIndex("der_sos");
   const int inGroupField = results.fieldIndex("gder_sos");
-  if (!writeInStoredOrder(*stored, progress, [&](store::Table& row, long long id) {
+  if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
         if (ranked) row.set(overallField, rankValue(overall.get(id)));
         if (grouped) row.set(inGroupField, rankValue(inGroup.get(id)));
       })) {

@@ -7,9 +7,9 @@
 // per row and rank. Every walk stops when the operator asks to end the
 // program; the caller then rolls its unit of work back.
 #include "scoring/evaluation_steps.h"
-#include "store/database.h"
+#include "db/database.h"
 #include "store/operator_console.h"
-#include "store/table.h"
+#include "db/table.h"
 
 namespace scoring {
 
@@ -19,7 +19,7 @@ namespace scoring {
 // E_EBPUAN and E_TVPUAN down. `transferCount` only scales the progress
 // display. Leaves E_TVPUAN as the current index of `results`. False when
 // ended by the operator.
-bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
+bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console);
 
@@ -27,7 +27,7 @@ bool computeStandardScoresAndRanks(store::Database& db, store::Table& results,
 // (group, then der_sos) gives it: starting again at 1 where the group code
 // changes. Leaves GrupSos as the current index. False when ended by the
 // operator.
-bool rankCourseResults(store::Database& db, store::Table& results, int transferCount,
+bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console);
 
 }  // namespace scoring

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "store/cp1254.h"
+#include "text/cp1254.h"
 
 namespace scoring {
 
@@ -17,7 +17,7 @@ void decodeField(std::string_view line, std::size_t first, std::size_t width, st
       first < line.size() ? line.substr(first, width) : std::string_view();
   for (char c : field) {
     if (static_cast<unsigned char>(c) >= 0x80) {
-      out = store::decodeCp1254(field);
+      out = text::decodeCp1254(field);
       return;
     }
   }

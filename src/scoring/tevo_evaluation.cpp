@@ -11,7 +11,7 @@
 #include "scoring/reader_file.h"
 #include "scoring/subject_ranges.h"
 #include "store/result_tables.h"
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 namespace scoring {
 
@@ -27,7 +27,7 @@ constexpr const char* kCountFields[kSubjects] = {"turss", "matss", "itass", "cog
                                                  "rehss", "pross", "ogyss", "olcss"};
 
 struct SheetFields {
-  explicit SheetFields(const store::Table& t)
+  explicit SheetFields(const db::Table& t)
       : name(t.fieldIndex("E_Adi")),
         number(t.fieldIndex("E_Grno")),
         booklet(t.fieldIndex("E_Kit")),
@@ -37,7 +37,7 @@ struct SheetFields {
 };
 
 struct ResultFields {
-  explicit ResultFields(const store::Table& t)
+  explicit ResultFields(const db::Table& t)
       : examNumber(t.fieldIndex("s_no")),
         name(t.fieldIndex("E_Adi")),
         number(t.fieldIndex("E_Grno")),
@@ -94,28 +94,28 @@ class MainEvaluation {
     }
     const auto file = askReaderFile(ctx_, "");
     if (!file || !openTables()) return;
-    store::Database& db = *ctx_.open.main.db;
-    store::Table& sheets = *ctx_.open.main.sheets;
+    db::Database& db = *ctx_.open.main.db;
+    db::Table& sheets = *ctx_.open.main.sheets;
     const SheetFields fields(sheets);
     MainSheetLine line;
     const bool transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
       if (!cutMainSheetLine(text, line)) return;
       sheets.addNew();
-      sheets.set(fields.name, store::Value(line.name));
-      sheets.set(fields.number, store::Value(line.number));
-      sheets.set(fields.booklet, store::Value(line.booklet));
-      sheets.set(fields.section1, store::Value(line.section1));
-      sheets.set(fields.section2, store::Value(line.section2));
+      sheets.set(fields.name, db::Value(line.name));
+      sheets.set(fields.number, db::Value(line.number));
+      sheets.set(fields.booklet, db::Value(line.booklet));
+      sheets.set(fields.section1, db::Value(line.section1));
+      sheets.set(fields.section2, db::Value(line.section2));
       sheets.update();
     });
     if (!transferred) return;
 
     console_.setStatus("Değerlendiriliyor....");
-    store::Table& results = *ctx_.open.results;
+    db::Table& results = *ctx_.open.results;
     if (!findKeyRow(ctx_.open.main.keys.get(), state_.mainExamNumber)) {
       console_.message(kKeysMissingMessage);
       if (stage_ >= 2) {
-        store::Database::Transaction unit(db);
+        db::Database::Transaction unit(db);
         if (computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
                                           state_.transferCount, console_)) {
           unit.commit();
@@ -127,7 +127,7 @@ class MainEvaluation {
 
     // Emptying, scoring and ranking are one unit, so that a stopped run
     // leaves the results of the previous evaluation as they were.
-    store::Database::Transaction unit(db);
+    db::Database::Transaction unit(db);
     if (stage_ < 2) results.removeAll();
     if (!scoreSheets(sheets, results)) return;
     if (stage_ >= 2 && !computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
@@ -141,7 +141,7 @@ class MainEvaluation {
   enum class Outcome { Stored, Skipped, Stop };
 
   bool readConstants() {
-    store::Table* constants = ctx_.open.main.constants.get();
+    db::Table* constants = ctx_.open.main.constants.get();
     if (!findConstantsRow(constants, state_.mainExamNumber, ctx_)) return false;
     const auto top = numberOf(constants->get("aoobp"));
     state_.topWeightedScore = top.value_or(0);
@@ -166,7 +166,7 @@ class MainEvaluation {
   // cannot be had.
   bool openTables() {
     store::ModeTables& mode = ctx_.open.main;
-    std::unique_ptr<store::Table> table;
+    std::unique_ptr<db::Table> table;
     if (mode.db) {
       const std::string name = store::resultTableName(state_.mainExamNumber);
       store::ensureBookletField(*mode.db, name);
@@ -190,15 +190,15 @@ class MainEvaluation {
   }
 
   // Read once: nothing can change the keys while the menus stay locked.
-  void readKeys(store::Table& keys) {
+  void readKeys(db::Table& keys) {
     for (int b = 0; b < 5; ++b) {
       const std::string letter(1, static_cast<char>('a' + b));
-      keys_[b].section1 = store::toU32(keys.get("sozel_" + letter).text());
-      keys_[b].section2 = store::toU32(keys.get("sayisal_" + letter).text());
+      keys_[b].section1 = text::toU32(keys.get("sozel_" + letter).text());
+      keys_[b].section2 = text::toU32(keys.get("sayisal_" + letter).text());
     }
   }
 
-  bool scoreSheets(store::Table& sheets, store::Table& results) {
+  bool scoreSheets(db::Table& sheets, db::Table& results) {
     const SheetFields in(sheets);
     const ResultFields out(results);
     if (stage_ >= 2) results.setIndex("Numara");
@@ -213,7 +213,7 @@ class MainEvaluation {
     return true;
   }
 
-  Outcome scoreSheet(store::Table& sheets, const SheetFields& in, store::Table& results,
+  Outcome scoreSheet(db::Table& sheets, const SheetFields& in, db::Table& results,
                      const ResultFields& out) {
     // Stages 0 and 3 score Eğitim Bilimleri, stages 1 and 2 the first section.
     const bool second = stage_ == 0 || stage_ == 3;
@@ -234,7 +234,7 @@ class MainEvaluation {
 
     std::string candidate = sheets.get(in.number).text();
     if (stage_ >= 2) {
-      while (!results.seek(store::Value(candidate))) {
+      while (!results.seek(db::Value(candidate))) {
         const std::string typed =
             console_
                 .input(sheets.get(in.name).text() + " " + candidate + state_.lineBreak +
@@ -248,20 +248,20 @@ class MainEvaluation {
       results.addNew();
     }
 
-    const auto set = [&results](int field, const store::Value& value) { results.set(field, value); };
-    const auto setCount = [&set](int field, int count) { set(field, store::Value(count)); };
+    const auto set = [&results](int field, const db::Value& value) { results.set(field, value); };
+    const auto setCount = [&set](int field, int count) { set(field, db::Value(count)); };
     // The section a stage does not score is stored as one blank.
     const std::string blank = " ";
     const std::string& marked = score_.marked.empty() ? blank : score_.marked;
 
     // A second stage finds the row by these, so they mostly hold their
     // values already; rewriting a value would cost its index an update.
-    const auto setChanged = [&](int field, const store::Value& value) {
+    const auto setChanged = [&](int field, const db::Value& value) {
       if (!(results.get(field) == value)) set(field, value);
     };
-    setChanged(out.examNumber, store::Value(state_.mainExamNumber));
+    setChanged(out.examNumber, db::Value(state_.mainExamNumber));
     setChanged(out.name, sheets.get(in.name));
-    setChanged(out.number, store::Value(candidate));
+    setChanged(out.number, db::Value(candidate));
     if (stage_ != 3) {
       setCount(out.gyRight, gy.right);
       setCount(out.gyWrong, gy.wrong);
@@ -271,7 +271,7 @@ class MainEvaluation {
         setCount(out.right[s], subjects[s].right);
         setCount(out.wrong[s], subjects[s].wrong);
       }
-      set(out.marked1, store::Value(second ? blank : marked));
+      set(out.marked1, db::Value(second ? blank : marked));
     }
     if (stage_ != 2) {
       setCount(out.ebRight, eb.right);
@@ -280,7 +280,7 @@ class MainEvaluation {
         setCount(out.right[s], subjects[s].right);
         setCount(out.wrong[s], subjects[s].wrong);
       }
-      set(out.marked2, store::Value(second ? marked : blank));
+      set(out.marked2, db::Value(second ? marked : blank));
     }
     // A section's net comes from its own counts, not from its subjects'
     // nets, which differ once a subject's net is cut to 0.
@@ -289,16 +289,16 @@ class MainEvaluation {
     const double gkNet = net(gk.right, gk.wrong, dy);
     const double ebNet = net(eb.right, eb.wrong, dy);
     if (stage_ != 3) {
-      set(out.gyScore, store::Value(gyNet));
-      set(out.gkScore, store::Value(gkNet));
+      set(out.gyScore, db::Value(gyNet));
+      set(out.gkScore, db::Value(gkNet));
       for (int s = 0; s < kSubjectCount; ++s) {
-        set(out.net[s], store::Value(net(subjects[s].right, subjects[s].wrong, dy)));
+        set(out.net[s], db::Value(net(subjects[s].right, subjects[s].wrong, dy)));
       }
     }
     if (stage_ != 2) {
-      set(out.ebScore, store::Value(ebNet));
+      set(out.ebScore, db::Value(ebNet));
       for (int s = kSubjectCount; s < kSubjects; ++s) {
-        set(out.net[s], store::Value(net(subjects[s].right, subjects[s].wrong, dy)));
+        set(out.net[s], db::Value(net(subjects[s].right, subjects[s].wrong, dy)));
       }
     }
     // The other section's score as the row holds it now: just written as 0
@@ -307,10 +307,10 @@ class MainEvaluation {
         stage_ == 2 ? 0.4 * results.get(out.ebScore).number() + 0.3 * gkNet + 0.3 * gyNet
                     : 0.4 * ebNet + 0.3 * results.get(out.gkScore).number() +
                           0.3 * results.get(out.gyScore).number();
-    set(out.weighted, store::Value(weighted));
+    set(out.weighted, db::Value(weighted));
     // The booklet of the sheet scored last; a second stage overwrites the
     // first stage's letter with its own.
-    set(out.booklet, store::Value(booklet));
+    set(out.booklet, db::Value(booklet));
     results.update();
     return Outcome::Stored;
   }

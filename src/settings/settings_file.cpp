@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "store/cp1254.h"
-#include "store/leading_number.h"
+#include "text/cp1254.h"
+#include "text/leading_number.h"
 
 namespace settings {
 
@@ -16,7 +16,7 @@ constexpr std::size_t kLineCount = 18;
 // Lines of the decoded file. A lone LF ends a line as CR LF does, so a file
 // saved by a Unix editor still reads; a final line needs no line end.
 std::vector<std::string> splitLines(std::string_view bytes) {
-  const std::string text = store::decodeCp1254(bytes);
+  const std::string text = text::decodeCp1254(bytes);
   std::vector<std::string> lines;
   std::size_t begin = 0;
   while (begin < text.size()) {
@@ -61,7 +61,7 @@ int readStartMode(std::string& current) {
   const std::size_t k = current.find('=');
   if (k == std::string::npos || !isStartKey(std::string_view(current).substr(0, k))) return 0;
   current.erase(0, k + 1);
-  return store::roundToInt16(store::leadingNumber(current)).value_or(0);
+  return text::roundToInt16(text::leadingNumber(current)).value_or(0);
 }
 
 // Line breaks inside a value would shift every later line.
@@ -74,7 +74,7 @@ std::string cleanValue(std::string_view v) {
 }
 
 void addLine(std::string& out, std::string_view utf8) {
-  out += store::encodeCp1254(utf8);
+  out += text::encodeCp1254(utf8);
   out += "\r\n";
 }
 
@@ -109,7 +109,7 @@ void readValueLine(std::string_view line, std::array<std::string, N>& values) {
   values[N - 1] = rest;
 }
 
-bool readFlagLine(std::string_view line) { return store::leadingNumber(afterEquals(line)) == 1.0; }
+bool readFlagLine(std::string_view line) { return text::leadingNumber(afterEquals(line)) == 1.0; }
 
 }  // namespace
 

@@ -25,12 +25,12 @@ bool FileOps::rename(const fs::path& from, const fs::path& to) {
 }
 
 bool FileOps::compact(const fs::path& source, const fs::path& destination) {
-  auto db = Database::open(source);
+  auto db = db::Database::open(source);
   return db && db->compactInto(destination);
 }
 
 bool FileOps::verify(const fs::path& file) {
-  auto db = Database::open(file);
+  auto db = db::Database::open(file);
   return db && db->integrityCheck();
 }
 
@@ -82,7 +82,7 @@ std::string swapInCompacted(const fs::path& live, const fs::path& backup, const 
 
 // Steps from the release of the databases to the second swap; empty text
 // when all of them succeeded.
-std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataControls& controls,
+std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
                               OperatorConsole& console, FileOps& files, bool& closed) {
   const fs::path mainFile = folder / kMainDatabaseFile;
   const fs::path courseFile = folder / kCourseDatabaseFile;
@@ -98,7 +98,7 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataC
   // Renaming a file that is open does not fail here, so a window still
   // holding a database (a report preview) must be caught before anything moves.
   for (const fs::path& live : {mainFile, courseFile}) {
-    if (Database::openConnectionCount(live) > 0) {
+    if (db::Database::openConnectionCount(live) > 0) {
       return live.filename().string() +
              " başka bir pencerede açık; o pencereyi kapatıp yeniden deneyiniz.";
     }
@@ -117,13 +117,13 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataC
 
 }  // namespace
 
-bool compactDatabases(const fs::path& folder, OpenDatabases& open, DataControls& controls,
+bool compactDatabases(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
                       OperatorConsole& console) {
   FileOps files;
   return compactDatabases(folder, open, controls, console, files);
 }
 
-bool compactDatabases(const fs::path& folder, OpenDatabases& open, DataControls& controls,
+bool compactDatabases(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
                       OperatorConsole& console, FileOps& files) {
   bool closed = false;
   std::string failure = releaseAndCompact(folder, open, controls, console, files, closed);

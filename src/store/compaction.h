@@ -5,7 +5,7 @@
 // arvkemo.mdb.
 #include <filesystem>
 
-#include "store/data_control.h"
+#include "db/data_control.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
 
@@ -43,8 +43,8 @@ class FileOps {
 // the message "Dosya Düzenleme işlemi yapılamadı." names what failed, and
 // the result is false.
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,
-                      DataControls& controls, OperatorConsole& console);
+                      db::DataControls& controls, OperatorConsole& console);
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,
-                      DataControls& controls, OperatorConsole& console, FileOps& files);
+                      db::DataControls& controls, OperatorConsole& console, FileOps& files);
 
 }  // namespace store

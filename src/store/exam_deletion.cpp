@@ -15,14 +15,14 @@ void deleteExam(OpenDatabases& open, const WorkingState& state, ModalDialogs& di
 
   ModeTables& mode = open.mode(state.activeMode == Mode::Tevo);
   if (!mode.db || !mode.constants) return;
-  Table& sabit = *mode.constants;
-  if (!sabit.setIndex("S_NO") || !sabit.seek(Value(number)) || sabit.noMatch()) return;
+  db::Table& sabit = *mode.constants;
+  if (!sabit.setIndex("S_NO") || !sabit.seek(db::Value(number)) || sabit.noMatch()) return;
 
-  Database::Transaction unit(*mode.db);
+  db::Database::Transaction unit(*mode.db);
   // A never-evaluated exam has no results table; its rows go all the same.
   mode.db->dropTable(resultTableName(number));
-  if (Table* cevap = mode.keys.get();
-      cevap != nullptr && cevap->setIndex("S_No") && cevap->seek(Value(number)) &&
+  if (db::Table* cevap = mode.keys.get();
+      cevap != nullptr && cevap->setIndex("S_No") && cevap->seek(db::Value(number)) &&
       !cevap->noMatch()) {
     cevap->remove();
   }

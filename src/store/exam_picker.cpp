@@ -1,6 +1,6 @@
 #include "store/exam_picker.h"
 
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 namespace store {
 
@@ -10,13 +10,13 @@ std::string trimBlanks(std::u32string_view text) {
   std::size_t b = 0, e = text.size();
   while (b < e && text[b] == U' ') ++b;
   while (e > b && text[e - 1] == U' ') --e;
-  return toUtf8(text.substr(b, e - b));
+  return text::toUtf8(text.substr(b, e - b));
 }
 
 }  // namespace
 
 std::string ExamPicker::entryText(const std::string& examNumber, const std::string& date) {
-  const std::size_t width = utf8Length(examNumber);
+  const std::size_t width = text::utf8Length(examNumber);
   std::string entry(width < 4 ? 4 - width : 0, ' ');
   entry += examNumber;
   entry += "  ";
@@ -25,15 +25,15 @@ std::string ExamPicker::entryText(const std::string& examNumber, const std::stri
 }
 
 std::string ExamPicker::entryExamNumber(const std::string& entry) {
-  return trimBlanks(std::u32string_view(toU32(entry)).substr(0, 4));
+  return trimBlanks(std::u32string_view(text::toU32(entry)).substr(0, 4));
 }
 
 std::string ExamPicker::entryDate(const std::string& entry) {
-  const std::u32string text = toU32(entry);
+  const std::u32string text = text::toU32(entry);
   return text.size() > 5 ? trimBlanks(std::u32string_view(text).substr(5)) : std::string();
 }
 
-bool ExamPicker::open(Mode mode, Table& mainConstants, WorkingState& state) {
+bool ExamPicker::open(Mode mode, db::Table& mainConstants, WorkingState& state) {
   state_ = &state;
   clearLists();
   if (mode == Mode::Tevo) {

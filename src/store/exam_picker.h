@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/table.h"
+#include "db/table.h"
 #include "store/working_state.h"
 
 namespace store {
@@ -29,7 +29,7 @@ class ExamPicker {
   // the Lumora mode both lists stay empty. False, with the chosen exams left
   // as they were, when the table has no TARIH index: the picker is then not
   // to be shown.
-  bool open(Mode mode, Table& mainConstants, WorkingState& state);
+  bool open(Mode mode, db::Table& mainConstants, WorkingState& state);
 
   // "&Ekle >>" and "<< Çıka&r" with the index of the selected entry of the
   // available or the chosen list (-1 for none). Nothing happens without a

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "store/exam_picker.h"
-#include "store/leading_number.h"
+#include "text/leading_number.h"
 #include "store/result_tables.h"
 
 namespace store {
@@ -53,7 +53,7 @@ std::string printedNumber(std::string digits) {
 }
 
 // The number text of a stored value; nullopt when it is no number.
-std::optional<std::string> numberText(const Value& value) {
+std::optional<std::string> numberText(const db::Value& value) {
   if (value.isNumber()) return printedNumber(value.text());
   if (value.isText()) {
     if (auto d = wholeNumber(value.text())) return basicNumberText(*d);
@@ -63,14 +63,14 @@ std::optional<std::string> numberText(const Value& value) {
 
 // The key of one booklet section: the stored text, or blanks across the whole
 // width when nothing was saved.
-void loadKey(Table& keys, const char* field, std::size_t width, std::string& key) {
+void loadKey(db::Table& keys, const char* field, std::size_t width, std::string& key) {
   if (keys.fieldIndex(field) < 0) return;
-  const Value v = keys.get(field);
+  const db::Value v = keys.get(field);
   key = v.isEmpty() ? std::string(width, ' ') : v.text();
 }
 
 template <std::size_t N>
-void mirrorKeys(Table* currentKeys, const std::array<const char*, N>& fields,
+void mirrorKeys(db::Table* currentKeys, const std::array<const char*, N>& fields,
                 const std::array<std::string, N>& keys) {
   if (currentKeys == nullptr || !currentKeys->moveFirst() || !currentKeys->edit()) return;
   for (std::size_t i = 0; i < N; ++i) currentKeys->set(fields[i], keys[i]);
@@ -78,27 +78,27 @@ void mirrorKeys(Table* currentKeys, const std::array<const char*, N>& fields,
 }
 
 // The row of the exam in sabit or cevap; false when there is none.
-bool seekExam(Table* table, const char* index, const std::string& examNumber) {
+bool seekExam(db::Table* table, const char* index, const std::string& examNumber) {
   if (table == nullptr || !table->setIndex(index)) return false;
-  return table->seek(Value(examNumber)) && !table->noMatch();
+  return table->seek(db::Value(examNumber)) && !table->noMatch();
 }
 
-void copyText(Table& row, const char* field, std::string& variable) {
+void copyText(db::Table& row, const char* field, std::string& variable) {
   if (row.fieldIndex(field) < 0) return;
-  const Value v = row.get(field);
+  const db::Value v = row.get(field);
   if (!v.isEmpty()) variable = v.text();
 }
 
-void copyNumberText(Table& row, const char* field, std::string& variable) {
+void copyNumberText(db::Table& row, const char* field, std::string& variable) {
   if (row.fieldIndex(field) < 0) return;
-  const Value v = row.get(field);
+  const db::Value v = row.get(field);
   if (v.isEmpty()) return;
   if (auto text = numberText(v)) variable = *text;
 }
 
 void loadMainExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.mainExamNumber;
-  if (Table* sabit = open.main.constants.get(); seekExam(sabit, "S_NO", number)) {
+  if (db::Table* sabit = open.main.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.mainInstitutionName.clear();
     state.mainExamDate.clear();
     for (std::string& slot : state.legacyCountSlots) slot.clear();
@@ -108,7 +108,7 @@ void loadMainExam(OpenDatabases& open, WorkingState& state) {
       copyNumberText(*sabit, kLegacyCountFields[i], state.legacyCountSlots[i]);
     }
     if (sabit->fieldIndex("OObp") >= 0) {
-      const Value top = sabit->get("OObp");
+      const db::Value top = sabit->get("OObp");
       if (top.isEmpty()) {
         state.topWeightedScoreText.assign(1, '0');  // GCC 12 misreads a literal here (-Wrestrict)
       } else if (auto text = numberText(top)) {
@@ -118,7 +118,7 @@ void loadMainExam(OpenDatabases& open, WorkingState& state) {
   }
 
   for (std::string& key : state.mainAnswerKeys) key.clear();
-  if (Table* cevap = open.main.keys.get(); seekExam(cevap, "S_No", number)) {
+  if (db::Table* cevap = open.main.keys.get(); seekExam(cevap, "S_No", number)) {
     for (std::size_t i = 0; i < kMainKeyFields.size(); ++i) {
       loadKey(*cevap, kMainKeyFields[i], kMainKeyWidth, state.mainAnswerKeys[i]);
     }
@@ -128,7 +128,7 @@ void loadMainExam(OpenDatabases& open, WorkingState& state) {
 
 void loadCourseExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.courseExamNumber;
-  if (Table* sabit = open.course.constants.get(); seekExam(sabit, "S_NO", number)) {
+  if (db::Table* sabit = open.course.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.courseInstitutionName.clear();
     state.courseName.clear();
     state.courseExamDate.clear();
@@ -140,7 +140,7 @@ void loadCourseExam(OpenDatabases& open, WorkingState& state) {
   }
 
   for (std::string& key : state.courseAnswerKeys) key.clear();
-  if (Table* cevap = open.course.keys.get(); seekExam(cevap, "S_No", number)) {
+  if (db::Table* cevap = open.course.keys.get(); seekExam(cevap, "S_No", number)) {
     for (std::size_t i = 0; i < kCourseKeyFields.size(); ++i) {
       loadKey(*cevap, kCourseKeyFields[i], kCourseKeyWidth, state.courseAnswerKeys[i]);
     }
@@ -150,7 +150,7 @@ void loadCourseExam(OpenDatabases& open, WorkingState& state) {
 
 }  // namespace
 
-std::vector<std::string> examNumbersInDateOrder(Table& constants) {
+std::vector<std::string> examNumbersInDateOrder(db::Table& constants) {
   std::vector<std::string> numbers;
   if (!constants.setIndex("TARIH") || constants.recordCount() == 0) return numbers;
   for (constants.moveFirst(); !constants.eof(); constants.moveNext()) {
@@ -161,11 +161,11 @@ std::vector<std::string> examNumbersInDateOrder(Table& constants) {
 }
 
 bool examNumberAcceptable(std::string_view candidate) {
-  const double value = leadingNumber(candidate);
+  const double value = text::leadingNumber(candidate);
   return value >= 0 && value <= 9999;
 }
 
-std::string basicNumberText(double value) { return printedNumber(Value(value).text()); }
+std::string basicNumberText(double value) { return printedNumber(db::Value(value).text()); }
 
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
                             WorkingState& state, ExamPicker* picker) {
@@ -177,7 +177,7 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
   ModeTables& mode = open.mode(tevo);
   // The only writes are the gecicicevap row and, for an older TEVO results
   // table, its Numara index; both become visible together.
-  std::optional<Database::Transaction> unit;
+  std::optional<db::Database::Transaction> unit;
   if (mode.db && mode.db->isOpen()) unit.emplace(*mode.db);
 
   state.examNumber(state.activeMode) = candidate;

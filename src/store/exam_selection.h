@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/open_databases.h"
-#include "store/table.h"
+#include "db/table.h"
 #include "store/working_state.h"
 
 namespace store {
@@ -17,7 +17,7 @@ class ExamPicker;
 // The mode's exam numbers in the order of the TARIH index of its sabit table;
 // rows without an exam number are skipped, equal numbers listed as often as
 // they occur. Leaves TARIH as the table's current index.
-std::vector<std::string> examNumbersInDateOrder(Table& constants);
+std::vector<std::string> examNumbersInDateOrder(db::Table& constants);
 
 // A typed exam number is taken when the number it begins with lies in
 // 0..9999 (a text that begins with no number counts as 0).

@@ -4,8 +4,8 @@
 
 namespace store {
 
-TableDef fourSubjectResultTableDef(std::string_view name) {
-  TableDef def;
+db::TableDef fourSubjectResultTableDef(std::string_view name) {
+  db::TableDef def;
   def.name = std::string(name);
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5).text("E_KT", 1);
   for (const char* subject : {"F", "M", "T", "S"}) {
@@ -48,29 +48,29 @@ TableDef fourSubjectResultTableDef(std::string_view name) {
   return def;
 }
 
-std::vector<FieldDef> subjectDetailFields() {
-  std::vector<FieldDef> fields;
-  fields.push_back({"DFEN", FieldType::Text, 120});
-  fields.push_back({"DSOS", FieldType::Text, 120});
-  for (const char* f : {"fenbas", "sosbas", "eabas"}) fields.push_back({f, FieldType::Single, 0});
+std::vector<db::FieldDef> subjectDetailFields() {
+  std::vector<db::FieldDef> fields;
+  fields.push_back({"DFEN", db::FieldType::Text, 120});
+  fields.push_back({"DSOS", db::FieldType::Text, 120});
+  for (const char* f : {"fenbas", "sosbas", "eabas"}) fields.push_back({f, db::FieldType::Single, 0});
   const std::pair<const char*, int> subjects[] = {{"MAT", 5}, {"FIZ", 4}, {"KIM", 4}, {"BIY", 4},
                                                   {"TUR", 5}, {"TAR", 4}, {"COG", 4}, {"FEL", 4}};
   for (const auto& [code, parts] : subjects) {
     for (int part = 1; part <= parts; ++part) {
       for (const char* kind : {"D", "Y", "N"}) {
-        fields.push_back({code + std::to_string(part) + kind, FieldType::Single, 0});
+        fields.push_back({code + std::to_string(part) + kind, db::FieldType::Single, 0});
       }
     }
   }
   return fields;
 }
 
-bool createFourSubjectResultTable(Database& mainDb, std::string_view name) {
+bool createFourSubjectResultTable(db::Database& mainDb, std::string_view name) {
   return createTableWithIndexes(mainDb, fourSubjectResultTableDef(name));
 }
 
-void addSubjectDetailFields(Database& mainDb, std::string_view table) {
-  for (const FieldDef& field : subjectDetailFields()) mainDb.appendField(table, field);
+void addSubjectDetailFields(db::Database& mainDb, std::string_view table) {
+  for (const db::FieldDef& field : subjectDetailFields()) mainDb.appendField(table, field);
 }
 
 void appendDeleteField(const TableRef* tableDef, std::string_view command, std::string_view name,
@@ -81,8 +81,8 @@ void appendDeleteField(const TableRef* tableDef, std::string_view command, std::
     return;
   }
   if (command == "APPEND") {
-    FieldDef field{std::string(name), FieldType::Text, size};
-    if (!fieldTypeFromCode(typeCode, field.type)) return;
+    db::FieldDef field{std::string(name), db::FieldType::Text, size};
+    if (!db::fieldTypeFromCode(typeCode, field.type)) return;
     tableDef->db->appendField(tableDef->table, field);
   } else if (command == "DELETE") {
     tableDef->db->deleteField(tableDef->table, name);

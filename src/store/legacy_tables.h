@@ -4,24 +4,24 @@
 // deleting one field of a table.
 #include <string_view>
 
-#include "store/database.h"
+#include "db/database.h"
 #include "store/operator_console.h"
 
 namespace store {
 
-TableDef fourSubjectResultTableDef(std::string_view name);  // 90 fields, 20 indexes
+db::TableDef fourSubjectResultTableDef(std::string_view name);  // 90 fields, 20 indexes
 // The 107 fields AddSubjectDetailFields appends, in order.
-std::vector<FieldDef> subjectDetailFields();
+std::vector<db::FieldDef> subjectDetailFields();
 
 // Stops at its first failing step, like the other creating operations.
-bool createFourSubjectResultTable(Database& mainDb, std::string_view name);
+bool createFourSubjectResultTable(db::Database& mainDb, std::string_view name);
 // Appends each detail field the table lacks; silent about the rest.
-void addSubjectDetailFields(Database& mainDb, std::string_view table);
+void addSubjectDetailFields(db::Database& mainDb, std::string_view table);
 
 // A table definition as handed to appendDeleteField: a table of an open
 // database. Without one the operation is refused with a message.
 struct TableRef {
-  Database* db = nullptr;
+  db::Database* db = nullptr;
   std::string table;
 };
 // command is "APPEND" or "DELETE", compared exactly; anything else does

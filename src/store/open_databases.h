@@ -3,29 +3,29 @@
 #include <filesystem>
 #include <memory>
 
-#include "store/database.h"
-#include "store/table.h"
+#include "db/database.h"
+#include "db/table.h"
 
 namespace store {
 
 // The handles of one mode's database.
 struct ModeTables {
-  std::unique_ptr<Database> db;
-  std::unique_ptr<Table> constants;       // sabit
-  std::unique_ptr<Table> keys;            // cevap
-  std::unique_ptr<Table> currentKeys;     // gecicicevap
-  std::unique_ptr<Table> frequency;       // Frekans
-  std::unique_ptr<Table> groupFrequency;  // Frekans1
-  std::unique_ptr<Table> general;         // arvgenel
-  std::unique_ptr<Table> sheets;          // ARGECICI
+  std::unique_ptr<db::Database> db;
+  std::unique_ptr<db::Table> constants;       // sabit
+  std::unique_ptr<db::Table> keys;            // cevap
+  std::unique_ptr<db::Table> currentKeys;     // gecicicevap
+  std::unique_ptr<db::Table> frequency;       // Frekans
+  std::unique_ptr<db::Table> groupFrequency;  // Frekans1
+  std::unique_ptr<db::Table> general;         // arvgenel
+  std::unique_ptr<db::Table> sheets;          // ARGECICI
 };
 
 struct OpenDatabases {
   ModeTables main;    // sinav.mdb, the TEVO mode
   ModeTables course;  // lum.mdb, the Lumora mode
-  std::unique_ptr<Table> students;  // Ogrenci of lum.mdb
+  std::unique_ptr<db::Table> students;  // Ogrenci of lum.mdb
   // The results table the last evaluation or analysis opened.
-  std::unique_ptr<Table> results;
+  std::unique_ptr<db::Table> results;
 
   ModeTables& mode(bool tevo) { return tevo ? main : course; }
 };

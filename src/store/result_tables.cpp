@@ -6,8 +6,8 @@ std::string resultTableName(std::string_view examNumber) {
   return "arv" + std::string(examNumber);
 }
 
-TableDef mainResultTableDef(std::string_view name) {
-  TableDef def;
+db::TableDef mainResultTableDef(std::string_view name) {
+  db::TableDef def;
   def.name = std::string(name);
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 11);
   for (const char* f : {"E_GYD", "E_GYY", "E_GYN", "E_GKD", "E_GKY", "E_GKN", "E_EBD", "E_EBY",
@@ -28,8 +28,8 @@ TableDef mainResultTableDef(std::string_view name) {
   return def;
 }
 
-TableDef courseResultTableDef(std::string_view name) {
-  TableDef def;
+db::TableDef courseResultTableDef(std::string_view name) {
+  db::TableDef def;
   def.name = std::string(name);
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5).text("E_KT", 1);
   for (const char* f : {"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN",
@@ -55,40 +55,40 @@ TableDef courseResultTableDef(std::string_view name) {
   return def;
 }
 
-TableDef studentTableDef() {
-  TableDef def;
+db::TableDef studentTableDef() {
+  db::TableDef def;
   def.name = "Ogrenci";
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5);
   def.index("E_DERNO", {"E_DERNO"}).index("E_Adi", {"E_Adi"}).index("E_Grno", {"E_Grno", "E_DERNO"});
   return def;
 }
 
-bool createTableWithIndexes(Database& db, const TableDef& def) {
+bool createTableWithIndexes(db::Database& db, const db::TableDef& def) {
   if (!db.appendTable(def)) return false;
-  for (const IndexDef& index : def.indexes) {
+  for (const db::IndexDef& index : def.indexes) {
     if (!db.appendIndex(def.name, index)) return false;
   }
   return true;
 }
 
-bool createMainResultTable(Database& mainDb, std::string_view name) {
+bool createMainResultTable(db::Database& mainDb, std::string_view name) {
   return createTableWithIndexes(mainDb, mainResultTableDef(name));
 }
 
-bool createCourseResultTable(Database& courseDb, std::string_view name) {
+bool createCourseResultTable(db::Database& courseDb, std::string_view name) {
   return createTableWithIndexes(courseDb, courseResultTableDef(name));
 }
 
-bool createStudentTable(Database& courseDb) {
+bool createStudentTable(db::Database& courseDb) {
   return createTableWithIndexes(courseDb, studentTableDef());
 }
 
-void ensureBookletField(Database& mainDb, std::string_view table) {
-  mainDb.appendField(table, FieldDef{"E_Kit", FieldType::Text, 1});
+void ensureBookletField(db::Database& mainDb, std::string_view table) {
+  mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
 }
 
-void ensureNumaraIndex(Database& mainDb, std::string_view table) {
-  mainDb.appendIndex(table, IndexDef{"Numara", {"E_Grno"}});
+void ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
+  mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
 }
 
 }  // namespace store

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/database.h"
+#include "db/database.h"
 
 namespace store {
 
@@ -14,21 +14,21 @@ namespace store {
 // the operator typed it.
 std::string resultTableName(std::string_view examNumber);
 
-TableDef mainResultTableDef(std::string_view name);    // TEVO: 61 fields, 10 indexes
-TableDef courseResultTableDef(std::string_view name);  // Lumora: 53 fields, 5 indexes
-TableDef studentTableDef();                            // Ogrenci
+db::TableDef mainResultTableDef(std::string_view name);    // TEVO: 61 fields, 10 indexes
+db::TableDef courseResultTableDef(std::string_view name);  // Lumora: 53 fields, 5 indexes
+db::TableDef studentTableDef();                            // Ogrenci
 
 // Appends the table, then its indexes one by one; false at the first failure.
-bool createTableWithIndexes(Database& db, const TableDef& def);
+bool createTableWithIndexes(db::Database& db, const db::TableDef& def);
 
-bool createMainResultTable(Database& mainDb, std::string_view name);
-bool createCourseResultTable(Database& courseDb, std::string_view name);
+bool createMainResultTable(db::Database& mainDb, std::string_view name);
+bool createCourseResultTable(db::Database& courseDb, std::string_view name);
 // Creates Ogrenci when it is missing; changes nothing when it exists.
-bool createStudentTable(Database& courseDb);
+bool createStudentTable(db::Database& courseDb);
 
 // Upgrades, silent by design: a missing table or one that already has the
 // field or index is left as it is.
-void ensureBookletField(Database& mainDb, std::string_view table);
-void ensureNumaraIndex(Database& mainDb, std::string_view table);
+void ensureBookletField(db::Database& mainDb, std::string_view table);
+void ensureNumaraIndex(db::Database& mainDb, std::string_view table);
 
 }  // namespace store

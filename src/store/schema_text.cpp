@@ -2,31 +2,31 @@
 
 #include <sstream>
 
-#include "store/table.h"
+#include "db/table.h"
 
 namespace store {
 
 namespace {
 
-bool parseType(const std::string& word, FieldType& type) {
-  if (word == "text") type = FieldType::Text;
-  else if (word == "single") type = FieldType::Single;
-  else if (word == "double") type = FieldType::Double;
-  else if (word == "integer") type = FieldType::Integer;
-  else if (word == "long") type = FieldType::Long;
-  else if (word == "byte") type = FieldType::Byte;
+bool parseType(const std::string& word, db::FieldType& type) {
+  if (word == "text") type = db::FieldType::Text;
+  else if (word == "single") type = db::FieldType::Single;
+  else if (word == "double") type = db::FieldType::Double;
+  else if (word == "integer") type = db::FieldType::Integer;
+  else if (word == "long") type = db::FieldType::Long;
+  else if (word == "byte") type = db::FieldType::Byte;
   else return false;
   return true;
 }
 
 }  // namespace
 
-bool applySchemaText(Database& db, std::string_view schemaText, std::string* error) {
+bool applySchemaText(db::Database& db, std::string_view schemaText, std::string* error) {
   std::istringstream in{std::string(schemaText)};
   std::string line;
   int lineNumber = 0;
-  TableDef table;
-  std::vector<IndexDef> indexes;
+  db::TableDef table;
+  std::vector<db::IndexDef> indexes;
   int rows = 0;
 
   auto report = [&](const std::string& what) {
@@ -36,14 +36,14 @@ bool applySchemaText(Database& db, std::string_view schemaText, std::string* err
   auto flush = [&]() -> bool {
     if (table.name.empty()) return true;
     if (!db.appendTable(table)) return report(db.lastError());
-    for (const IndexDef& index : indexes) {
+    for (const db::IndexDef& index : indexes) {
       if (!db.appendIndex(table.name, index)) return report(db.lastError());
     }
     auto rs = db.openTable(table.name);
     for (int i = 0; i < rows; ++i) {
       if (!rs || !rs->addNew() || !rs->update()) return report("cannot add a row");
     }
-    table = TableDef{};
+    table = db::TableDef{};
     indexes.clear();
     rows = 0;
     return true;
@@ -59,15 +59,15 @@ bool applySchemaText(Database& db, std::string_view schemaText, std::string* err
       if (!flush()) return false;
       if (!(words >> table.name)) return report("table without a name");
     } else if (keyword == "field") {
-      FieldDef field;
+      db::FieldDef field;
       std::string type;
       if (table.name.empty() || !(words >> field.name >> type) || !parseType(type, field.type)) {
         return report("bad field");
       }
-      if (field.type == FieldType::Text && !(words >> field.size)) return report("text without size");
+      if (field.type == db::FieldType::Text && !(words >> field.size)) return report("text without size");
       table.fields.push_back(field);
     } else if (keyword == "index") {
-      IndexDef index;
+      db::IndexDef index;
       if (table.name.empty() || !(words >> index.name)) return report("bad index");
       for (std::string key; words >> key;) index.fields.push_back(key);
       if (index.fields.empty()) return report("index without fields");

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "store/database.h"
+#include "db/database.h"
 
 namespace store {
 
-bool applySchemaText(Database& db, std::string_view schemaText, std::string* error = nullptr);
+bool applySchemaText(db::Database& db, std::string_view schemaText, std::string* error = nullptr);
 
 }  // namespace store

@@ -6,15 +6,15 @@ namespace store {
 
 namespace {
 
-std::unique_ptr<Table> openIn(ModeTables& mode, const char* table, bool& ok) {
+std::unique_ptr<db::Table> openIn(ModeTables& mode, const char* table, bool& ok) {
   auto t = mode.db ? mode.db->openTable(table) : nullptr;
   if (!t) ok = false;
   return t;
 }
 
 void openDatabasesOf(const std::filesystem::path& folder, OpenDatabases& open) {
-  open.main.db = Database::open(folder / kMainDatabaseFile);
-  open.course.db = Database::open(folder / kCourseDatabaseFile);
+  open.main.db = db::Database::open(folder / kMainDatabaseFile);
+  open.course.db = db::Database::open(folder / kCourseDatabaseFile);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "app/mode_look.h"
 #include "started_window.h"
-#include "store/turkish_text.h"
+#include "text/turkish_text.h"
 
 namespace {
 

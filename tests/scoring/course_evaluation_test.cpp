@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "evaluation_fixture.h"
-#include "store/connection.h"
+#include "db/connection.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
 using scoring_testing::padText;
-using store::Value;
+using db::Value;
 using Texts = std::vector<std::string>;
 
 std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
@@ -54,7 +54,7 @@ class CourseEvaluationTest : public EvaluationTest {
     console = {};
   }
 
-  store::Database& db() { return *open.course.db; }
+  db::Database& db() { return *open.course.db; }
   Texts results(const std::string& field) { return column(db(), "arv3", field); }
   Texts sheets(const std::string& field) { return column(db(), "ARGECICI", field); }
 };
@@ -273,7 +273,7 @@ TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
                          courseLine("ZEYNEP", "002", "5", "A", "AAAAAAA")});
   switch (GetParam()) {
     case Stop::FaultyKey: {
-      store::Table& keys = *open.course.keys;
+      db::Table& keys = *open.course.keys;
       ASSERT_TRUE(keys.edit());
       keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 95));
       ASSERT_TRUE(keys.update());

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "scoring/evaluation_context.h"
-#include "store/cp1254.h"
+#include "text/cp1254.h"
 #include "store/startup_tables.h"
-#include "store/utf8.h"
+#include "text/utf8.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
@@ -47,15 +47,15 @@ class OperatorScript : public testing_support::ScriptedConsole {
   }
 };
 
-using Fields = std::vector<std::pair<std::string, store::Value>>;
+using Fields = std::vector<std::pair<std::string, db::Value>>;
 
 // A text as a field of that width holds it when read from a sheet line.
 inline std::string padText(const std::string& utf8, std::size_t width) {
-  return utf8 + std::string(width - store::utf8Length(utf8), ' ');
+  return utf8 + std::string(width - text::utf8Length(utf8), ' ');
 }
 
 inline std::string padded(std::string utf8, std::size_t width) {
-  std::string bytes = store::encodeCp1254(utf8);
+  std::string bytes = text::encodeCp1254(utf8);
   bytes.resize(width, ' ');
   return bytes;
 }
@@ -83,7 +83,7 @@ class EvaluationTest : public ::testing::Test {
     ASSERT_TRUE(store::openStartupTables(folder.path(), open));
   }
 
-  static void add(store::Table& table, const Fields& fields) {
+  static void add(db::Table& table, const Fields& fields) {
     ASSERT_TRUE(table.addNew());
     for (const auto& [name, value] : fields) ASSERT_TRUE(table.set(name, value)) << name;
     ASSERT_TRUE(table.update()) << table.lastError();
@@ -97,27 +97,27 @@ class EvaluationTest : public ::testing::Test {
   }
 
   // One field of every row, in stored order; "<null>" for no value.
-  static std::vector<std::string> column(store::Database& db, const std::string& table,
+  static std::vector<std::string> column(db::Database& db, const std::string& table,
                                          const std::string& field) {
     std::vector<std::string> out;
     auto t = db.openTable(table);
     if (!t) return out;
     for (t->moveFirst(); !t->eof(); t->moveNext()) {
-      const store::Value v = t->get(field);
+      const db::Value v = t->get(field);
       out.push_back(v.isNull() ? "<null>" : v.text());
     }
     return out;
   }
 
   // Every field of every row, for telling whether a table changed.
-  static std::vector<std::vector<std::string>> dump(store::Database& db, const std::string& table) {
+  static std::vector<std::vector<std::string>> dump(db::Database& db, const std::string& table) {
     std::vector<std::vector<std::string>> out;
     auto t = db.openTable(table);
     if (!t) return out;
     for (t->moveFirst(); !t->eof(); t->moveNext()) {
       std::vector<std::string> row;
       for (std::size_t f = 0; f < t->fields().size(); ++f) {
-        const store::Value v = t->get(static_cast<int>(f));
+        const db::Value v = t->get(static_cast<int>(f));
         row.push_back(v.isNull() ? "<null>" : v.text());
       }
       out.push_back(std::move(row));

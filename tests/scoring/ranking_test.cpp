@@ -12,17 +12,17 @@
 
 namespace {
 
-using store::Value;
+using db::Value;
 using Texts = std::vector<std::string>;
 
 class RankingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    db = store::Database::create(folder / "t.mdb");
+    db = db::Database::create(folder / "t.mdb");
     ASSERT_TRUE(db);
   }
 
-  std::unique_ptr<store::Table> table(const store::TableDef& def,
+  std::unique_ptr<db::Table> table(const db::TableDef& def,
                                       const std::vector<std::vector<std::pair<const char*, Value>>>& rows) {
     EXPECT_TRUE(store::createTableWithIndexes(*db, def));
     auto t = db->openTable(def.name);
@@ -42,7 +42,7 @@ class RankingTest : public ::testing::Test {
   }
 
   testing_support::TempFolder folder;
-  std::unique_ptr<store::Database> db;
+  std::unique_ptr<db::Database> db;
   testing_support::ScriptedConsole console;
 };
 
@@ -104,8 +104,8 @@ TEST_F(RankingTest, StandardScoreEdgeCases) {
 }
 
 TEST_F(RankingTest, ATableWithoutTheFirstRankIndexStillGetsItsScores) {
-  store::TableDef def = store::mainResultTableDef("arv1");
-  std::erase_if(def.indexes, [](const store::IndexDef& i) { return i.name == "E_GYPUAN"; });
+  db::TableDef def = store::mainResultTableDef("arv1");
+  std::erase_if(def.indexes, [](const db::IndexDef& i) { return i.name == "E_GYPUAN"; });
   auto results = table(def, {{{"E_ASP", 50}}, {{"E_ASP", 60}}, {{"E_ASP", 70}}, {{"E_ASP", 80}}});
   ASSERT_TRUE(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console));
   EXPECT_EQ(column("arv1", "E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));

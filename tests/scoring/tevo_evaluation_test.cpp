@@ -11,7 +11,7 @@
 
 #include "evaluation_fixture.h"
 #include "scoring/course_evaluation.h"
-#include "store/connection.h"
+#include "db/connection.h"
 #include "store/result_tables.h"
 
 namespace {
@@ -20,7 +20,7 @@ using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
 using scoring_testing::mainLine;
 using scoring_testing::padText;
-using store::Value;
+using db::Value;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
@@ -62,7 +62,7 @@ class TevoEvaluationTest : public EvaluationTest {
     scoring::evaluateMainExam(ctx);
   }
 
-  store::Database& db() { return *open.main.db; }
+  db::Database& db() { return *open.main.db; }
   Texts results(const std::string& field) { return column(db(), "arv7", field); }
   Texts sheets(const std::string& field) { return column(db(), "ARGECICI", field); }
 };
@@ -450,7 +450,7 @@ TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   console = {};
   switch (stop) {
     case Stop::FaultyKey: {
-      store::Table& keys = *open.main.keys;
+      db::Table& keys = *open.main.keys;
       ASSERT_TRUE(keys.edit());
       keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 115));
       keys.set("sayisal_a", rep('A', 4) + "P" + rep('A', 115));

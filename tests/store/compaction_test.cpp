@@ -13,9 +13,9 @@
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
-using store::Database;
-using store::Table;
-using store::Value;
+using db::Database;
+using db::Table;
+using db::Value;
 using testing_support::ScriptedConsole;
 using testing_support::TempFolder;
 
@@ -151,7 +151,7 @@ struct Scene {
 
   TempFolder folder;
   store::OpenDatabases open;
-  store::DataControls controls;
+  db::DataControls controls;
   ScriptedConsole console;
   std::string mainBefore;
   std::string courseBefore;

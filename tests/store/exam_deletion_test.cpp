@@ -12,7 +12,7 @@
 #include "support/temp_folder.h"
 
 using store::Mode;
-using store::Table;
+using db::Table;
 using testing_support::ScriptedConsole;
 using testing_support::TempFolder;
 
@@ -154,9 +154,9 @@ TEST_F(ExamDeletionTest, DeletionIsStoredForOtherConnections) {
   EXPECT_FALSE(other->hasTable("arv7"));
   auto sabit = other->openTable("sabit");
   ASSERT_TRUE(sabit->setIndex("S_NO"));
-  sabit->seek(store::Value("7"));
+  sabit->seek(db::Value("7"));
   EXPECT_TRUE(sabit->noMatch());
-  sabit->seek(store::Value("8"));
+  sabit->seek(db::Value("8"));
   EXPECT_FALSE(sabit->noMatch());
 }
 

@@ -11,7 +11,7 @@
 
 using store::ExamPicker;
 using store::Mode;
-using store::Value;
+using db::Value;
 using testing_support::TempFolder;
 
 namespace {
@@ -24,7 +24,7 @@ class ExamPickerTest : public ::testing::Test {
   }
 
   void addExam(const std::string& number, const Value& date) {
-    store::Table& sabit = *open.main.constants;
+    db::Table& sabit = *open.main.constants;
     ASSERT_TRUE(sabit.addNew());
     ASSERT_TRUE(sabit.set("s_no", number));
     ASSERT_TRUE(sabit.set("tarih", date));

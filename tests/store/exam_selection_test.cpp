@@ -14,8 +14,8 @@
 
 using store::ExamChoice;
 using store::Mode;
-using store::Table;
-using store::Value;
+using db::Table;
+using db::Value;
 using testing_support::openOrFail;
 using testing_support::TempFolder;
 
@@ -40,7 +40,7 @@ void addRow(Table& table, const Row& row) {
 }
 
 // Tables with their fields and indexes, in stored order.
-std::string schemaOf(store::Database& db) {
+std::string schemaOf(db::Database& db) {
   std::ostringstream out;
   for (const std::string& table : db.tableNames()) {
     out << table << ':';
@@ -76,7 +76,7 @@ class ExamSelectionTest : public ::testing::Test {
   TempFolder folder;
   store::OpenDatabases open;
   store::WorkingState state;
-  std::vector<std::unique_ptr<store::Database>> connections;
+  std::vector<std::unique_ptr<db::Database>> connections;
 };
 
 TEST_F(ExamSelectionTest, TevoExamLoadsConstantsKeysAndTheMirrorRow) {
@@ -127,9 +127,9 @@ TEST_F(ExamSelectionTest, TevoExamLoadsConstantsKeysAndTheMirrorRow) {
 }
 
 TEST_F(ExamSelectionTest, OlderLayoutFieldsFillTheirSlotsAndAnEmptyOObpGivesZero) {
-  store::Database& db = *open.main.db;
-  ASSERT_TRUE(db.appendField("sabit", {"fizikss", store::FieldType::Integer, 0}));
-  ASSERT_TRUE(db.appendField("sabit", {"OObp", store::FieldType::Text, 5}));
+  db::Database& db = *open.main.db;
+  ASSERT_TRUE(db.appendField("sabit", {"fizikss", db::FieldType::Integer, 0}));
+  ASSERT_TRUE(db.appendField("sabit", {"OObp", db::FieldType::Text, 5}));
   open.main.constants = db.openTable("sabit");
   addRow(*open.main.constants, {{"s_no", "20"}, {"fizikss", 14}, {"OObp", "85"}});
   addRow(*open.main.constants, {{"s_no", "21"}});
@@ -279,8 +279,8 @@ TEST_F(ExamSelectionTest, NeverEvaluatedExamGetsNoResultsTable) {
 }
 
 TEST_F(ExamSelectionTest, OlderResultsTableGetsItsNumaraIndex) {
-  store::TableDef older = store::mainResultTableDef("arv8");
-  std::erase_if(older.indexes, [](const store::IndexDef& i) { return i.name == "Numara"; });
+  db::TableDef older = store::mainResultTableDef("arv8");
+  std::erase_if(older.indexes, [](const db::IndexDef& i) { return i.name == "Numara"; });
   ASSERT_TRUE(store::createTableWithIndexes(*open.main.db, older));
   ASSERT_FALSE(open.main.db->hasIndex("arv8", "Numara"));
 
@@ -290,7 +290,7 @@ TEST_F(ExamSelectionTest, OlderResultsTableGetsItsNumaraIndex) {
   ASSERT_TRUE(onDisk->hasIndex("arv8", "Numara"));
   const auto indexes = onDisk->indexes("arv8");
   const auto numara = std::find_if(indexes.begin(), indexes.end(),
-                                   [](const store::IndexDef& i) { return i.name == "Numara"; });
+                                   [](const db::IndexDef& i) { return i.name == "Numara"; });
   ASSERT_NE(numara, indexes.end());
   EXPECT_EQ(numara->fields, std::vector<std::string>{"E_Grno"});
 }

@@ -5,12 +5,12 @@
 
 #include "store/legacy_tables.h"
 #include "store/result_tables.h"
-#include "store/table.h"
+#include "db/table.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
-using store::Database;
-using store::FieldType;
+using db::Database;
+using db::FieldType;
 using testing_support::TempFolder;
 
 namespace {
@@ -161,7 +161,7 @@ TEST_F(ResultTablesTest, AFailingIndexStepKeepsTheTableAndTheIndexesBeforeIt) {
 }
 
 TEST_F(ResultTablesTest, UpgradesApplyOnceAndLeaveMissingTablesAlone) {
-  store::TableDef old = store::mainResultTableDef("arv4");
+  db::TableDef old = store::mainResultTableDef("arv4");
   old.fields.pop_back();  // an older table without E_Kit
   old.indexes.pop_back();  // and without Numara
   ASSERT_TRUE(store::createTableWithIndexes(*db, old));
@@ -222,17 +222,17 @@ TEST_F(ResultTablesTest, AppendDeleteFieldFollowsItsCommandExactly) {
   testing_support::ScriptedConsole console;
   ASSERT_TRUE(store::createStudentTable(*db));
   store::TableRef ref{db.get(), "Ogrenci"};
-  store::appendDeleteField(&ref, "APPEND", "ekstra", store::kTypeCodeText, 7, console);
+  store::appendDeleteField(&ref, "APPEND", "ekstra", db::kTypeCodeText, 7, console);
   ASSERT_EQ(db->fields("Ogrenci").size(), 5u);
   EXPECT_EQ(db->fields("Ogrenci").back().size, 7);
-  store::appendDeleteField(&ref, "append", "ikinci", store::kTypeCodeSingle, 0, console);
+  store::appendDeleteField(&ref, "append", "ikinci", db::kTypeCodeSingle, 0, console);
   store::appendDeleteField(&ref, "Delete", "ekstra", 0, 0, console);
   store::appendDeleteField(&ref, "DELETE", "nothere", 0, 0, console);
   EXPECT_EQ(db->fields("Ogrenci").size(), 5u);
   store::appendDeleteField(&ref, "DELETE", "ekstra", 0, 0, console);
   EXPECT_EQ(db->fields("Ogrenci").size(), 4u);
   EXPECT_TRUE(console.messages.empty());
-  store::appendDeleteField(nullptr, "APPEND", "x", store::kTypeCodeText, 1, console);
+  store::appendDeleteField(nullptr, "APPEND", "x", db::kTypeCodeText, 1, console);
   EXPECT_EQ(console.messages, std::vector<std::string>{"TableDef not Updatable! Unable to complete task."});
 }
 

@@ -30,7 +30,7 @@ std::filesystem::path TempFolder::shipDatabase(const std::string& name) const {
   text << in.rdbuf();
   const auto file = path_ / (name + ".mdb");
   std::string error;
-  auto db = store::Database::create(file, &error);
+  auto db = db::Database::create(file, &error);
   EXPECT_TRUE(db) << error;
   if (db) {
     EXPECT_TRUE(store::applySchemaText(*db, text.str(), &error)) << error;
@@ -54,9 +54,9 @@ std::string TempFolder::readFile(const std::string& name) const {
   return text.str();
 }
 
-std::unique_ptr<store::Database> openOrFail(const std::filesystem::path& file) {
+std::unique_ptr<db::Database> openOrFail(const std::filesystem::path& file) {
   std::string error;
-  auto db = store::Database::open(file, &error);
+  auto db = db::Database::open(file, &error);
   EXPECT_TRUE(db) << file << ": " << error;
   return db;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "store/database.h"
+#include "db/database.h"
 
 namespace testing_support {
 
@@ -30,6 +30,6 @@ class TempFolder {
 };
 
 // Opens a database of the folder, failing the test when it cannot.
-std::unique_ptr<store::Database> openOrFail(const std::filesystem::path& file);
+std::unique_ptr<db::Database> openOrFail(const std::filesystem::path& file);
 
 }  // namespace testing_support

@@ -1,58 +1,13 @@
-#include "store/turkish_text.h"
+#include "text/turkish_text.h"
 
 #include <array>
 #include <cstdint>
 
-#include "store/utf8.h"
+#include "text/utf8.h"
 
-namespace store {
+namespace text {
 
 namespace {
-
-// Reads one code point at s[i] and moves i past it. A malformed byte is the
-// code point of its value, as store::toU32 reads it, so that comparison and
-// conversion see the same characters as the rest of the program.
-char32_t nextChar(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  std::size_t len = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    len = 2;
-    cp = b0 & 0x1F;
-    min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3;
-    cp = b0 & 0x0F;
-    min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4;
-    cp = b0 & 0x07;
-    min = 0x10000;
-  }
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return b0;
-  }
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF) {
-    ++i;
-    return b0;
-  }
-  i += len;
-  return cp;
-}
 
 // --- collation weights ------------------------------------------------------
 //
@@ -184,14 +139,14 @@ char32_t turkishLower(char32_t c) {
 std::string turkishUpper(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + 8);
-  for (std::size_t i = 0; i < utf8.size();) appendUtf8(out, turkishUpper(nextChar(utf8, i)));
+  for (std::size_t i = 0; i < utf8.size();) appendUtf8(out, turkishUpper(nextCodePoint(utf8, i)));
   return out;
 }
 
 std::string turkishLower(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size() + 8);
-  for (std::size_t i = 0; i < utf8.size();) appendUtf8(out, turkishLower(nextChar(utf8, i)));
+  for (std::size_t i = 0; i < utf8.size();) appendUtf8(out, turkishLower(nextCodePoint(utf8, i)));
   return out;
 }
 
@@ -229,8 +184,8 @@ int turkishCompare(std::string_view a, std::string_view b) {
       ++i;
       ++j;
     } else {
-      ka = keyOf(nextChar(a, i));
-      kb = keyOf(nextChar(b, j));
+      ka = keyOf(nextCodePoint(a, i));
+      kb = keyOf(nextCodePoint(b, j));
     }
     if (ka.weight != kb.weight) return ka.weight < kb.weight ? -1 : 1;
     if (caseOrder == 0 && ka.upper != kb.upper) caseOrder = ka.upper < kb.upper ? -1 : 1;
@@ -242,4 +197,4 @@ int turkishCompare(std::string_view a, std::string_view b) {
   return raw < 0 ? -1 : (raw > 0 ? 1 : 0);
 }
 
-}  // namespace store
+}  // namespace text

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/table_def.h"
+#include "db/table_def.h"
 
-namespace store {
+namespace db {
 
 class Connection;
 class Table;
@@ -96,4 +96,4 @@ class Database {
   int savepointCounter_ = 0;
 };
 
-}  // namespace store
+}  // namespace db

@@ -1,6 +1,6 @@
-#include "store/data_control.h"
+#include "db/data_control.h"
 
-namespace store {
+namespace db {
 
 bool DataControl::refresh() {
   recordset_.reset();
@@ -25,4 +25,4 @@ bool DataControls::refreshAll() {
   return a && b && c;
 }
 
-}  // namespace store
+}  // namespace db

@@ -1,13 +1,13 @@
-#include "store/table.h"
+#include "db/table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "store/connection.h"
-#include "store/utf8.h"
+#include "db/connection.h"
+#include "text/utf8.h"
 
-namespace store {
+namespace db {
 
 namespace {
 
@@ -424,14 +424,14 @@ std::optional<Value> Table::coerce(int field, Value&& value) {
   if (value.isNull()) return std::move(value);
   if (def.type == FieldType::Text) {
     if (const std::string* text = value.textIf()) {
-      if (def.size > 0 && utf8Length(*text) > static_cast<std::size_t>(def.size)) {
+      if (def.size > 0 && text::utf8Length(*text) > static_cast<std::size_t>(def.size)) {
         fail("value too long for " + def.name);
         return std::nullopt;
       }
       return std::move(value);
     }
     Value text(value.text());
-    if (def.size > 0 && utf8Length(text.text()) > static_cast<std::size_t>(def.size)) {
+    if (def.size > 0 && text::utf8Length(text.text()) > static_cast<std::size_t>(def.size)) {
       fail("value too long for " + def.name);
       return std::nullopt;
     }
@@ -677,4 +677,4 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
   return false;
 }
 
-}  // namespace store
+}  // namespace db

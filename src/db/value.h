@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace store {
+namespace db {
 
 class Value {
  public:
@@ -41,4 +41,4 @@ class Value {
   bool single_ = false;
 };
 
-}  // namespace store
+}  // namespace db

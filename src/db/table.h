@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "store/table_def.h"
-#include "store/value.h"
+#include "db/table_def.h"
+#include "db/value.h"
 
 struct sqlite3_stmt;
 
-namespace store {
+namespace db {
 
 class Connection;
 
@@ -168,4 +168,4 @@ class Table {
   std::unordered_map<std::string, sqlite3_stmt*> updates_;
 };
 
-}  // namespace store
+}  // namespace db

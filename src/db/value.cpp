@@ -1,10 +1,10 @@
-#include "store/value.h"
+#include "db/value.h"
 
 #include <cstdio>
 
-#include "store/leading_number.h"
+#include "text/leading_number.h"
 
-namespace store {
+namespace db {
 
 Value Value::single(double number) {
   Value v(static_cast<double>(static_cast<float>(number)));
@@ -24,7 +24,7 @@ std::string Value::text() const {
 
 double Value::number() const {
   if (const auto* d = std::get_if<double>(&data_)) return *d;
-  if (const auto* s = std::get_if<std::string>(&data_)) return leadingNumber(*s);
+  if (const auto* s = std::get_if<std::string>(&data_)) return text::leadingNumber(*s);
   return 0.0;
 }
 
@@ -34,4 +34,4 @@ bool Value::isEmpty() const {
   return false;
 }
 
-}  // namespace store
+}  // namespace db

@@ -1,9 +1,9 @@
-#include "store/connection.h"
+#include "db/connection.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace store {
+namespace db {
 
 std::string quoteIdentifier(std::string_view name) {
   std::string out;
@@ -228,4 +228,4 @@ FieldDef parseDeclaredType(std::string name, std::string_view declared) {
   return def;
 }
 
-}  // namespace store
+}  // namespace db

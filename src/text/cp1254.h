@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace store {
+namespace text {
 
 // Every byte becomes exactly one code point; the undefined bytes become the
 // C1 control of the same value.
@@ -22,4 +22,4 @@ std::string encodeCp1254(std::string_view utf8, char replacement = '?');
 // For input boxes that refuse such characters where they are typed.
 bool representableInCp1254(char32_t c);
 
-}  // namespace store
+}  // namespace text

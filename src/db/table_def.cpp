@@ -1,6 +1,6 @@
-#include "store/table_def.h"
+#include "db/table_def.h"
 
-namespace store {
+namespace db {
 
 bool fieldTypeFromCode(int code, FieldType& type) {
   switch (code) {
@@ -14,4 +14,4 @@ bool fieldTypeFromCode(int code, FieldType& type) {
   }
 }
 
-}  // namespace store
+}  // namespace db

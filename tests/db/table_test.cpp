@@ -1,13 +1,13 @@
 // The recordset behaviours the program's operations rely on, on real files.
 #include <gtest/gtest.h>
 
-#include "store/database.h"
-#include "store/table.h"
+#include "db/database.h"
+#include "db/table.h"
 #include "support/temp_folder.h"
 
-using store::Database;
-using store::TableDef;
-using store::Value;
+using db::Database;
+using db::TableDef;
+using db::Value;
 using testing_support::TempFolder;
 
 namespace {
@@ -35,7 +35,7 @@ class TableTest : public ::testing::Test {
     ASSERT_TRUE(t->update());
   }
 
-  std::vector<std::string> walk(store::Table& t, bool backward) {
+  std::vector<std::string> walk(db::Table& t, bool backward) {
     std::vector<std::string> names;
     if (backward) {
       for (t.moveLast(); !t.bof(); t.movePrevious()) names.push_back(t.get("name").text());
@@ -224,7 +224,7 @@ TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
   EXPECT_FALSE(d->setAbsolutePosition(3));
   EXPECT_EQ(d->absolutePosition(), 2);
 
-  using Op = store::Criterion::Op;
+  using Op = db::Criterion::Op;
   ASSERT_TRUE(d->findFirst({{"name", Op::Equal, Value("O'Brien \"x\"")}}));
   EXPECT_EQ(d->get("grp").text(), "002");
   ASSERT_TRUE(d->findFirst({{"name", Op::Equal, Value("Ali")}}));

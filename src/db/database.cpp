@@ -1,14 +1,14 @@
-#include "store/database.h"
+#include "db/database.h"
 
 #include <map>
 #include <mutex>
 #include <system_error>
 
-#include "store/connection.h"
-#include "store/table.h"
-#include "store/turkish_text.h"
+#include "db/connection.h"
+#include "db/table.h"
+#include "text/turkish_text.h"
 
-namespace store {
+namespace db {
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string registryKeyFor(const std::filesystem::path& file) {
 }
 
 int turkishCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
-  return turkishCompare(
+  return text::turkishCompare(
       std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
@@ -285,4 +285,4 @@ void Database::Transaction::rollback() {
   db_.connection_->exec("RELEASE " + name_);
 }
 
-}  // namespace store
+}  // namespace db

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/table_def.h"
-#include "store/value.h"
+#include "db/table_def.h"
+#include "db/value.h"
 
-namespace store {
+namespace db {
 
 // Quotes an identifier for SQL text, whatever characters it holds.
 std::string quoteIdentifier(std::string_view name);
@@ -66,4 +66,4 @@ constexpr char kIndexNameSeparator = '\x1F';
 std::string declaredType(const FieldDef& field);
 FieldDef parseDeclaredType(std::string name, std::string_view declared);
 
-}  // namespace store
+}  // namespace db

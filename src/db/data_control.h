@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "store/database.h"
-#include "store/table.h"
+#include "db/database.h"
+#include "db/table.h"
 
-namespace store {
+namespace db {
 
 class DataControl {
  public:
@@ -44,4 +44,4 @@ struct DataControls {
   bool refreshAll();
 };
 
-}  // namespace store
+}  // namespace db

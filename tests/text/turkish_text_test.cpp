@@ -1,11 +1,11 @@
-#include "store/turkish_text.h"
+#include "text/turkish_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace store {
+namespace text {
 namespace {
 
 TEST(TurkishCase, LettersPairUpByTurkishRules) {
@@ -113,4 +113,4 @@ TEST(TurkishCompare, ZeroOnlyForIdenticalBytes) {
 }
 
 }  // namespace
-}  // namespace store
+}  // namespace text

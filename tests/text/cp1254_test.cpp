@@ -1,10 +1,10 @@
-#include "store/cp1254.h"
+#include "text/cp1254.h"
 
 #include <gtest/gtest.h>
 
-#include "store/utf8.h"
+#include "text/utf8.h"
 
-namespace store {
+namespace text {
 namespace {
 
 TEST(Cp1254, EveryByteRoundTripsAsOneCodePoint) {
@@ -64,4 +64,4 @@ TEST(Cp1254, EachUnwritableCodePointBecomesOneReplacementByte) {
 }
 
 }  // namespace
-}  // namespace store
+}  // namespace text

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace store {
+namespace text {
 
 // The number the text begins with, or 0 when it does not begin with one.
 // Blanks, tabs and line feeds are ignored wherever they stand (" 1 2" is 12);
@@ -17,4 +17,4 @@ double leadingNumber(std::string_view text);
 // result does not fit in 16 bits.
 std::optional<int> roundToInt16(double v);
 
-}  // namespace store
+}  // namespace text

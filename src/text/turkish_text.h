@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace store {
+namespace text {
 
 // i and İ are one pair, ı and I the other; characters without a case pair
 // in code page 1254 (digits, signs, ß, µ, anything outside the code page)
@@ -22,4 +22,4 @@ std::string turkishLower(std::string_view utf8);
 // the raw bytes, so 0 means byte-identical texts. Returns <0, 0 or >0.
 int turkishCompare(std::string_view a, std::string_view b);
 
-}  // namespace store
+}  // namespace text

@@ -1,4 +1,4 @@
-#include "store/leading_number.h"
+#include "text/leading_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace store {
+namespace text {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::optional<int> roundToInt16(double v) {
   return static_cast<int>(r);
 }
 
-}  // namespace store
+}  // namespace text

@@ -1,11 +1,11 @@
-#include "store/leading_number.h"
+#include "text/leading_number.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace store {
+namespace text {
 namespace {
 
 TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith) {
@@ -73,4 +73,4 @@ TEST(RoundToInt16, RoundsHalvesToEvenWithinSixteenBits) {
 }
 
 }  // namespace
-}  // namespace store
+}  // namespace text

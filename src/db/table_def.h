@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace store {
+namespace db {
 
 enum class FieldType {
   Text,     // Text(n): at most n characters
@@ -54,4 +54,4 @@ struct TableDef {
   }
 };
 
-}  // namespace store
+}  // namespace db

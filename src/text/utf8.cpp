@@ -1,17 +1,15 @@
-#include "store/utf8.h"
+#include "text/utf8.h"
 
-namespace store {
+namespace text {
 
-namespace {
-
-// Returns the length of the sequence at s[i], or 0 when it is malformed.
-std::size_t sequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   if (b0 < 0x80) {
-    cp = b0;
-    return 1;
+    ++i;
+    return b0;
   }
   std::size_t len = 0;
+  char32_t cp = 0;
   char32_t min = 0;
   if ((b0 & 0xE0) == 0xC0) {
     len = 2;
@@ -25,34 +23,31 @@ std::size_t sequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
     len = 4;
     cp = b0 & 0x07;
     min = 0x10000;
-  } else {
-    return 0;
   }
-  if (i + len > s.size()) return 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return b0;
+  }
   for (std::size_t k = 1; k < len; ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return b0;
+    }
     cp = (cp << 6) | (b & 0x3F);
   }
-  if (cp < min || cp > 0x10FFFF) return 0;
-  return len;
+  if (cp < min || cp > 0x10FFFF) {
+    ++i;
+    return b0;
+  }
+  i += len;
+  return cp;
 }
-
-}  // namespace
 
 std::u32string toU32(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    std::size_t len = sequenceAt(utf8, i, cp);
-    if (len == 0) {
-      cp = static_cast<unsigned char>(utf8[i]);
-      len = 1;
-    }
-    out.push_back(cp);
-    i += len;
-  }
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(nextCodePoint(utf8, i));
   return out;
 }
 
@@ -83,13 +78,8 @@ std::string toUtf8(std::u32string_view text) {
 
 std::size_t utf8Length(std::string_view utf8) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    std::size_t len = sequenceAt(utf8, i, cp);
-    i += len == 0 ? 1 : len;
-    ++n;
-  }
+  for (std::size_t i = 0; i < utf8.size(); ++n) nextCodePoint(utf8, i);
   return n;
 }
 
-}  // namespace store
+}  // namespace text

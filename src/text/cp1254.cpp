@@ -1,8 +1,8 @@
-#include "store/cp1254.h"
+#include "text/cp1254.h"
 
-#include "store/utf8.h"
+#include "text/utf8.h"
 
-namespace store {
+namespace text {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::string encodeCp1254(std::string_view utf8, char replacement) {
 
 bool representableInCp1254(char32_t c) { return encodeCp1254Char(c).has_value(); }
 
-}  // namespace store
+}  // namespace text
