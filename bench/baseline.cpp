@@ -6,12 +6,13 @@
 
 namespace bench {
 
-long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
-                                     const std::filesystem::path& readerFile,
-                                     const std::string& table) {
-  const bool created = tevo ? store::createMainResultTable(db, table)
-                            : store::createCourseResultTable(db, table);
-  auto results = created ? db.openTable(table) : nullptr;
+bool createBaselineTable(db::Database& db, bool tevo, const std::string& table) {
+  return tevo ? store::createMainResultTable(db, table) : store::createCourseResultTable(db, table);
+}
+
+long long insertSheets(db::Database& db, bool tevo, const std::filesystem::path& readerFile,
+                       const std::string& table) {
+  auto results = db.openTable(table);
   scoring::ReaderFile reader;
   if (!results || !reader.open(readerFile)) return -1;
 
@@ -49,8 +50,7 @@ long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
     }
     if (results->update()) ++rows;
   }
-  unit.commit();
-  return rows;
+  return unit.commit() ? rows : -1;
 }
 
 }  // namespace bench

@@ -1,6 +1,9 @@
 #pragma once
 // The operator of a benchmark run: input boxes answered from a script,
-// message boxes answered Ok, and nothing drawn.
+// message boxes answered Ok, nothing drawn, and the pending events processed
+// where the window processes them, since that is part of the run's cost.
+#include <QCoreApplication>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -36,7 +39,7 @@ class BenchConsole : public store::OperatorConsole {
   void showProgress(double, double) override {}
   void hideProgress() override {}
   void setBusy(bool) override {}
-  void processEvents() override {}
+  void processEvents() override { QCoreApplication::processEvents(); }
 };
 
 }  // namespace bench

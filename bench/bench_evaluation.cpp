@@ -1,12 +1,15 @@
-// Measures the TEVO and Lumora evaluations headless, against a baseline of
-// reading the same reader file and inserting one row per sheet.
+// Measures the TEVO and Lumora evaluations headless, as the main window runs
+// them (the window's events are processed on every row), against a baseline
+// of reading the same reader file and inserting one row per sheet.
 //
-//   bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K]
+//   bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K] [--kind first|again|both]
 //       builds a program folder (DIR, or a temporary one removed afterwards)
-//       with an exam and reader files of N sheets, then runs a Lumora
-//       evaluation, a TEVO stage 0 followed by stage 2, and both baselines;
-//       K times over (default 1), reporting the fastest time of each, since
-//       on a shared machine the slower runs measure the neighbours.
+//       with an exam and reader files of N sheets, then runs K rounds
+//       (default 5) of a Lumora evaluation and a TEVO stage 0 followed by
+//       stage 2, each with its baseline. A first evaluation finds no results
+//       table; a re-evaluation finds the rows of the round before and
+//       replaces them. The ratio of each round is reported as the median
+//       and the spread of the rounds of each kind (default both).
 //   bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER [--stage S]
 //       runs one evaluation on the folder's own databases (they are written
 //       to) and reader file NAME.dat, and the mode's baseline in a fresh
@@ -15,6 +18,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +29,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "baseline.h"
 #include "bench_console.h"
@@ -101,13 +108,13 @@ double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, l
     const fs::path file = folder / (tevo ? "baseline-tevo.mdb" : "baseline-lumora.mdb");
     fs::remove(file);
     double result[2] = {-1, 0};
-    if (auto db = db::Database::create(file)) {
+    auto db = db::Database::create(file);
+    if (db && bench::createBaselineTable(*db, tevo, "arvbaseline")) {
       long long inserted = 0;
-      result[0] = seconds(
-          [&] { inserted = bench::insertSheetsIntoFreshTable(*db, tevo, readerFile, "arvbaseline"); });
+      result[0] = seconds([&] { inserted = bench::insertSheets(*db, tevo, readerFile, "arvbaseline"); });
       result[1] = static_cast<double>(inserted);
-      db->close();
     }
+    if (db) db->close();
     fs::remove(file);
     const ssize_t written = write(pipeEnds[1], result, sizeof result);
     _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
@@ -122,7 +129,46 @@ double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, l
   return result[0];
 }
 
-int generated(long long sheets, fs::path folder, unsigned seed, int repeat) {
+// One round of both modes: a baseline and an evaluation each, the TEVO
+// stages timed in the same round so that their sum is one whole run.
+struct Round {
+  double lumoraBase = -1, lumora = -1, tevoBase = -1, stage0 = -1, stage2 = -1;
+  double lumoraRatio() const { return lumora / lumoraBase; }
+  double tevoRatio() const { return (stage0 + stage2) / tevoBase; }
+};
+
+struct Spread {
+  double median, low, high;
+};
+
+Spread spreadOf(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  return {median, values.front(), values.back()};
+}
+
+void reportRounds(const char* kind, const std::vector<Round>& rounds) {
+  if (rounds.empty()) return;
+  std::vector<double> lumora, lumoraRatio, tevo, tevoRatio;
+  for (const Round& r : rounds) {
+    lumora.push_back(r.lumora);
+    lumoraRatio.push_back(r.lumoraRatio());
+    tevo.push_back(r.stage0 + r.stage2);
+    tevoRatio.push_back(r.tevoRatio());
+  }
+  const auto line = [](const char* what, const Spread& s, const char* unit) {
+    std::printf("  %-28s median %7.3f%s  (%.3f .. %.3f)\n", what, s.median, unit, s.low, s.high);
+  };
+  std::printf("%s, %zu rounds:\n", kind, rounds.size());
+  line("lumora evaluation", spreadOf(lumora), " s");
+  line("lumora ratio to baseline", spreadOf(lumoraRatio), " x");
+  line("tevo stages 0 + 2", spreadOf(tevo), " s");
+  line("tevo ratio to baseline", spreadOf(tevoRatio), " x");
+}
+
+int generated(long long sheets, fs::path folder, unsigned seed, int repeat, bool first,
+              bool again) {
   const bool temporary = folder.empty();
   if (temporary) {
     folder = fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
@@ -145,31 +191,51 @@ int generated(long long sheets, fs::path folder, unsigned seed, int repeat) {
       std::fprintf(stderr, "cannot open the databases of %s\n", folder.string().c_str());
       return 1;
     }
-    const auto fastest = [&](double& best, double secs) {
-      if (best < 0 || secs < best) best = secs;
-    };
-    long long baseRows = 0;
-    double lumoraBase = -1, lumora = -1, tevoBase = -1, first = -1, second = -1;
-    for (int round = 0; round < repeat; ++round) {
-      fastest(lumoraBase, baseline(folder, false, folder / "lum.dat", baseRows));
-      fastest(lumora, seconds([&] { ok = run.evaluate(false, "1", 0, "lum") && ok; }));
-      ok = ok && baseRows == sheets && rowCount(*run.open.course.db, "arv1") == sheets;
+    const auto checkRows = [&](db::Database& db, long long baseRows) {
+      const long long stored = rowCount(db, "arv1");
+      if (baseRows != sheets || stored != sheets) {
+        std::fprintf(stderr, "%lld sheets, %lld baseline rows, %lld results rows\n", sheets,
+                     baseRows, stored);
+        ok = false;
+      }
       // Counting read the whole table into the cache the run had given back.
-      run.open.course.db->releaseMemory();
-      fastest(tevoBase, baseline(folder, true, folder / "tevo.dat", baseRows));
-      fastest(first, seconds([&] { ok = run.evaluate(true, "1", 0, "tevo") && ok; }));
-      fastest(second, seconds([&] { ok = run.evaluate(true, "1", 2, "tevo") && ok; }));
-      ok = ok && baseRows == sheets && rowCount(*run.open.main.db, "arv1") == sheets;
-      run.open.main.db->releaseMemory();
+      db.releaseMemory();
+    };
+    // A first evaluation needs the exam's results table gone; dropping it
+    // is not part of the run. The last run's recordset holds the table.
+    const auto forget = [&](db::Database& db) {
+      run.open.results.reset();
+      if (db.hasTable("arv1") && !db.dropTable("arv1")) {
+        std::fprintf(stderr, "cannot drop the results table: %s\n", db.lastError().c_str());
+        ok = false;
+      }
+    };
+    const auto round = [&](bool firstEvaluation) {
+      Round r;
+      long long baseRows = 0;
+      if (firstEvaluation) forget(*run.open.course.db);
+      r.lumoraBase = baseline(folder, false, folder / "lum.dat", baseRows);
+      r.lumora = seconds([&] { ok = run.evaluate(false, "1", 0, "lum") && ok; });
+      checkRows(*run.open.course.db, baseRows);
+      if (firstEvaluation) forget(*run.open.main.db);
+      r.tevoBase = baseline(folder, true, folder / "tevo.dat", baseRows);
+      r.stage0 = seconds([&] { ok = run.evaluate(true, "1", 0, "tevo") && ok; });
+      r.stage2 = seconds([&] { ok = run.evaluate(true, "1", 2, "tevo") && ok; });
+      checkRows(*run.open.main.db, baseRows);
+      return r;
+    };
+    std::vector<Round> firstRounds, againRounds;
+    for (int k = 0; k < repeat && ok; ++k) {
+      // The first round of all evaluates afresh whatever was asked for, so
+      // that the re-evaluations have rows to replace.
+      if (first || k == 0) {
+        Round r = round(true);
+        if (first) firstRounds.push_back(r);
+      }
+      if (again) againRounds.push_back(round(false));
     }
-    report("lumora baseline (read + insert)", sheets, lumoraBase);
-    report("lumora evaluation", sheets, lumora);
-    std::printf("%-34s %9.2f x baseline\n", "", lumora / lumoraBase);
-    report("tevo baseline (read + insert)", sheets, tevoBase);
-    report("tevo stage 0", sheets, first);
-    report("tevo stage 2 (standard score, ranks)", sheets, second);
-    report("tevo stages 0 + 2", sheets, first + second);
-    std::printf("%-34s %9.2f x baseline\n", "", (first + second) / tevoBase);
+    reportRounds("first evaluation", firstRounds);
+    reportRounds("re-evaluation", againRounds);
   }
   std::printf("peak RSS %.1f MB\n", peakRssMegabytes());
   if (temporary) fs::remove_all(folder);
@@ -197,7 +263,8 @@ int given(const fs::path& folder, const std::string& file, bool tevo, const std:
 
 int usage() {
   std::fprintf(stderr,
-               "usage: bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K]\n"
+               "usage: bench_evaluation --generate N [--folder DIR] [--seed S] [--repeat K] "
+               "[--kind first|again|both]\n"
                "       bench_evaluation --folder DIR --file NAME --mode tevo|lumora --exam NUMBER "
                "[--stage S]\n");
   return 2;
@@ -206,6 +273,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The window's console processes the pending events on every row; the
+  // benchmark's does the same, so it needs an application object.
+  QCoreApplication application(argc, argv);
   std::map<std::string, std::string> options;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
@@ -222,9 +292,11 @@ int main(int argc, char** argv) {
     if (sheets <= 0) return usage();
     const std::string seed = option("seed");
     const std::string repeat = option("repeat");
-    const int rounds = repeat.empty() ? 1 : std::atoi(repeat.c_str());
-    if (rounds <= 0) return usage();
-    return generated(sheets, option("folder"), seed.empty() ? 1u : std::stoul(seed), rounds);
+    const int rounds = repeat.empty() ? 5 : std::atoi(repeat.c_str());
+    const std::string kind = option("kind").empty() ? "both" : option("kind");
+    if (rounds <= 0 || (kind != "first" && kind != "again" && kind != "both")) return usage();
+    return generated(sheets, option("folder"), seed.empty() ? 1u : std::stoul(seed), rounds,
+                     kind != "again", kind != "first");
   }
   const std::string mode = option("mode");
   if (option("folder").empty() || option("file").empty() || option("exam").empty() ||
