@@ -154,7 +154,7 @@ bool Database::appendTable(const TableDef& def) {
     connection_->setError("table exists: " + def.name);
     return false;
   }
-  if (def.name.front() == kIndexNameSeparator) {
+  if (!def.name.empty() && def.name.front() == kIndexNameSeparator) {
     connection_->setError("a table name cannot start with the index name separator");
     return false;
   }
