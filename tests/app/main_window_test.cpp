@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,6 +183,50 @@ TEST(MainWindow, ChooserKeepsTheTextAsTypedAndRefusesOutOfRange) {
   app_testing::keyClick(w.child<QComboBox>("Combo12"), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no:  7a"));
   EXPECT_FALSE(w.child<QGroupBox>("Frame13")->isVisible());
+}
+
+TEST(MainWindow, ChooserTakesATypedPrefixOfAListedNumberAsTyped) {
+  ProgramFolder p;
+  addExam(p.folder / "sinav.mdb", "12", "01.02.2009");
+  StartedWindow w(p.folder);
+  auto* combo = w.child<QComboBox>("Combo12");
+  ASSERT_EQ(comboItems(w), QStringList{"12"});
+  // The completion works on the box that holds the keyboard focus.
+  w.ana.activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil([&] { return combo->lineEdit()->hasFocus(); }));
+  app_testing::typeText(combo, QStringLiteral("1"));
+  EXPECT_EQ(combo->currentText(), QStringLiteral("1"));
+  app_testing::keyClick(combo, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "1");
+  EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no: 1"));
+}
+
+TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereTheDefault) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  auto* chooser = w.child<QGroupBox>("Frame13");
+  auto* cancel = w.child<QPushButton>("Command45");
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  cancel->setFocus();
+  app_testing::keyClick(cancel, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(w.ana.state().ilkgecis);
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
+
+  // The keypad's Enter too, and on the window itself Enter goes to Tamam.
+  w.child<QAction>("sinavdegis")->trigger();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  cancel->setFocus();
+  app_testing::keyClick(cancel, Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
+
+  w.child<QAction>("sinavdegis")->trigger();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  w.ana.setFocus();
+  app_testing::keyClick(&w.ana, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "5");
 }
 
 TEST(MainWindow, LockedMenusRefuseTheCloseBox) {

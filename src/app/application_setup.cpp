@@ -1,0 +1,50 @@
+#include "app/application_setup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace app {
+
+namespace {
+
+// Qt presses a focused button on Enter only inside a dialog, and only when
+// the button is an auto-default one; the frames of the main window are no
+// dialogs, so Enter on their İptal went on to the window's Tamam.
+class EnterPressesFocusedButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (button == nullptr || button->window()->focusWidget() != button) return false;
+    if (!button->isEnabled()) return false;
+    button->click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void setUpApplication(QApplication& application) {
+  application.installEventFilter(new EnterPressesFocusedButton(&application));
+
+  auto* translation = new QTranslator(&application);
+  if (!translation->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translation;
+    return;
+  }
+  QCoreApplication::installTranslator(translation);
+}
+
+}  // namespace app
