@@ -1,6 +1,7 @@
 #include "app/application_setup.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -35,6 +36,11 @@ class EnterPressesFocusedButton : public QObject {
 }  // namespace
 
 void setUpApplication(QApplication& application) {
+  // The windows were drawn in Arial and Courier New; where those are missing
+  // their metric twins keep every text at its designed width.
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+
   application.installEventFilter(new EnterPressesFocusedButton(&application));
 
   auto* translation = new QTranslator(&application);

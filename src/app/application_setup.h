@@ -6,11 +6,13 @@ class QApplication;
 
 namespace app {
 
-// Qt's own texts (the standard buttons "Tamam", "İptal", "Evet", "Hayır") in
-// Turkish, whatever the system's language; and Enter on a focused push button
-// presses that button, so Enter elsewhere is left to the window's default
-// button. Without Qt's Turkish translation (Debian's qt6-translations-l10n)
-// the standard buttons read in English.
+// - Arial and Courier New, or where they are missing their metric twins
+//   Liberation Sans and Liberation Mono (Debian's fonts-liberation).
+// - Qt's own texts (the standard buttons "Tamam", "İptal", "Evet", "Hayır")
+//   in Turkish, whatever the system's language; without Qt's Turkish
+//   translation (Debian's qt6-translations-l10n) they read in English.
+// - Enter on a focused push button presses that button; Enter elsewhere is
+//   left to the window's default button.
 void setUpApplication(QApplication& application);
 
 }  // namespace app
