@@ -7,7 +7,6 @@
 
 #include "app/ana.h"
 #include "app/toolbar_pictures.h"
-#include "app/twips.h"
 
 namespace app {
 
