@@ -14,7 +14,8 @@ namespace {
 
 // Qt presses a focused button on Enter only inside a dialog, and only when
 // the button is an auto-default one; the frames of the main window are no
-// dialogs, so Enter on their İptal went on to the window's Tamam.
+// dialogs, and without this Enter on their İptal would go on to the window's
+// default button Tamam.
 class EnterPressesFocusedButton : public QObject {
  public:
   using QObject::QObject;
