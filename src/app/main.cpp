@@ -2,10 +2,12 @@
 #include <QApplication>
 
 #include "app/ana.h"
+#include "app/application_setup.h"
 #include "app/path_text.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  app::setUpApplication(application);
   app::Ana ana;
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
