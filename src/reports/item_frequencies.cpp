@@ -277,22 +277,33 @@ class FrequencyRun {
 
 }  // namespace
 
+namespace {
+
+void analyse(AnalysisContext& ctx, store::Mode mode, bool grouped, GroupKeyList& keys) {
+  FrequencyRun(ctx, mode, grouped, keys).run();
+  // Reading the results filled the page cache, and the database stays open
+  // for as long as the program runs.
+  if (db::Database* db = ctx.open.mode(mode == store::Mode::Tevo).db.get()) db->releaseMemory();
+}
+
+}  // namespace
+
 void buildItemFrequencies(AnalysisContext& ctx) {
   GroupKeyList booklets;
-  FrequencyRun(ctx, store::Mode::Tevo, false, booklets).run();
+  analyse(ctx, store::Mode::Tevo, false, booklets);
 }
 
 void buildCourseItemFrequencies(AnalysisContext& ctx) {
   GroupKeyList booklets;
-  FrequencyRun(ctx, store::Mode::Lumora, false, booklets).run();
+  analyse(ctx, store::Mode::Lumora, false, booklets);
 }
 
 void buildGroupItemFrequencies(AnalysisContext& ctx, GroupKeyList& keys) {
-  FrequencyRun(ctx, store::Mode::Tevo, true, keys).run();
+  analyse(ctx, store::Mode::Tevo, true, keys);
 }
 
 void buildCourseGroupItemFrequencies(AnalysisContext& ctx, GroupKeyList& keys) {
-  FrequencyRun(ctx, store::Mode::Lumora, true, keys).run();
+  analyse(ctx, store::Mode::Lumora, true, keys);
 }
 
 }  // namespace reports
