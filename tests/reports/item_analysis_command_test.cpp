@@ -90,6 +90,15 @@ TEST_F(CommandTest, AStoppedRunEndsWithAnEmptyStatusLine) {
   }
 }
 
+TEST_F(CommandTest, AnEmptyResultsTableIsDone) {
+  ASSERT_TRUE(open.course.db->openTable("arv3")->removeAll());
+  reports::itemAnalysisCommand(actx);
+  EXPECT_EQ(console.lastStatus(), "Soru Analizi yapıldı.");
+  reports::groupItemAnalysisCommand(actx, keys);
+  EXPECT_EQ(console.lastStatus(), "Soru Analizi yapıldı.");
+  EXPECT_EQ(console.messages.size(), 2u);
+}
+
 TEST_F(CommandTest, AFailedWriteIsNotReportedAsDone) {
   // Another program left a booklet the table cannot hold.
   ASSERT_TRUE(open.course.db->connection().exec("UPDATE arv3 SET E_KT = 'AB'"));

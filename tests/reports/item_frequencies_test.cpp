@@ -170,27 +170,37 @@ TEST_P(BothModes, TwoRunsGiveTheSameRowsAndValues) {
   EXPECT_EQ(dump(db(), "Frekans1"), perGroupOnce);
 }
 
-TEST_P(BothModes, GuardsLeaveTheTableAsThePartSays) {
-  // Left by an earlier analysis of another exam.
-  auto frequency = db().openTable("Frekans");
-  add(*frequency, {{"Kitap", "A"}, {"sozelsayisal", "ESKİ"}, {"soruno", 1}});
-  const auto before = dump(db(), "Frekans");
+TEST_P(BothModes, GuardsLeaveTheTablesAsThePartSays) {
+  // Left by earlier analyses of another exam.
+  for (const char* table : {"Frekans", "Frekans1"}) {
+    auto frequency = db().openTable(table);
+    add(*frequency, {{"Kitap", "A"}, {"sozelsayisal", "ESKİ"}, {"soruno", 1}});
+  }
+  const auto overallBefore = dump(db(), "Frekans");
+  const auto perGroupBefore = dump(db(), "Frekans1");
 
   state.examNumber(GetParam().mode).clear();
   runOverall();
   EXPECT_FALSE(state.analysisSucceeded);
-  EXPECT_EQ(console.messages, Texts{"Sınav no girilmedi"});
-  EXPECT_EQ(dump(db(), "Frekans"), before);
+  runPerGroup();
+  EXPECT_FALSE(state.analysisSucceeded);
+  EXPECT_EQ(console.messages, (Texts{"Sınav no girilmedi", "Sınav no girilmedi"}));
+  EXPECT_EQ(dump(db(), "Frekans"), overallBefore);
+  EXPECT_EQ(dump(db(), "Frekans1"), perGroupBefore);
 
   console.messages.clear();
   state.examNumber(GetParam().mode) = "77";
   runOverall();
   EXPECT_FALSE(state.analysisSucceeded);
-  EXPECT_EQ(console.messages, Texts{"Bu sınav değerlendirilmemiş"});
+  runPerGroup();
+  EXPECT_FALSE(state.analysisSucceeded);
+  EXPECT_EQ(console.messages,
+            (Texts{"Bu sınav değerlendirilmemiş", "Bu sınav değerlendirilmemiş"}));
   // Emptied for good: another connection sees it.
   auto other = testing_support::openOrFail(db().file());
   EXPECT_EQ(other->openTable("Frekans")->recordCount(), 0);
-  EXPECT_EQ(console.buttons, (std::vector<store::Buttons>{store::Buttons::Ok, store::Buttons::Ok}));
+  EXPECT_EQ(other->openTable("Frekans1")->recordCount(), 0);
+  EXPECT_EQ(console.buttons, std::vector<store::Buttons>(4, store::Buttons::Ok));
 }
 
 TEST_P(BothModes, AnEmptyResultsTableSucceedsWithNothingAndNoProgress) {
@@ -401,11 +411,16 @@ TEST_F(TevoAnalysis, EveryCandidateIsAGroupOfTheirOwnWithBothSections) {
   addTevo("11111111111", "A", "A", "B", "A");
   addTevo("11111111111", "A", "C", "B", "A");  // the same identity number twice
   addTevo("22222222222", "B", "D", "E", "B");
+  addTevo("33333333333", "C", "A", "A", "D");  // a booklet of its own per section
   reports::buildGroupItemFrequencies(actx, keys);
 
-  EXPECT_EQ(keyTexts(), (Texts{"11111111111A", "22222222222B"}));
+  EXPECT_EQ(keyTexts(), (Texts{"11111111111A", "22222222222B", "33333333333C", "33333333333D"}));
   const Texts all = perGroup();
-  EXPECT_EQ(all.size(), 2u * 240u);
+  EXPECT_EQ(all.size(), 3u * 240u);  // the third candidate: 120 rows per booklet
+  EXPECT_EQ(starting(all, "C/33333333333/"), starting(all, "C/33333333333/Sözel/"));
+  EXPECT_EQ(starting(all, "D/33333333333/"), starting(all, "D/33333333333/Sayısal/"));
+  EXPECT_EQ(starting(all, "D/33333333333/Sayısal/1 "),
+            Texts{"D/33333333333/Sayısal/1 dogru=E a=1:100"});
   EXPECT_EQ(starting(all, "A/11111111111/Sözel/1 "),
             Texts{"A/11111111111/Sözel/1 dogru=A a=1:50 c=1:50"});
   EXPECT_EQ(starting(all, "A/11111111111/Sayısal/1 "),
