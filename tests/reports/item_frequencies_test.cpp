@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "analysis_fixture.h"
 #include "db/connection.h"
 
@@ -307,6 +310,34 @@ TEST_P(BothModes, ADatabaseLockedByAnotherProgramIsReportedOnce) {
             Texts{"Frekans tablosuna yazılamadı: veritabanı başka bir program tarafından "
                   "kullanılıyor."});
   ASSERT_TRUE(other->connection().exec("ROLLBACK"));
+  EXPECT_EQ(dump(db(), "Frekans"), before);
+}
+
+class ReadOnlyFile : public AnalysisTest {
+ protected:
+  // Root ignores file permissions; an immutable file stays unwritable for it.
+  static int immutable(const std::filesystem::path& file, bool on) {
+    return std::system(("chattr " + std::string(on ? "+i " : "-i ") + file.string()).c_str());
+  }
+};
+
+TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
+  lumoraExam();
+  addCourse("101", "A", "A");
+  reports::buildCourseItemFrequencies(actx);
+  const auto before = dump(db(), "Frekans");
+  const auto file = open.course.db->file();
+  store::closeDatabases(open);
+  ASSERT_EQ(immutable(file, true), 0) << "chattr is needed to make a file read-only for root";
+  struct Undo {
+    std::filesystem::path file;
+    ~Undo() { immutable(file, false); }
+  } undo{file};
+  ASSERT_TRUE(store::openStartupTables(folder.path(), open));
+
+  reports::buildCourseItemFrequencies(actx);
+  EXPECT_FALSE(state.analysisSucceeded);
+  EXPECT_EQ(console.messages, Texts{"Frekans tablosuna yazılamadı: dosya salt okunur."});
   EXPECT_EQ(dump(db(), "Frekans"), before);
 }
 
