@@ -30,7 +30,7 @@ long long insertSheets(db::Database& db, bool tevo, const std::filesystem::path&
   std::string text;
   scoring::MainSheetLine main;
   scoring::CourseSheetLine course;
-  while (reader.nextLine(text)) {
+  while (reader.nextLine(text, tevo ? scoring::kMainLineWidth : scoring::kCourseLineWidth)) {
     results->addNew();
     results->set(examNumber, exam);
     if (tevo) {
