@@ -67,7 +67,6 @@ bool addResults(db::Database& db, bool tevo, const std::string& name, long long 
   const bool created = tevo ? store::createMainResultTable(db, name)
                             : store::createCourseResultTable(db, name);
   if (!check(created, "create a results table")) return false;
-  if (tevo && !db.appendField(name, {"E_KitFen", db::FieldType::Text, 1})) return false;
   auto table = db.openTable(name);
   db::Database::Transaction unit(db);
   for (long long r = 0; r < rows; ++r) {
