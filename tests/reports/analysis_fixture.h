@@ -36,7 +36,8 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
     add(*t, {{"s_no", "3"}, {"E_Grno", group}, {"E_KT", booklet}, {"E_CEVSOS", answers}});
   }
 
-  // TEVO exam 12, evaluated; with E_KitFen unless the table predates it.
+  // TEVO exam 12, evaluated; with E_KitFen unless the table predates it
+  // (tables made before the field came into the layout lack it).
   void tevoExam(bool withSecondBooklet = true) {
     state.activeMode = store::Mode::Tevo;
     state.mainExamNumber = "12";
@@ -45,9 +46,7 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
       state.mainAnswerKeys[2 * b + 1] = keyText(b + 1, 120);
     }
     ASSERT_TRUE(store::createMainResultTable(*open.main.db, "arv12"));
-    if (withSecondBooklet) {
-      ASSERT_TRUE(open.main.db->appendField("arv12", {"E_KitFen", db::FieldType::Text, 1}));
-    }
+    if (!withSecondBooklet) ASSERT_TRUE(open.main.db->deleteField("arv12", "E_KitFen"));
   }
   void addTevo(const Value& number, const Value& booklet, const Value& section1,
                const Value& section2, const Value& secondBooklet = Value()) {
