@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/fault.h"
 #include "db/table_def.h"
 
 namespace db {
@@ -33,7 +34,9 @@ class Database {
   // Closes the file; tables opened through it fail from then on.
   void close();
   bool isOpen() const;
+  // The last failure's engine message, and its fault for the operator.
   const std::string& lastError() const;
+  Fault fault() const;
 
   bool hasTable(std::string_view name) const;
   std::vector<std::string> tableNames() const;
@@ -45,7 +48,8 @@ class Database {
   std::unique_ptr<Table> openDynaset(std::string_view table);
 
   // Table definitions. Each call is one step that either happens or fails;
-  // appending a name that exists fails.
+  // appending a name that exists fails (with Fault::Other, as do the other
+  // refusals of ours; the engine's own refusals carry its fault).
   bool appendTable(const TableDef& def);  // fields only; indexes follow
   bool appendIndex(std::string_view table, const IndexDef& index);
   bool appendField(std::string_view table, const FieldDef& field);
@@ -64,7 +68,9 @@ class Database {
   // SQLite's own check of the file's structure.
   bool integrityCheck();
 
-  // A unit of work: rolled back unless committed. Nests.
+  // A unit of work: rolled back unless committed. Nests. Writes report
+  // their failures by value, and commit() fails too once a write inside the
+  // unit failed in a way that made the engine drop the whole transaction.
   class Transaction {
    public:
     explicit Transaction(Database& db);

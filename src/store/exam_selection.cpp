@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "store/exam_picker.h"
+#include "text/decimal_number.h"
 #include "text/leading_number.h"
 #include "store/result_tables.h"
 
@@ -33,10 +33,8 @@ std::optional<double> wholeNumber(const std::string& text) {
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
   if (b == e) return std::nullopt;
-  const std::string t = text.substr(b, e - b);
-  char* end = nullptr;
-  const double d = std::strtod(t.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(d)) return std::nullopt;
+  const auto d = text::decimalNumber(std::string_view(text).substr(b, e - b));
+  if (!d || !std::isfinite(*d)) return std::nullopt;
   return d;
 }
 
