@@ -34,7 +34,8 @@ class Database {
   // Closes the file; tables opened through it fail from then on.
   void close();
   bool isOpen() const;
-  // The last failure's engine message, and its fault for the operator.
+  // The last failure of anything done through this database, its tables'
+  // refusals included: the message, and the fault for the operator.
   const std::string& lastError() const;
   Fault fault() const;
 

@@ -53,6 +53,9 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
 Table::~Table() = default;
 
 bool Table::fail(std::string message) {
+  // The connection hears of it too, so that it always holds the last
+  // failure of anything done through it.
+  if (connection_) connection_->setError(message);
   lastError_ = std::move(message);
   fault_ = Fault::Other;
   return false;

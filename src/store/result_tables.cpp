@@ -1,5 +1,7 @@
 #include "store/result_tables.h"
 
+#include "db/connection.h"
+
 namespace store {
 
 std::string resultTableName(std::string_view examNumber) {
@@ -83,12 +85,17 @@ bool createStudentTable(db::Database& courseDb) {
   return createTableWithIndexes(courseDb, studentTableDef());
 }
 
-void ensureBookletField(db::Database& mainDb, std::string_view table) {
-  mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
+bool ensureBookletField(db::Database& mainDb, std::string_view table) {
+  if (!mainDb.hasTable(table)) return true;
+  for (const db::FieldDef& field : mainDb.fields(table)) {
+    if (db::foldName(field.name) == "e_kit") return true;
+  }
+  return mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
 }
 
-void ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
-  mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
+bool ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
+  if (!mainDb.hasTable(table) || mainDb.hasIndex(table, "Numara")) return true;
+  return mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
 }
 
 }  // namespace store

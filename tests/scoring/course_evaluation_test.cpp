@@ -250,7 +250,8 @@ TEST_F(CourseEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   add(*open.course.sheets, {{"E_Adi", "ÖNCEKİ"}});
   ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv3\" AS SELECT 1 AS x"));
   run();
-  EXPECT_EQ(console.messages, Texts{"Sonuç tablosu açılamadı."});
+  EXPECT_EQ(console.messages,
+            Texts{"Sonuç tablosu oluşturulamadı: veritabanı beklenmeyen bir hata bildirdi."});
   EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
 }
 

@@ -385,10 +385,11 @@ TEST_F(TevoEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   // A view holds the name, so the table can be neither opened nor created.
   ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv7\" AS SELECT 1 AS x"));
   run(0);
-  EXPECT_EQ(console.messages, Texts{"Sonuç tablosu açılamadı."});
+  EXPECT_EQ(console.messages,
+            Texts{"Sonuç tablosu oluşturulamadı: veritabanı beklenmeyen bir hata bildirdi."});
   EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
   EXPECT_EQ(column(db(), "arv8", "E_Adi"), Texts{"BAŞKA"});
-  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+  EXPECT_EQ(console.lastStatus(), "") << "a failed write never ends as complete";
 }
 
 TEST_F(TevoEvaluationTest, AnEvaluationStartedDuringARunReturnsAtOnce) {
