@@ -57,7 +57,7 @@ TEST_F(WriteFailureTest, AFullDatabaseEndsTheUnitAndNothingGoesOnInAutocommit) {
   auto db = Database::open(file());
   auto t = db->openTable("rows");
   const auto before = names();
-  testing_support::limitGrowth(*db, 3);
+  testing_support::limitPages(*db, testing_support::pageCount(*db) + 3);
   Database::Transaction unit(*db);
   ASSERT_TRUE(t->removeAll());
   int added = 0;

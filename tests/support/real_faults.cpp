@@ -21,10 +21,39 @@ long long pageCount(db::Database& db) {
   return pages;
 }
 
-void limitGrowth(db::Database& db, long long morePages) {
-  const long long limit = pageCount(db) + morePages;
-  ASSERT_TRUE(db.connection().exec("PRAGMA max_page_count = " + std::to_string(limit)))
+void limitPages(db::Database& db, long long pages) {
+  EXPECT_TRUE(db.connection().exec("PRAGMA max_page_count = " + std::to_string(pages)))
       << db.lastError();
+}
+
+std::vector<std::string> storedRows(const fs::path& file, const std::string& table) {
+  std::vector<std::string> rows;
+  auto db = db::Database::open(file);
+  EXPECT_TRUE(db);
+  if (!db) return rows;
+  sqlite3_stmt* stmt =
+      db->connection().statement("SELECT rowid, * FROM " + db::quoteIdentifier(table) +
+                                 " ORDER BY rowid");
+  EXPECT_NE(stmt, nullptr) << db->lastError();
+  if (stmt == nullptr) return rows;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    std::string row;
+    for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+      const int type = sqlite3_column_type(stmt, c);
+      row += static_cast<char>('0' + type);
+      if (type == SQLITE_FLOAT) {
+        const double d = sqlite3_column_double(stmt, c);
+        row.append(reinterpret_cast<const char*>(&d), sizeof d);
+      } else if (type != SQLITE_NULL) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        row.append(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)));
+      }
+      row += '|';
+    }
+    rows.push_back(std::move(row));
+  }
+  sqlite3_reset(stmt);
+  return rows;
 }
 
 HeldLock::HeldLock(const fs::path& file, Kind kind) : db_(db::Database::open(file)) {

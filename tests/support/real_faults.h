@@ -4,6 +4,8 @@
 // lock. No mock stands in for the engine.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "db/database.h"
 
@@ -12,9 +14,14 @@ namespace testing_support {
 // The database's size in pages.
 long long pageCount(db::Database& db);
 
-// From now on the connection may grow the file by `morePages` pages only;
-// a write that needs more fails as on a full disk.
-void limitGrowth(db::Database& db, long long morePages);
+// From now on the connection may grow the file to `pages` pages only; a
+// write that needs more fails as on a full disk.
+void limitPages(db::Database& db, long long pages);
+
+// Every row of a table exactly as stored, read through a connection of its
+// own: rowid, then each field's storage class and bytes. Two equal results
+// mean the same rows with the same values, bit for bit.
+std::vector<std::string> storedRows(const std::filesystem::path& file, const std::string& table);
 
 // Another connection to the file holding a lock until destroyed: Write keeps
 // other connections from writing, Read keeps them from committing.
