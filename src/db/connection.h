@@ -33,7 +33,7 @@ class Connection {
   // A prepared statement kept for reuse, reset and unbound; nullptr on error.
   sqlite3_stmt* statement(const std::string& sql);
   // Runs SQL text; refused like any write while writable() is false.
-  bool exec(const std::string& sql);
+  [[nodiscard]] bool exec(const std::string& sql);
   // Drops cached statements after the schema changed; recordsets that keep
   // statements of their own compare generations to know theirs are gone.
   void schemaChanged();

@@ -51,11 +51,11 @@ class Database {
   // Table definitions. Each call is one step that either happens or fails;
   // appending a name that exists fails (with Fault::Other, as do the other
   // refusals of ours; the engine's own refusals carry its fault).
-  bool appendTable(const TableDef& def);  // fields only; indexes follow
-  bool appendIndex(std::string_view table, const IndexDef& index);
-  bool appendField(std::string_view table, const FieldDef& field);
-  bool deleteField(std::string_view table, std::string_view field);
-  bool dropTable(std::string_view name);
+  [[nodiscard]] bool appendTable(const TableDef& def);  // fields only; indexes follow
+  [[nodiscard]] bool appendIndex(std::string_view table, const IndexDef& index);
+  [[nodiscard]] bool appendField(std::string_view table, const FieldDef& field);
+  [[nodiscard]] bool deleteField(std::string_view table, std::string_view field);
+  [[nodiscard]] bool dropTable(std::string_view name);
   std::vector<FieldDef> fields(std::string_view table) const;
   std::vector<IndexDef> indexes(std::string_view table) const;
   bool hasIndex(std::string_view table, std::string_view index) const;
@@ -65,7 +65,7 @@ class Database {
   void releaseMemory();
 
   // Writes a compacted copy of the database into a new file.
-  bool compactInto(const std::filesystem::path& destination);
+  [[nodiscard]] bool compactInto(const std::filesystem::path& destination);
   // SQLite's own check of the file's structure.
   bool integrityCheck();
 
@@ -78,7 +78,7 @@ class Database {
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    bool commit();
+    [[nodiscard]] bool commit();
     void rollback();
 
    private:

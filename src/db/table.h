@@ -73,22 +73,22 @@ class Table {
   Value get(std::string_view field);
   Value get(int field);
 
-  bool addNew();
-  bool edit();
+  [[nodiscard]] bool addNew();
+  [[nodiscard]] bool edit();
   // Fails for a missing field, a text longer than its field or a value the
   // field's type cannot hold; the field then keeps its value.
-  bool set(std::string_view field, Value value);
-  bool set(int field, Value value);
+  [[nodiscard]] bool set(std::string_view field, Value value);
+  [[nodiscard]] bool set(int field, Value value);
   // Stores the pending add or edit. The writes (update, remove, removeAll)
   // report a failure by value, with lastError() and fault(); a pending add
   // or edit stays pending when its update fails.
-  bool update();
+  [[nodiscard]] bool update();
   void cancelUpdate();
   bool editPending() const { return mode_ != Mode::None; }
   // Deletes the current row; moving on from there goes to its neighbour.
-  bool remove();
+  [[nodiscard]] bool remove();
   // Deletes every row of the table at once; the recordset is then empty.
-  bool removeAll();
+  [[nodiscard]] bool removeAll();
 
   // Stored-order positions, counted from 0, for recordsets without an index.
   long long absolutePosition();

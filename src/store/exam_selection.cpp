@@ -76,7 +76,11 @@ template <std::size_t N>
 bool mirrorKeys(db::Table* currentKeys, const std::array<const char*, N>& fields,
                 const std::array<std::string, N>& keys) {
   if (currentKeys == nullptr || !currentKeys->moveFirst() || !currentKeys->edit()) return true;
-  for (std::size_t i = 0; i < N; ++i) currentKeys->set(fields[i], keys[i]);
+  for (std::size_t i = 0; i < N; ++i) {
+    if (currentKeys->fieldIndex(fields[i]) >= 0 && !currentKeys->set(fields[i], keys[i])) {
+      return false;
+    }
+  }
   return currentKeys->update();
 }
 

@@ -99,9 +99,9 @@ TEST_F(TableTest, NullKeysSortFirstAndAreWalkedBothWays) {
   add("b", "001", 2);
   {
     auto t = db->openTable("people");
-    t->addNew();
-    t->set("name", "nullscore");
-    t->update();
+    EXPECT_TRUE(t->addNew());
+    EXPECT_TRUE(t->set("name", "nullscore"));
+    EXPECT_TRUE(t->update());
   }
   add("a", "001", 1);
   auto t = db->openTable("people");
@@ -162,16 +162,18 @@ TEST_F(TableTest, NumbersAreReadAndWrittenWithAPointWhateverTheLocale) {
     SCOPED_TRACE(c.text);
     ASSERT_TRUE(t->addNew());
     EXPECT_EQ(t->set("score", Value(c.text)), c.stored.has_value());
-    if (c.stored) EXPECT_EQ(t->get("score").number(), *c.stored);
+    if (c.stored) {
+      EXPECT_EQ(t->get("score").number(), *c.stored);
+    }
     t->cancelUpdate();
   }
 }
 
 TEST_F(TableTest, NullIsNotTheEmptyText) {
   auto t = db->openTable("people");
-  t->addNew();
-  t->set("name", "");
-  t->update();
+  EXPECT_TRUE(t->addNew());
+  EXPECT_TRUE(t->set("name", ""));
+  EXPECT_TRUE(t->update());
   t->moveFirst();
   EXPECT_TRUE(t->get("name").isText());
   EXPECT_EQ(t->get("name").text(), "");

@@ -27,7 +27,7 @@ class RankingTest : public ::testing::Test {
     EXPECT_TRUE(store::createTableWithIndexes(*db, def));
     auto t = db->openTable(def.name);
     for (const auto& row : rows) {
-      t->addNew();
+      EXPECT_TRUE(t->addNew());
       for (const auto& [field, value] : row) EXPECT_TRUE(t->set(field, value)) << field;
       EXPECT_TRUE(t->update());
     }

@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "store/exam_deletion.h"
 #include "store/exam_selection.h"
+#include "store/legacy_tables.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
 #include "support/real_faults.h"
@@ -121,6 +122,17 @@ TEST_P(StoreWriteFailureTest, ADeletionThatCannotWriteLeavesTheExamWhole) {
   console.inputs.push_back("12");
   underFault([&] { store::deleteExam(open, state, console); });
   EXPECT_EQ(console.messages, Texts{"Sınav silinemedi: " + reason()});
+  EXPECT_EQ(everything(), before);
+}
+
+TEST_P(StoreWriteFailureTest, ASchemaChangeThatCannotBeWrittenSaysWhy) {
+  const auto before = everything();
+  underFault([&] {
+    const store::TableRef ref{open.main.db.get(), "arv7"};
+    store::appendDeleteField(&ref, "APPEND", "ekstra", db::kTypeCodeText, 7, console);
+    EXPECT_FALSE(store::addSubjectDetailFields(*open.main.db, "arv7"));
+  });
+  EXPECT_EQ(console.messages, Texts{"Tablo tanımı değiştirilemedi: " + reason()});
   EXPECT_EQ(everything(), before);
 }
 
