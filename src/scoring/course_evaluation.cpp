@@ -67,14 +67,15 @@ class CourseEvaluation {
     db::Table& sheets = *ctx_.open.course.sheets;
     const SheetFields fields(sheets);
     CourseSheetLine line;
-    const Step transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
-      if (!cutCourseSheetLine(text, line)) return true;
-      return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
-             sheets.set(fields.group, db::Value(line.group)) &&
-             sheets.set(fields.number, db::Value(line.number)) &&
-             sheets.set(fields.booklet, db::Value(line.booklet)) &&
-             sheets.set(fields.answers, db::Value(line.answers)) && sheets.update();
-    });
+    const Step transferred =
+        transferSheets(ctx_, db, sheets, *file, kCourseLineWidth, [&](std::string_view text) {
+          if (!cutCourseSheetLine(text, line)) return true;
+          return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
+                 sheets.set(fields.group, db::Value(line.group)) &&
+                 sheets.set(fields.number, db::Value(line.number)) &&
+                 sheets.set(fields.booklet, db::Value(line.booklet)) &&
+                 sheets.set(fields.answers, db::Value(line.answers)) && sheets.update();
+        });
     if (transferred != Step::Done) return transferred;
 
     console_.setStatus("Değerlendiriliyor....");
@@ -104,7 +105,10 @@ class CourseEvaluation {
       unit.rollback();
       return writeFailed(console_, kResultsNotStored, fault);
     }
-    if (step == Step::Done) console_.setStatus("Değerlendirme işlemi tamamlandı. ");
+    if (step == Step::Done) {
+      console_.setStatus("Değerlendirme işlemi tamamlandı. ");
+      unknownBooklets_.report(console_, state_.lineBreak);
+    }
     return step;
   }
 
@@ -177,6 +181,9 @@ class CourseEvaluation {
           (!coefficient_ || results.set(out.score, db::Value(sheetNet * *coefficient_))) &&
           results.update();
       if (!stored) return Step::NotStored;
+      if (keyIndex < 0) {
+        unknownBooklets_.note(sheets.get(in.name).text(), sheets.get(in.number).text());
+      }
     }
     return Step::Done;
   }
@@ -186,6 +193,7 @@ class CourseEvaluation {
   store::OperatorConsole& console_;
   std::optional<double> coefficient_;
   std::array<std::u32string, 5> keys_;
+  UnknownBooklets unknownBooklets_;
   // Reused from sheet to sheet.
   std::u32string answers_;
   SectionScore score_;

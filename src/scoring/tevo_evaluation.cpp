@@ -41,7 +41,8 @@ struct ResultFields {
       : examNumber(t.fieldIndex("s_no")),
         name(t.fieldIndex("E_Adi")),
         number(t.fieldIndex("E_Grno")),
-        booklet(t.fieldIndex("E_Kit")),
+        booklet1(t.fieldIndex("E_Kit")),
+        booklet2(t.fieldIndex("E_KitFen")),
         gyRight(t.fieldIndex("E_GYD")),
         gyWrong(t.fieldIndex("E_GYY")),
         gkRight(t.fieldIndex("E_GKD")),
@@ -61,7 +62,7 @@ struct ResultFields {
       net[s] = t.fieldIndex(prefix + "N");
     }
   }
-  int examNumber, name, number, booklet;
+  int examNumber, name, number, booklet1, booklet2;
   int gyRight, gyWrong, gkRight, gkWrong, ebRight, ebWrong;
   int gyScore, gkScore, ebScore, weighted, marked1, marked2;
   std::array<int, kSubjects> right{}, wrong{}, net{};
@@ -100,14 +101,15 @@ class MainEvaluation {
     db::Table& sheets = *ctx_.open.main.sheets;
     const SheetFields fields(sheets);
     MainSheetLine line;
-    const Step transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
-      if (!cutMainSheetLine(text, line)) return true;
-      return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
-             sheets.set(fields.number, db::Value(line.number)) &&
-             sheets.set(fields.booklet, db::Value(line.booklet)) &&
-             sheets.set(fields.section1, db::Value(line.section1)) &&
-             sheets.set(fields.section2, db::Value(line.section2)) && sheets.update();
-    });
+    const Step transferred =
+        transferSheets(ctx_, db, sheets, *file, kMainLineWidth, [&](std::string_view text) {
+          if (!cutMainSheetLine(text, line)) return true;
+          return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
+                 sheets.set(fields.number, db::Value(line.number)) &&
+                 sheets.set(fields.booklet, db::Value(line.booklet)) &&
+                 sheets.set(fields.section1, db::Value(line.section1)) &&
+                 sheets.set(fields.section2, db::Value(line.section2)) && sheets.update();
+        });
     if (transferred != Step::Done) return transferred;
 
     console_.setStatus("Değerlendiriliyor....");
@@ -137,7 +139,9 @@ class MainEvaluation {
                                                         state_.transferCount, console_);
       if (ranked != Step::Done) return endUnit(unit, db, ranked);
     }
-    return commit(unit, db, Step::Done);
+    const Step committed = commit(unit, db, Step::Done);
+    if (committed == Step::Done) unknownBooklets_.report(console_, state_.lineBreak);
+    return committed;
   }
 
  private:
@@ -188,7 +192,7 @@ class MainEvaluation {
       const std::string name = store::resultTableName(state_.mainExamNumber);
       db::Database::Transaction unit(db);
       const bool exists = db.hasTable(name);
-      const bool ready = exists ? store::ensureBookletField(db, name) &&
+      const bool ready = exists ? store::ensureResultBookletFields(db, name) &&
                                       store::ensureNumaraIndex(db, name)
                                 : store::createMainResultTable(db, name);
       if (!ready || !unit.commit()) {
@@ -338,10 +342,11 @@ class MainEvaluation {
                     : 0.4 * ebNet + 0.3 * results.get(out.gkScore).number() +
                           0.3 * results.get(out.gyScore).number();
     set(out.weighted, db::Value(weighted));
-    // The booklet of the sheet scored last; a second stage overwrites the
-    // first stage's letter with its own.
-    set(out.booklet, db::Value(booklet));
+    // A candidate's two sheets may carry different booklets: each section
+    // keeps the one it was scored with.
+    set(second ? out.booklet2 : out.booklet1, db::Value(booklet));
     if (!stored || !results.update()) return Outcome::NotStored;
+    if (keyIndex < 0) unknownBooklets_.note(sheets.get(in.name).text(), candidate);
     return Outcome::Stored;
   }
 
@@ -351,6 +356,7 @@ class MainEvaluation {
   const int stage_;
   std::optional<SubjectRanges> ranges1_, ranges2_;
   std::array<BookletKeys, 5> keys_;
+  UnknownBooklets unknownBooklets_;
   // Reused from sheet to sheet.
   std::u32string answers_;
   SectionScore score_;

@@ -22,6 +22,7 @@ db::TableDef mainResultTableDef(std::string_view name) {
   }
   for (const char* f : {"E_ASP", "der_GYE", "der_GKU", "der_EBI", "der_TEV"}) def.single(f);
   def.text("E_CEVFEN", 120).text("E_CEVSOS", 120).single("tt").text("E_Kit", 1);
+  def.text("E_KitFen", 1);
   for (const char* f : {"E_Adi", "E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
                         "der_GKU", "der_EBI", "der_TEV"}) {
     def.index(f, {f});
@@ -85,12 +86,25 @@ bool createStudentTable(db::Database& courseDb) {
   return createTableWithIndexes(courseDb, studentTableDef());
 }
 
-bool ensureBookletField(db::Database& mainDb, std::string_view table) {
+namespace {
+
+bool ensureOneLetterField(db::Database& mainDb, std::string_view table, const char* name) {
   if (!mainDb.hasTable(table)) return true;
+  const std::string wanted = db::foldName(name);
   for (const db::FieldDef& field : mainDb.fields(table)) {
-    if (db::foldName(field.name) == "e_kit") return true;
+    if (db::foldName(field.name) == wanted) return true;
   }
-  return mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
+  return mainDb.appendField(table, db::FieldDef{name, db::FieldType::Text, 1});
+}
+
+}  // namespace
+
+bool ensureBookletField(db::Database& mainDb, std::string_view table) {
+  return ensureOneLetterField(mainDb, table, "E_Kit");
+}
+
+bool ensureResultBookletFields(db::Database& mainDb, std::string_view table) {
+  return ensureBookletField(mainDb, table) && ensureOneLetterField(mainDb, table, "E_KitFen");
 }
 
 bool ensureNumaraIndex(db::Database& mainDb, std::string_view table) {

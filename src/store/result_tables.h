@@ -14,7 +14,9 @@ namespace store {
 // the operator typed it.
 std::string resultTableName(std::string_view examNumber);
 
-db::TableDef mainResultTableDef(std::string_view name);    // TEVO: 61 fields, 10 indexes
+// TEVO: 62 fields, 10 indexes. E_Kit holds the booklet of the sheet that
+// section 1 was scored from, E_KitFen that of section 2.
+db::TableDef mainResultTableDef(std::string_view name);
 db::TableDef courseResultTableDef(std::string_view name);  // Lumora: 53 fields, 5 indexes
 db::TableDef studentTableDef();                            // Ogrenci
 
@@ -30,6 +32,8 @@ bool createStudentTable(db::Database& courseDb);
 // field or index is left as it is. False only when the upgrade was needed
 // and could not be written.
 bool ensureBookletField(db::Database& mainDb, std::string_view table);
+// E_Kit, then E_KitFen, each appended when the results table lacks it.
+bool ensureResultBookletFields(db::Database& mainDb, std::string_view table);
 bool ensureNumaraIndex(db::Database& mainDb, std::string_view table);
 
 }  // namespace store

@@ -67,7 +67,9 @@ HeldLock::HeldLock(const fs::path& file, Kind kind) : db_(db::Database::open(fil
 }
 
 HeldLock::~HeldLock() {
-  if (db_) EXPECT_TRUE(db_->connection().exec("ROLLBACK"));
+  if (db_) {
+    EXPECT_TRUE(db_->connection().exec("ROLLBACK"));
+  }
 }
 
 namespace {
