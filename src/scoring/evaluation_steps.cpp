@@ -182,10 +182,19 @@ RowProgress::RowProgress(store::OperatorConsole& console, double total)
 }
 
 bool RowProgress::next() {
-  console_.processEvents();
-  if (console_.endRequested()) return false;
+  ++sinceEvents_;
+  const bool due =
+      sinceEvents_ >= kRowsPerEvents ||
+      (sinceEvents_ % kRowsPerClockLook == 0 &&
+       std::chrono::steady_clock::now() - lastEvents_ >= kEventInterval);
+  if (due) {
+    console_.processEvents();
+    if (console_.endRequested()) return false;
+    sinceEvents_ = 0;
+    lastEvents_ = std::chrono::steady_clock::now();
+  }
   ++done_;
-  console_.showProgress(done_, total_);
+  if (due) console_.showProgress(done_, total_);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The steps the TEVO and the Lumora evaluation share: finding the exam's
 // rows, asking for the reader file, moving its sheets into ARGECICI, the
 // booklet rule and the progress kept row by row.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -102,10 +103,17 @@ class UnknownBooklets {
   std::vector<std::string> shown_;
 };
 
-// The per-row step of the long walks: lets the window repaint, then counts
-// the row on the progress display.
+// The per-row step of the long walks: now and then lets the window repaint
+// and hear the operator, and moves the progress display. Doing that on
+// every row would cost a walk of cheap rows most of its time, so it happens
+// on the first row it counts, then every kRowsPerEvents rows or after
+// kEventInterval, whichever comes first; an end asked for is thus heard
+// within about that interval.
 class RowProgress {
  public:
+  static constexpr int kRowsPerEvents = 256;
+  static constexpr std::chrono::milliseconds kEventInterval{50};
+
   // Starts the display at 0 of `total`.
   RowProgress(store::OperatorConsole& console, double total);
   // False when the operator asked to end the program; the row is then not
@@ -113,9 +121,15 @@ class RowProgress {
   bool next();
 
  private:
+  // Rows between two looks at the clock: reading it costs more than a row
+  // of some walks.
+  static constexpr int kRowsPerClockLook = 16;
+
   store::OperatorConsole& console_;
   double total_;
   double done_ = 0;
+  int sinceEvents_ = kRowsPerEvents;  // so that the first row processes them
+  std::chrono::steady_clock::time_point lastEvents_;
 };
 
 }  // namespace scoring

@@ -8,6 +8,7 @@
 
 #include "analysis_fixture.h"
 #include "db/connection.h"
+#include "scoring/evaluation_steps.h"
 
 namespace {
 
@@ -223,24 +224,28 @@ TEST_P(BothModes, AnEmptyResultsTableSucceedsWithNothingAndNoProgress) {
   EXPECT_EQ(overall(), Texts{});
 }
 
-TEST_P(BothModes, ProgressAdvancesOncePerResultsRow) {
-  for (int i = 0; i < 4; ++i) addRow("101", "A", "A");
+// The window is let in on the first row and every kRowsPerEvents rows on.
+TEST_P(BothModes, ProgressAdvancesAsTheRowsAreCounted) {
+  constexpr int kRows = scoring::RowProgress::kRowsPerEvents + 4;
+  for (int i = 0; i < kRows; ++i) addRow("101", "A", "A");
   runOverall();
-  EXPECT_EQ(console.eventsProcessed, 4);
-  EXPECT_EQ(console.progressShown, 75);
+  EXPECT_EQ(console.eventsProcessed, 2);
+  // Shown with the row it came on: the 257th.
+  EXPECT_EQ(console.progressShown, 100 * (scoring::RowProgress::kRowsPerEvents + 1) / kRows);
   EXPECT_FALSE(console.progressVisible);
 }
 
 TEST_P(BothModes, EndingTheProgramMidRunKeepsThePreviousAnalysis) {
-  for (int i = 0; i < 5; ++i) addRow("101", "A", "A");
+  for (int i = 0; i < scoring::RowProgress::kRowsPerEvents + 4; ++i) addRow("101", "A", "A");
   runOverall();
   runPerGroup();
   const auto overallBefore = dump(db(), "Frekans");
   const auto perGroupBefore = dump(db(), "Frekans1");
   addRow("101", "B", "B");
 
+  // Past the first row, on the walk's second look at the window.
   console.eventsProcessed = 0;
-  console.endAfterEvents = 3;
+  console.endAfterEvents = 2;
   runOverall();
   EXPECT_FALSE(state.analysisSucceeded);
   console.eventsProcessed = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "evaluation_fixture.h"
+#include "scoring/evaluation_steps.h"
 #include "db/connection.h"
 
 namespace {
@@ -284,9 +285,18 @@ TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   addKeys({{"sozel_a", rep('A', 100)}});
   evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA"), courseLine("VELİ", "002", "2", "A", "A")});
   const auto before = dump(db(), "arv3");
-  writeReader("sheets", {courseLine("AYŞE", "001", "3", "A", "AAAA"),
-                         courseLine("FATMA", "001", "4", "A", "AAAAAA"),
-                         courseLine("ZEYNEP", "002", "5", "A", "AAAAAAA")});
+  // Enough sheets that each walk lets the window in twice (on its first
+  // row and again kRowsPerEvents rows on), so that an end asked for there
+  // comes with rows already written. The third answers question 5, which a
+  // faulty key spoils.
+  constexpr int kSheets = scoring::RowProgress::kRowsPerEvents + 44;
+  std::vector<std::string> fresh = {courseLine("AYŞE", "001", "3", "A", "AAAA"),
+                                    courseLine("FATMA", "001", "4", "A", "AAAAAA"),
+                                    courseLine("ZEYNEP", "002", "5", "A", "AAAAAAA")};
+  for (int n = 6; fresh.size() < static_cast<std::size_t>(kSheets); ++n) {
+    fresh.push_back(courseLine("YENİ", n % 2 ? "001" : "002", std::to_string(n), "A", "AA"));
+  }
+  writeReader("sheets", fresh);
   switch (GetParam()) {
     case Stop::FaultyKey: {
       db::Table& keys = *open.course.keys;
@@ -296,15 +306,19 @@ TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
       break;
     }
     case Stop::EndDuringSheets:
-      console.endAfterEvents = 2;
+      console.endAfterEvents = 2;  // 256 sheets stored
       break;
     case Stop::EndDuringRanks:
-      console.endAfterEvents = 3 + 4;  // past the sheets, into the in-group ranks
+      // Twice in the sheets, then the group and the overall walk of the
+      // ranks and 168 rows into the walk that writes them.
+      console.endAfterEvents = 2 + 4;
       break;
   }
   run();
   EXPECT_EQ(dump(db(), "arv3"), before);
-  EXPECT_EQ(sheets("E_DERNO"), (Texts{"3    ", "4    ", "5    "}));
+  const Texts numbers = sheets("E_DERNO");
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(kSheets));
+  EXPECT_EQ(Texts(numbers.begin(), numbers.begin() + 3), (Texts{"3    ", "4    ", "5    "}));
   const Texts faulty{kAgain,
                      "Cevap anahtarında hatalı giriş.\rLütfen cevap anahtarlarını kontrol edin. "
                      "Tekrar değerlendirin."};

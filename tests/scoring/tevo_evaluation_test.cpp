@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "evaluation_fixture.h"
+#include "scoring/evaluation_steps.h"
 #include "scoring/course_evaluation.h"
 #include "db/connection.h"
 #include "store/result_tables.h"
@@ -173,7 +174,8 @@ TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) 
 
   EXPECT_EQ(console.statuses, (Texts{"", "Okunan kağıtlar transfer ediliyor...",
                                      "Değerlendiriliyor....", "Tamamlandı."}));
-  EXPECT_EQ(console.eventsProcessed, 2);
+  // A walk this short lets the window in once, on its first sheet.
+  EXPECT_EQ(console.eventsProcessed, 1);
   EXPECT_FALSE(console.progressVisible);
   EXPECT_FALSE(console.busy);
   EXPECT_EQ(state.readerFileName, "sheets.dat");
@@ -591,17 +593,28 @@ TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   const auto [stage, stop] = GetParam();
   addConstants();
   addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
-  writeReader("old", {mainLine("ALİ", "1", rep('A', 10), rep('A', 10)),
-                      mainLine("VELİ", "2", rep('A', 20), rep('A', 20))});
+  // Enough sheets that each walk lets the window in twice (on its first
+  // row and again kRowsPerEvents rows on), so that an end asked for there
+  // comes with rows already written.
+  constexpr int kSheets = scoring::RowProgress::kRowsPerEvents + 44;
+  std::vector<std::string> old, fresh;
+  for (int n = 1; n <= kSheets; ++n) {
+    old.push_back(mainLine("ESKİ", std::to_string(n), rep('A', 10), rep('A', 10)));
+  }
   // The second new sheet answers question 5, which a faulty key spoils.
-  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 4), rep('A', 4)),
-                         mainLine("VELİ", "2", rep('A', 30), rep('A', 30)),
-                         mainLine("AYŞE", "3", rep('A', 40), rep('A', 40))});
+  fresh = {mainLine("ALİ", "1", rep('A', 4), rep('A', 4)),
+           mainLine("VELİ", "2", rep('A', 30), rep('A', 30)),
+           mainLine("AYŞE", "3", rep('A', 40), rep('A', 40))};
+  for (int n = 4; n <= kSheets; ++n) {
+    fresh.push_back(mainLine("YENİ", std::to_string(n), rep('A', 40), rep('A', 40)));
+  }
+  writeReader("old", old);
+  writeReader("sheets", fresh);
   const bool firstSectionFirst = stage == 1 || stage == 3;
   run(firstSectionFirst ? 1 : 0, "old");
   run(firstSectionFirst ? 3 : 2, "old");
   const auto before = dump(db(), "arv7");
-  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(before.size(), static_cast<std::size_t>(kSheets));
 
   console = {};
   switch (stop) {
@@ -614,16 +627,19 @@ TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
       break;
     }
     case Stop::EndDuringSheets:
-      console.endAfterEvents = 2;
+      console.endAfterEvents = 2;  // 256 sheets stored
       break;
     case Stop::EndDuringRanks:
-      console.endAfterEvents = 3 + 2 * 2 + 5;  // the sheets, both score walks, into the ranks
+      // Twice in the sheets and in the sums, then three index walks of the
+      // ranks and 124 rows into the walk that writes them.
+      console.endAfterEvents = 2 + 2 + 5;
       break;
   }
   run(stage);
 
   EXPECT_EQ(dump(db(), "arv7"), before);
-  EXPECT_EQ(sheets("E_Grno").size(), 3u) << "the new sheets stay in ARGECICI";
+  EXPECT_EQ(sheets("E_Adi")[2], padText("AYŞE", 20)) << "the new sheets stay in ARGECICI";
+  EXPECT_EQ(sheets("E_Grno").size(), static_cast<std::size_t>(kSheets));
   EXPECT_EQ(console.messages, stop == Stop::FaultyKey ? Texts{kFaultyKey} : Texts{});
   EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
   EXPECT_FALSE(console.progressVisible);
