@@ -93,9 +93,14 @@ class CourseEvaluation {
     // leaves the results of the previous evaluation as they were.
     db::Database::Transaction unit(db);
     db::Table& results = *ctx_.open.results;
-    Step step = results.removeAll() ? Step::Done : Step::NotStored;
+    // The rows go into the table without its indexes, which are built
+    // again from them once (see db::IndexesSetAside).
+    db::IndexesSetAside indexes(db, results.name());
+    Step step = results.removeAll() && indexes.setAsideAll() ? Step::Done : Step::NotStored;
     if (step == Step::Done) step = scoreSheets(sheets, results);
-    if (step == Step::Done) step = rankCourseResults(db, results, state_.transferCount, console_);
+    if (step == Step::Done) {
+      step = rankCourseResults(db, results, indexes, state_.transferCount, console_);
+    }
     if (step == Step::Done && !unit.commit()) {
       return writeFailed(console_, kResultsNotStored, db.fault());
     }

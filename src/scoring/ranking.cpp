@@ -83,6 +83,18 @@ db::Value rankValue(std::int32_t rank) { return db::Value(static_cast<double>(ra
 Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console) {
+  db::IndexesSetAside indexes(db, results.name());
+  return computeStandardScoresAndRanks(db, results, indexes, topWeightedScore, transferCount,
+                                       console);
+}
+
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
+                                   db::IndexesSetAside& indexes, double topWeightedScore,
+                                   int transferCount, store::OperatorConsole& console) {
+  // Written by the walks in stored order below.
+  if (!indexes.setAside({"E_TVPUAN", "der_GYE", "der_GKU", "der_EBI", "der_TEV"})) {
+    return Step::NotStored;
+  }
   const int weighted = results.fieldIndex("E_ASP");
   const int standard = results.fieldIndex("E_TVPUAN");
   // The sums and the scores do not depend on the order of the rows, so they
@@ -114,6 +126,7 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   RowNumbers ranks[3];
   bool found[3] = {};
   int rankFields[3];
+  if (!indexes.build({"E_GYPUAN", "E_GKPUAN", "E_EBPUAN"})) return Step::NotStored;
   for (int k = 0; k < 3; ++k) {
     prepareFor(*stored, ranks[k]);
     rankFields[k] = results.fieldIndex(sections[k].rank);
@@ -136,6 +149,7 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   RowNumbers& total = ranks[0];
   prepareFor(*stored, total);
   bool totalFound = false;
+  if (!indexes.build({"E_TVPUAN"})) return Step::NotStored;
   if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return Step::Stopped;
   if (totalFound) {
     const int totalRank = results.fieldIndex("der_TEV");
@@ -144,12 +158,19 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
     });
     if (ranked != Step::Done) return ranked;
   }
+  if (!indexes.restore()) return Step::NotStored;
   console.setStatus("Değerlendirme işlemi tamamlandı. ");
   return Step::Done;
 }
 
 Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console) {
+  db::IndexesSetAside indexes(db, results.name());
+  return rankCourseResults(db, results, indexes, transferCount, console);
+}
+
+Step rankCourseResults(db::Database& db, db::Table& results, db::IndexesSetAside& indexes,
+                       int transferCount, store::OperatorConsole& console) {
   const auto stored = db.openTable(results.name());
   if (!stored) return Step::Done;
   console.hideProgress();
@@ -167,6 +188,7 @@ Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
   std::vector<std::int32_t> runStart;  // a run's first in-group rank, less one
   std::vector<std::int32_t> runRows;
   const int groupField = results.fieldIndex("E_Grno");
+  if (!indexes.build({"GrupSos"})) return Step::NotStored;
   const bool grouped = results.setIndex("GrupSos");
   if (grouped) {
     GroupCode current, code;
@@ -198,6 +220,10 @@ Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
     const std::int32_t run = runOf.get(id);
     if (run > 0) inGroup.set(id, runStart[run - 1] + ++taken[run - 1]);
   };
+  // Written by the walk in stored order below.
+  if (!indexes.setAside({"der_sos", "GrupSos"}) || !indexes.build({"E_SOSPUAN"})) {
+    return Step::NotStored;
+  }
   // Our index holds equal keys in the order the rows were added (rowid),
   // and this walk goes backwards: among equal scores the row added later
   // gets the better rank.
@@ -223,6 +249,7 @@ Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
     return ok;
   });
   if (written != Step::Done) return written;
+  if (!indexes.restore()) return Step::NotStored;
   if (grouped) results.setIndex("GrupSos");
   return Step::Done;
 }

@@ -8,8 +8,14 @@
 // program (Stopped) or a write fails (NotStored, with the fault in the
 // database's connection and no message shown); the caller then rolls its
 // unit of work back.
+//
+// The indexes of the values a writing walk writes are set aside while it
+// writes (see db::IndexesSetAside), and every index is built again before a
+// step returns Done. The forms that take `indexes` go on from what the
+// caller set aside already.
 #include "scoring/evaluation_steps.h"
 #include "db/database.h"
+#include "db/indexes_set_aside.h"
 #include "store/operator_console.h"
 #include "db/table.h"
 
@@ -23,11 +29,16 @@ namespace scoring {
 Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console);
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
+                                   db::IndexesSetAside& indexes, double topWeightedScore,
+                                   int transferCount, store::OperatorConsole& console);
 
 // der_sos from the highest E_SOSPUAN down, and gder_sos as the GrupSos walk
 // (group, then der_sos) gives it: starting again at 1 where the group code
 // changes. Leaves GrupSos as the current index.
 Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console);
+Step rankCourseResults(db::Database& db, db::Table& results, db::IndexesSetAside& indexes,
+                       int transferCount, store::OperatorConsole& console);
 
 }  // namespace scoring

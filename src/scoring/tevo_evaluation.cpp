@@ -131,14 +131,23 @@ class MainEvaluation {
     if (stage_ < 2 && !results.removeAll()) {
       return endUnit(unit, db, Step::NotStored);
     }
+    // The sheets' values go into the table without the indexes over them,
+    // which are built again from the stored rows (see db::IndexesSetAside);
+    // a second stage finds its rows by Numara.
+    db::IndexesSetAside indexes(db, results.name());
+    const bool setAside =
+        stage_ < 2 ? indexes.setAsideAll()
+                   : indexes.setAside({"E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
+                                       "der_GKU", "der_EBI", "der_TEV"});
+    if (!setAside) return endUnit(unit, db, Step::NotStored);
     if (const Step scored = scoreSheets(sheets, results); scored != Step::Done) {
       return endUnit(unit, db, scored);
     }
-    if (stage_ >= 2) {
-      const Step ranked = computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
-                                                        state_.transferCount, console_);
-      if (ranked != Step::Done) return endUnit(unit, db, ranked);
-    }
+    const Step ranked =
+        stage_ >= 2 ? computeStandardScoresAndRanks(db, results, indexes, state_.topWeightedScore,
+                                                    state_.transferCount, console_)
+                    : (indexes.restore() ? Step::Done : Step::NotStored);
+    if (ranked != Step::Done) return endUnit(unit, db, ranked);
     const Step committed = commit(unit, db, Step::Done);
     if (committed == Step::Done) unknownBooklets_.report(console_, state_.lineBreak);
     return committed;
