@@ -37,7 +37,36 @@ void Connection::close() {
 void Connection::schemaChanged() {
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
+  endStreams();
   ++generation_;
+}
+
+void Connection::endStreams() {
+  for (sqlite3_stmt* stmt : streams_) sqlite3_finalize(stmt);
+  streams_.clear();
+  ++streamEpoch_;
+}
+
+sqlite3_stmt* Connection::prepare(const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+      SQLITE_OK) {
+    setErrorFromEngine();
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  return stmt;
+}
+
+sqlite3_stmt* Connection::beginStream(const std::string& sql) {
+  if (db_ == nullptr || units_ == 0) return nullptr;
+  sqlite3_stmt* stmt = prepare(sql);
+  if (stmt != nullptr) streams_.insert(stmt);
+  return stmt;
+}
+
+void Connection::endStream(sqlite3_stmt* stmt) {
+  if (streams_.erase(stmt) > 0) sqlite3_finalize(stmt);
 }
 
 sqlite3_stmt* Connection::statement(const std::string& sql) {
@@ -51,18 +80,16 @@ sqlite3_stmt* Connection::statement(const std::string& sql) {
     sqlite3_clear_bindings(it->second);
     return it->second;
   }
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) !=
-      SQLITE_OK) {
-    setErrorFromEngine();
-    sqlite3_finalize(stmt);
-    return nullptr;
-  }
-  statements_.emplace(sql, stmt);
+  sqlite3_stmt* stmt = prepare(sql);
+  if (stmt != nullptr) statements_.emplace(sql, stmt);
   return stmt;
 }
 
-bool Connection::exec(const std::string& sql) { return writable() && run(sql); }
+bool Connection::exec(const std::string& sql) {
+  // The engine drops no index or table while a statement reads.
+  endStreams();
+  return writable() && run(sql);
+}
 
 bool Connection::run(const std::string& sql) {
   if (db_ == nullptr) {
@@ -114,6 +141,7 @@ bool Connection::commitUnit(const std::string& name) {
     rollbackUnit(name);
     return false;
   }
+  if (units_ == 1) endStreams();
   if (!run("RELEASE " + name)) {
     const std::string message = lastError_;
     const Fault fault = fault_;
@@ -131,6 +159,8 @@ bool Connection::commitUnit(const std::string& name) {
 
 void Connection::rollbackUnit(const std::string& name) {
   if (units_ == 0) return;
+  // A walk's statement would go on over rows the rollback takes back.
+  endStreams();
   const std::string message = lastError_;
   const Fault fault = fault_;
   // When the engine has rolled the transaction back, the savepoint is gone

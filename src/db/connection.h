@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "db/fault.h"
@@ -39,6 +40,25 @@ class Connection {
   // statements of their own compare generations to know theirs are gone.
   void schemaChanged();
   unsigned generation() const { return generation_; }
+
+  // A statement of its own for one walk that steps through many rows, kept
+  // apart from the shared ones since it stays in the middle of its rows;
+  // nullptr on error, and outside a unit of work, since a statement in the
+  // middle of its rows holds a read lock on the file for as long as it
+  // stays there. It is finalized by endStream, and with every other walk's
+  // when the unit ends, when the schema changes and before exec (the engine
+  // drops no index while a statement reads), each time advancing
+  // streamEpoch.
+  sqlite3_stmt* beginStream(const std::string& sql);
+  void endStream(sqlite3_stmt* stmt);
+  unsigned streamEpoch() const { return streamEpoch_; }
+
+  // Counts the writes to a table through recordsets, so that a walk on one
+  // statement knows whether its table changed under it. The counter lives
+  // as long as the connection.
+  unsigned long long& writeCounter(const std::string& storedTable) {
+    return writes_[foldName(storedTable)];
+  }
 
   const std::string& lastError() const { return lastError_; }
   Fault fault() const { return fault_; }
@@ -74,6 +94,8 @@ class Connection {
  private:
   sqlite3* db_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::unordered_set<sqlite3_stmt*> streams_;
+  std::unordered_map<std::string, unsigned long long> writes_;
   // Runs SQL text without the checks of exec().
   bool run(const std::string& sql);
 
@@ -84,6 +106,9 @@ class Connection {
   Fault lostFault_ = Fault::None;
   std::string lostError_;
   unsigned generation_ = 0;
+  unsigned streamEpoch_ = 0;
+  void endStreams();
+  sqlite3_stmt* prepare(const std::string& sql);
 };
 
 // Binds a value; numbers bind as reals, Null as NULL.

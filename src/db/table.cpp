@@ -39,6 +39,7 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
   for (const FieldDef& f : table->fields_) table->selectList_ += ", " + quoteIdentifier(f.name);
   table->selectList_ += " FROM " + table->quotedName_;
   table->statementGeneration_ = table->connection_->generation();
+  table->writes_ = &table->connection_->writeCounter(table->name_);
   for (const FieldDef& f : table->fields_) table->foldedNames_.push_back(foldName(f.name));
   table->row_.resize(table->fields_.size());
   table->readOnRow_.assign(table->fields_.size(), 0);
@@ -50,7 +51,9 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
   return table;
 }
 
-Table::~Table() = default;
+Table::~Table() {
+  if (connection_) endStream();
+}
 
 bool Table::fail(std::string message) {
   // The connection hears of it too, so that it always holds the last
@@ -112,7 +115,7 @@ sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key,
   return stmt;
 }
 
-std::string Table::orderBy(std::size_t fromKey, bool backward) const {
+std::string Table::orderBy(std::size_t fromKey, bool backward, bool limited) const {
   const char* dir = backward ? " DESC" : "";
   std::string sql = " ORDER BY ";
   for (std::size_t k = fromKey; k < keyFields_.size(); ++k) {
@@ -120,7 +123,7 @@ std::string Table::orderBy(std::size_t fromKey, bool backward) const {
   }
   sql += "rowid";
   sql += dir;
-  sql += " LIMIT 1";
+  if (limited) sql += " LIMIT 1";
   return sql;
 }
 
@@ -132,24 +135,7 @@ bool Table::stepped(sqlite3_stmt* stmt) {
   return false;
 }
 
-bool Table::loadPosition(sqlite3_stmt* stmt) {
-  if (!stepped(stmt)) return false;
-  rowId_ = sqlite3_column_int64(stmt, 0);
-  keys_.resize(keyFields_.size());
-  for (std::size_t k = 0; k < keyFields_.size(); ++k) {
-    keys_[k] = columnValue(stmt, static_cast<int>(k) + 1,
-                           fields_[static_cast<std::size_t>(keyFields_[k])].type);
-  }
-  sqlite3_reset(stmt);
-  std::fill(fetched_.begin(), fetched_.end(), 0);
-  rowLoaded_ = false;
-  state_ = State::OnRow;
-  return true;
-}
-
-bool Table::load(sqlite3_stmt* stmt, std::uint32_t fetch) {
-  if (fetch == 0) return loadPosition(stmt);
-  if (!stepped(stmt)) return false;
+void Table::readPosition(sqlite3_stmt* stmt, std::uint32_t fetch) {
   rowId_ = sqlite3_column_int64(stmt, 0);
   const std::size_t n = keyFields_.size();
   keys_.resize(n);
@@ -158,16 +144,71 @@ bool Table::load(sqlite3_stmt* stmt, std::uint32_t fetch) {
                            fields_[static_cast<std::size_t>(keyFields_[k])].type);
   }
   std::fill(fetched_.begin(), fetched_.end(), 0);
-  const std::vector<int>& wanted = fetchFields_[fetch - 1];
-  for (std::size_t j = 0; j < wanted.size(); ++j) {
-    const auto f = static_cast<std::size_t>(wanted[j]);
-    row_[f] = columnValue(stmt, static_cast<int>(n + j) + 1, fields_[f].type);
-    fetched_[f] = 1;
+  if (fetch > 0) {
+    const std::vector<int>& wanted = fetchFields_[fetch - 1];
+    for (std::size_t j = 0; j < wanted.size(); ++j) {
+      const auto f = static_cast<std::size_t>(wanted[j]);
+      row_[f] = columnValue(stmt, static_cast<int>(n + j) + 1, fields_[f].type);
+      fetched_[f] = 1;
+    }
   }
-  sqlite3_reset(stmt);
   rowLoaded_ = false;
   state_ = State::OnRow;
+}
+
+bool Table::load(sqlite3_stmt* stmt, std::uint32_t fetch) {
+  if (!stepped(stmt)) return false;
+  readPosition(stmt, fetch);
+  sqlite3_reset(stmt);
   return true;
+}
+
+void Table::endStream() {
+  if (stream_.stmt != nullptr && stream_.epoch == connection_->streamEpoch()) {
+    connection_->endStream(stream_.stmt);
+  }
+  stream_.stmt = nullptr;
+}
+
+bool Table::startStream(bool backward, std::uint32_t fetch, bool fromCurrent) {
+  endStream();
+  std::string sql = selectFor(fetch);
+  if (fromCurrent) sql += backward ? " WHERE rowid < ?1" : " WHERE rowid > ?1";
+  sql += orderBy(0, backward, false);
+  sqlite3_stmt* stmt = connection_->beginStream(sql);
+  if (stmt == nullptr) return false;
+  if (fromCurrent) sqlite3_bind_int64(stmt, 1, rowId_);
+  stream_ = Stream{stmt, backward, fetch, connection_->streamEpoch(), *writes_};
+  return true;
+}
+
+int Table::streamed(bool backward, std::uint32_t fetch) {
+  if (stream_.stmt == nullptr) return -1;
+  if (stream_.epoch != connection_->streamEpoch()) {
+    stream_.stmt = nullptr;  // the connection finalized it
+    return -1;
+  }
+  if (stream_.backward != backward || stream_.writes != *writes_) {
+    endStream();
+    return -1;
+  }
+  if (stream_.fetch != fetch) {
+    // The first rows of a walk settle which fields it reads. In stored
+    // order the walk goes on from here on a statement that fetches them;
+    // along an index it goes on one query per row.
+    if (!keyFields_.empty() || !startStream(backward, fetch, true)) {
+      endStream();
+      return -1;
+    }
+  }
+  const int rc = sqlite3_step(stream_.stmt);
+  if (rc == SQLITE_ROW) {
+    readPosition(stream_.stmt, fetch);
+    return 1;
+  }
+  endStream();
+  // An error is met again, and reported, by the query of the move itself.
+  return rc == SQLITE_DONE ? 0 : -1;
 }
 
 bool Table::loadRow(sqlite3_stmt* stmt) {
@@ -257,8 +298,20 @@ bool Table::setIndex(std::string_view index) {
 
 bool Table::moveEnd(bool last) {
   cancelUpdate();
+  endStream();
   if (!ensureOpen()) return false;
   const std::uint32_t fetch = takeFetch();
+  // A walk from either end goes on one statement while nothing changes its
+  // table (see streamed); a stepped statement is far cheaper per row than
+  // a query per move.
+  if (startStream(last, fetch, false)) {
+    const int first = streamed(last, fetch);
+    if (first > 0) return true;
+    if (first == 0) {
+      state_ = State::Empty;
+      return fail("no current row");
+    }
+  }
   sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (fetch << kFetchShift),
                                 [&] { return selectFor(fetch) + orderBy(0, last); });
   if (stmt == nullptr) return failAsConnection();
@@ -291,6 +344,11 @@ bool Table::step(bool backward) {
   const std::size_t n = keyFields_.size();
   const char* further = backward ? " < " : " > ";
   const std::uint32_t fetch = takeFetch();
+  if (const int next = streamed(backward, fetch); next >= 0) {
+    if (next > 0) return true;
+    state_ = backward ? State::BeforeFirst : State::AfterLast;
+    return false;
+  }
 
   auto prefix = [&](std::size_t count, std::string& where) {
     for (std::size_t k = 0; k < count; ++k) {
@@ -357,6 +415,7 @@ bool Table::step(bool backward) {
 
 bool Table::seek(const std::vector<Value>& keys) {
   cancelUpdate();
+  endStream();
   noMatch_ = true;
   if (!ensureOpen()) return false;
   if (keyFields_.empty()) return fail("no current index");
@@ -548,6 +607,12 @@ bool Table::update() {
     bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);
   }
   if (mode_ == Mode::Edit) sqlite3_bind_int64(stmt, static_cast<int>(changed.size()) + 1, rowId_);
+  // Editing the row a walk in stored order stands on leaves the rows ahead
+  // of it as they were; any other write may change what a walk would meet.
+  const bool ownRow = mode_ == Mode::Edit && keyFields_.empty() && stream_.stmt != nullptr &&
+                      stream_.writes == *writes_;
+  ++*writes_;
+  if (ownRow) stream_.writes = *writes_;
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
@@ -580,6 +645,7 @@ bool Table::remove() {
       prepared(401, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, rowId_);
+  ++*writes_;
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
@@ -591,8 +657,10 @@ bool Table::remove() {
 bool Table::removeAll() {
   if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
+  endStream();
   sqlite3_stmt* stmt = prepared(403, [&] { return "DELETE FROM " + quotedName_; });
   if (stmt == nullptr) return failAsConnection();
+  ++*writes_;
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
@@ -615,6 +683,7 @@ long long Table::absolutePosition() {
 
 bool Table::setAbsolutePosition(long long position) {
   cancelUpdate();
+  endStream();
   if (!ensureOpen()) return false;
   if (position < 0) return fail("no row at that position");
   sqlite3_stmt* stmt =
@@ -632,6 +701,7 @@ bool Table::findNext(const std::vector<Criterion>& criteria) { return find(crite
 
 bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
   cancelUpdate();
+  endStream();
   noMatch_ = true;
   if (!ensureOpen()) return false;
   std::string where = " WHERE ";

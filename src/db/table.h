@@ -120,12 +120,15 @@ class Table {
     return cached(statements_, code, build);
   }
   void dropStaleStatements();
-  std::string orderBy(std::size_t fromKey, bool backward) const;
-  // Positions on the first row a statement yields: loadPosition reads its
-  // rowid and current keys (moves need nothing more, and rank walks write
-  // without reading), loadRow every field. False when it yields none.
-  bool loadPosition(sqlite3_stmt* stmt);
+  std::string orderBy(std::size_t fromKey, bool backward, bool limited = true) const;
+  // Positions on the first row a statement yields: load reads its rowid,
+  // current keys and the fields of `fetch` (moves need nothing more, and
+  // rank walks write without reading), loadRow every field. False when it
+  // yields none.
+  bool load(sqlite3_stmt* stmt, std::uint32_t fetch);
   bool loadRow(sqlite3_stmt* stmt);
+  // The row the statement stands on, as load reads it.
+  void readPosition(sqlite3_stmt* stmt, std::uint32_t fetch);
   bool stepped(sqlite3_stmt* stmt);
   // Reads the current row's fields once a caller asks for one.
   void ensureRow();
@@ -136,8 +139,16 @@ class Table {
   const std::string& selectFor(std::uint32_t fetch) const {
     return fetch == 0 ? selectKeys_ : fetchSelects_[fetch - 1];
   }
-  bool load(sqlite3_stmt* stmt, std::uint32_t fetch);
   bool step(bool backward);
+  // A walk from moveFirst or moveLast runs on one statement, stepped row by
+  // row, for as long as it goes the same way and nothing writes its table
+  // but an edit of the row a walk in stored order stands on. startStream
+  // begins one (in stored order it may go on from the current row);
+  // streamed takes its next row: 1 a row, 0 no more rows, -1 when the move
+  // must run its own query.
+  bool startStream(bool backward, std::uint32_t fetch, bool fromCurrent);
+  int streamed(bool backward, std::uint32_t fetch);
+  void endStream();
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
   std::optional<Value> coerce(int field, Value&& value);
@@ -173,6 +184,16 @@ class Table {
   std::string mask_;                  // and its statement cache key
 
   std::string lastError_;
+
+  struct Stream {
+    sqlite3_stmt* stmt = nullptr;
+    bool backward = false;
+    std::uint32_t fetch = 0;
+    unsigned epoch = 0;            // the connection's stream epoch when it began
+    unsigned long long writes = 0;  // the table's write count it has seen
+  };
+  Stream stream_;
+  unsigned long long* writes_ = nullptr;  // the table's count in the connection
   Fault fault_ = Fault::None;
 
   unsigned statementGeneration_ = 0;

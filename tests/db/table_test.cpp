@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "db/connection.h"
 #include "db/database.h"
 #include "db/table.h"
 #include "support/temp_folder.h"
@@ -51,6 +52,23 @@ class TableTest : public ::testing::Test {
   std::unique_ptr<Database> db;
 };
 
+// Inside a unit of work a walk from either end runs on one statement,
+// outside it a query per move; both must meet the same rows.
+class WalkTest : public TableTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TableTest::SetUp();
+    if (GetParam()) unit.emplace(*db);
+  }
+  void TearDown() override {
+    if (unit) EXPECT_TRUE(unit->commit());
+  }
+  std::optional<Database::Transaction> unit;
+};
+
+INSTANTIATE_TEST_SUITE_P(InAndOutsideAUnit, WalkTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InUnit" : "NoUnit"; });
+
 TEST_F(TableTest, OpeningAMissingTableFailsAndNamesIgnoreCase) {
   EXPECT_EQ(db->openTable("nobody"), nullptr);
   auto t = db->openTable("PEOPLE");
@@ -81,7 +99,7 @@ TEST_F(TableTest, SeekFindsTheFirstMatchInIndexOrderOrReportsNoMatch) {
   EXPECT_EQ(t->get("name").text(), "Ali");
 }
 
-TEST_F(TableTest, WalksWithEqualKeysKeepInsertionOrderAndReverseBackwards) {
+TEST_P(WalkTest, WalksWithEqualKeysKeepInsertionOrderAndReverseBackwards) {
   add("first", "001", 50);
   add("second", "001", 80);
   add("third", "001", 50);
@@ -95,7 +113,7 @@ TEST_F(TableTest, WalksWithEqualKeysKeepInsertionOrderAndReverseBackwards) {
             (std::vector<std::string>{"second", "fourth", "third", "first", "none"}));
 }
 
-TEST_F(TableTest, NullKeysSortFirstAndAreWalkedBothWays) {
+TEST_P(WalkTest, NullKeysSortFirstAndAreWalkedBothWays) {
   add("b", "001", 2);
   {
     auto t = db->openTable("people");
@@ -181,7 +199,7 @@ TEST_F(TableTest, NullIsNotTheEmptyText) {
   EXPECT_TRUE(t->get("grp").isEmpty());
 }
 
-TEST_F(TableTest, DeletingWhileWalkingVisitsEveryRowOnce) {
+TEST_P(WalkTest, DeletingWhileWalkingVisitsEveryRowOnce) {
   for (int i = 0; i < 5; ++i) add("p" + std::to_string(i), "001", i % 2);
   auto t = db->openTable("people");
   ASSERT_TRUE(t->setIndex("score"));
@@ -194,7 +212,7 @@ TEST_F(TableTest, DeletingWhileWalkingVisitsEveryRowOnce) {
   EXPECT_EQ(t->recordCount(), 0);
 }
 
-TEST_F(TableTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
+TEST_P(WalkTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
   add("a", "001", 1);
   add("b", "001", 2);
   auto t = db->openTable("people");
@@ -208,7 +226,7 @@ TEST_F(TableTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
   EXPECT_TRUE(t->eof());
 }
 
-TEST_F(TableTest, AWalkThatReadsSomeFieldsSeesEveryFieldCorrectly) {
+TEST_P(WalkTest, AWalkThatReadsSomeFieldsSeesEveryFieldCorrectly) {
   // Moves fetch the fields the caller read on the row before; a field read
   // for the first time, or an edit, must never show another row's value.
   for (int i = 0; i < 6; ++i) add("p" + std::to_string(i), std::to_string(100 + i), i);
@@ -235,6 +253,47 @@ TEST_F(TableTest, AWalkThatReadsSomeFieldsSeesEveryFieldCorrectly) {
   t->moveNext();
   EXPECT_EQ(t->get("name").text(), "changed");
   EXPECT_EQ(t->get("grp").text(), "103");
+}
+
+TEST_P(WalkTest, AWalkMeetsWhatAnotherRecordsetWroteAheadOfIt) {
+  for (int i = 0; i < 4; ++i) add("p" + std::to_string(i), "001", i);
+  auto walker = db->openTable("people");
+  auto writer = db->openTable("people");
+  std::vector<std::string> met;
+  for (walker->moveFirst(); !walker->eof(); walker->moveNext()) {
+    met.push_back(walker->get("name").text() + "/" + walker->get("note").text());
+    if (met.size() == 2) {
+      ASSERT_TRUE(writer->setAbsolutePosition(3));
+      ASSERT_TRUE(writer->edit() && writer->set("note", "yeni") && writer->update());
+      add("p4", "001", 4);
+    }
+  }
+  EXPECT_EQ(met, (std::vector<std::string>{"p0/", "p1/", "p2/", "p3/yeni", "p4/"}));
+}
+
+TEST_P(WalkTest, AWalkThatEditsEachRowInStoredOrderMeetsEveryRowOnce) {
+  for (int i = 0; i < 5; ++i) add("p" + std::to_string(i), "001", i);
+  auto t = db->openTable("people");
+  std::vector<std::string> met;
+  for (t->moveFirst(); !t->eof(); t->moveNext()) {
+    met.push_back(t->get("name").text());
+    ASSERT_TRUE(t->edit() && t->set("note", "n" + met.back().substr(1)) && t->update());
+  }
+  EXPECT_EQ(met, (std::vector<std::string>{"p0", "p1", "p2", "p3", "p4"}));
+  t->moveLast();
+  EXPECT_EQ(t->get("note").text(), "n4");
+}
+
+TEST_P(WalkTest, AWalkLeftHalfwayHoldsUpNoSchemaChange) {
+  for (int i = 0; i < 3; ++i) add("p" + std::to_string(i), "001", i);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  t->moveFirst();
+  ASSERT_TRUE(db->appendIndex("people", {"note", {"note"}}));
+  ASSERT_TRUE(db->connection().exec("DROP INDEX " +
+                                    db::quoteIdentifier(db::storedIndexName("people", "note"))));
+  ASSERT_TRUE(t->moveNext());
+  EXPECT_EQ(t->get("name").text(), "p1");
 }
 
 TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
