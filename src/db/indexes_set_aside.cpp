@@ -32,8 +32,10 @@ IndexesSetAside::IndexesSetAside(Database& db, std::string_view table) : db_(db)
   sqlite3_reset(list);
 }
 
-IndexesSetAside::Entry* IndexesSetAside::find(std::string_view name) {
-  for (Entry& entry : entries_) {
+bool IndexesSetAside::has(std::string_view name) const { return find(name) != nullptr; }
+
+const IndexesSetAside::Entry* IndexesSetAside::find(std::string_view name) const {
+  for (const Entry& entry : entries_) {
     if (foldName(entry.name) == foldName(name)) return &entry;
   }
   return nullptr;

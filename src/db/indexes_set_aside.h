@@ -22,6 +22,9 @@ class IndexesSetAside {
   // Remembers the table's indexes, in the order the table lists them.
   IndexesSetAside(Database& db, std::string_view table);
 
+  // Whether the table had the index, set aside or not.
+  bool has(std::string_view name) const;
+
   // Drops the named indexes (named as Database::indexes names them); a name
   // the table has no index of is passed over.
   [[nodiscard]] bool setAside(const std::vector<std::string_view>& names);
@@ -41,7 +44,10 @@ class IndexesSetAside {
     std::string sql;     // as the engine keeps it, so that it is made again word for word
     bool present = true;
   };
-  Entry* find(std::string_view name);
+  const Entry* find(std::string_view name) const;
+  Entry* find(std::string_view name) {
+    return const_cast<Entry*>(static_cast<const IndexesSetAside*>(this)->find(name));
+  }
   bool drop(Entry& entry);
   bool create(Entry& entry);
   // The engine's names of the table's indexes, in listed order.

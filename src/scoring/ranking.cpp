@@ -1,5 +1,6 @@
 #include "scoring/ranking.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,6 +77,27 @@ Step writeInStoredOrder(db::Table& stored, RowProgress& progress, Write&& write)
   return Step::Done;
 }
 
+// The ranks a walk from the last entry of an index over `score` of each
+// row backwards would give (see numberFromHighest), by stored position:
+// the index holds the stored values in ascending order, equal ones in the
+// order the rows were added, and a stored position follows that order.
+// `weighted` is given up to keep the memory of a large table low.
+template <class Score>
+std::vector<std::int32_t> ranksFromHighest(std::vector<double> weighted, const Score& score) {
+  const std::size_t n = weighted.size();
+  std::vector<float> scores(n);
+  for (std::size_t p = 0; p < n; ++p) scores[p] = static_cast<float>(score(weighted[p]));
+  std::vector<double>().swap(weighted);
+  std::vector<std::int32_t> order(n);
+  for (std::size_t p = 0; p < n; ++p) order[p] = static_cast<std::int32_t>(p);
+  std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+    return scores[a] < scores[b] || (scores[a] == scores[b] && a < b);
+  });
+  std::vector<std::int32_t> ranks(n);
+  for (std::size_t i = 0; i < n; ++i) ranks[order[i]] = static_cast<std::int32_t>(n - i);
+  return ranks;
+}
+
 db::Value rankValue(std::int32_t rank) { return db::Value(static_cast<double>(rank)); }
 
 }  // namespace
@@ -105,20 +127,31 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   console.hideProgress();
   console.setStatus("Hesaplama yapılıyor...");
   RunningStats stats;
+  // The weighted scores in stored order, so that the standard scores and
+  // their ranks are known before the one walk that writes them.
+  std::vector<double> weightedScores;
   {
     RowProgress progress(console, transferCount);
     for (stored->moveFirst(); !stored->eof(); stored->moveNext()) {
       if (!progress.next()) return Step::Stopped;
-      stats.add(stored->get(weighted).number());
+      weightedScores.push_back(stored->get(weighted).number());
+      stats.add(weightedScores.back());
     }
   }
   const double mean = stats.mean();
   const double deviation = stats.deviation();
+  const bool totalRanked = indexes.has("E_TVPUAN");
+  const std::vector<std::int32_t> totalRanks =
+      totalRanked ? ranksFromHighest(std::move(weightedScores), [&](double x) {
+        return db::Value::single(standardScore(x, mean, deviation, topWeightedScore)).number();
+      })
+                  : std::vector<std::int32_t>();
+  std::vector<double>().swap(weightedScores);
 
   console.hideProgress();
   console.setStatus("Sıralama yapılıyor...");
-  // Six shares per sheet: four index walks and two writing walks.
-  RowProgress progress(console, 6.0 * transferCount);
+  // Four shares per sheet: three index walks and the writing walk.
+  RowProgress progress(console, 4.0 * transferCount);
   const struct {
     const char* index;
     const char* rank;
@@ -134,31 +167,25 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
       return Step::Stopped;
     }
   }
-  // The standard score goes with the three section ranks; its own rank
-  // needs the scores in their index first.
+  // The standard score and the four ranks go in one walk.
+  const int totalRank = results.fieldIndex("der_TEV");
+  std::size_t position = 0;
   const Step scored = writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
     const double x = row.get(weighted).number();
     bool ok = row.set(standard, db::Value(standardScore(x, mean, deviation, topWeightedScore)));
     for (int k = 0; k < 3; ++k) {
       if (found[k]) ok = row.set(rankFields[k], rankValue(ranks[k].get(id))) && ok;
     }
+    if (totalRanked && position < totalRanks.size()) {
+      ok = row.set(totalRank, rankValue(totalRanks[position])) && ok;
+    }
+    ++position;
     return ok;
   });
   if (scored != Step::Done) return scored;
-
-  RowNumbers& total = ranks[0];
-  prepareFor(*stored, total);
-  bool totalFound = false;
-  if (!indexes.build({"E_TVPUAN"})) return Step::NotStored;
-  if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return Step::Stopped;
-  if (totalFound) {
-    const int totalRank = results.fieldIndex("der_TEV");
-    const Step ranked = writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
-      return row.set(totalRank, rankValue(total.get(id)));
-    });
-    if (ranked != Step::Done) return ranked;
-  }
   if (!indexes.restore()) return Step::NotStored;
+  // Where the walk along E_TVPUAN that gave der_TEV would have left it.
+  if (results.setIndex("E_TVPUAN") && results.hasCurrentRow()) results.movePrevious();
   console.setStatus("Değerlendirme işlemi tamamlandı. ");
   return Step::Done;
 }

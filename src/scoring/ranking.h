@@ -4,7 +4,8 @@
 // walk along one of the results table's own indexes that only reads keys;
 // the ranks are then written in one walk in stored order that edits each row
 // once for all the values it gets. No row is kept in memory, only a number
-// per row and rank. Every walk stops when the operator asks to end the
+// per row and rank (and, for the TEVO standard score, whose rank is decided
+// in memory as its index would order it, the weighted score). Every walk stops when the operator asks to end the
 // program (Stopped) or a write fails (NotStored, with the fault in the
 // database's connection and no message shown); the caller then rolls its
 // unit of work back.
