@@ -492,19 +492,31 @@ bool Table::edit() {
   return true;
 }
 
+namespace {
+
+// Whether a text has more characters than a field of `size` holds. A text
+// of no more bytes than that has no more characters either, which spares
+// counting the characters of most values.
+bool tooLong(const std::string& text, int size) {
+  const auto limit = static_cast<std::size_t>(size);
+  return size > 0 && text.size() > limit && text::utf8Length(text) > limit;
+}
+
+}  // namespace
+
 std::optional<Value> Table::coerce(int field, Value&& value) {
   const FieldDef& def = fields_[static_cast<std::size_t>(field)];
   if (value.isNull()) return std::move(value);
   if (def.type == FieldType::Text) {
     if (const std::string* text = value.textIf()) {
-      if (def.size > 0 && text::utf8Length(*text) > static_cast<std::size_t>(def.size)) {
+      if (tooLong(*text, def.size)) {
         fail("value too long for " + def.name);
         return std::nullopt;
       }
       return std::move(value);
     }
     Value text(value.text());
-    if (def.size > 0 && text::utf8Length(text.text()) > static_cast<std::size_t>(def.size)) {
+    if (tooLong(text.text(), def.size)) {
       fail("value too long for " + def.name);
       return std::nullopt;
     }
