@@ -653,6 +653,9 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
       case Criterion::Op::StartsWith:
         where += " AND substr(" + column + ", 1, length(" + p + ")) = " + p;
         break;
+      case Criterion::Op::StartsWithAnyCase:
+        where += " AND tr_starts_with(" + column + ", " + p + ")";
+        break;
     }
   }
   sqlite3_stmt* stmt =

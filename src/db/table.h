@@ -22,7 +22,12 @@ namespace db {
 class Connection;
 
 struct Criterion {
-  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
+  // StartsWith compares the leading characters exactly; StartsWithAnyCase
+  // upper-cases both sides by the Turkish rules first ("ay" finds "AYŞE",
+  // "i" finds "İNCE" but not "IŞIK"). Both take the value as plain text.
+  enum class Op {
+    Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith, StartsWithAnyCase
+  };
   std::string field;
   Op op = Op::Equal;
   Value value;
