@@ -1,0 +1,103 @@
+#include "sheets/reader_transfer.h"
+
+#include <vector>
+
+#include "scoring/reader_file.h"
+#include "sheets/replacement_file.h"
+#include "sheets/sheet_line.h"
+
+namespace sheets {
+
+namespace {
+
+std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
+  std::vector<int> positions;
+  for (const LineField& f : lineFields(mode)) positions.push_back(sheets.fieldIndex(f.name));
+  return positions;
+}
+
+// Lines of about this many bytes go to the file at once.
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+}  // namespace
+
+ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
+                              const std::filesystem::path& file) {
+  ImportResult result;
+  scoring::ReaderFile reader;
+  if (!reader.open(file)) {
+    result.outcome = ImportOutcome::Unreadable;
+    return result;
+  }
+  const std::vector<int> positions = fieldPositions(mode, sheets);
+  const auto notStored = [&](db::Database::Transaction& unit) {
+    result.error = sheets.lastError();
+    unit.rollback();
+    result.outcome = ImportOutcome::NotStored;
+    result.rows = 0;
+    return result;
+  };
+  db::Database::Transaction unit(db);
+  if (!sheets.removeAll()) return notStored(unit);
+  std::string line;
+  std::vector<std::string> fields;
+  while (reader.nextLine(line)) {
+    if (!cutSheetLine(mode, line, fields)) continue;
+    if (!sheets.addNew()) return notStored(unit);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (!sheets.set(positions[f], db::Value(std::move(fields[f])))) return notStored(unit);
+    }
+    if (!sheets.update()) return notStored(unit);
+    ++result.rows;
+  }
+  if (reader.failed()) {
+    unit.rollback();
+    result.outcome = ImportOutcome::Unreadable;
+    result.rows = 0;
+    return result;
+  }
+  if (!unit.commit()) {
+    result.error = db.lastError();
+    result.outcome = ImportOutcome::NotStored;
+    result.rows = 0;
+  }
+  return result;
+}
+
+bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
+                         std::string* error) {
+  const std::vector<int> positions = fieldPositions(mode, sheets);
+  ReplacementFile out(file);
+  std::string chunk;
+  std::vector<std::string> fields(positions.size());
+  bool ok = true;
+  const long long expected = sheets.recordCount();
+  long long written = 0;
+  for (sheets.moveFirst(); ok && sheets.hasCurrentRow(); sheets.moveNext()) {
+    for (std::size_t f = 0; f < positions.size(); ++f) fields[f] = sheets.get(positions[f]).text();
+    appendSheetLine(mode, fields, chunk);
+    ++written;
+    if (chunk.size() >= kWriteChunk) {
+      ok = out.write(chunk);
+      chunk.clear();
+    }
+  }
+  // A walk that ended early on a database error must not pass for the
+  // whole table.
+  if (ok && written != expected) {
+    if (error != nullptr) *error = "rows: " + sheets.lastError();
+    return false;
+  }
+  ok = ok && out.write(chunk) && out.commit();
+  if (!ok && error != nullptr) *error = out.error();
+  return ok;
+}
+
+std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
+std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+std::string fileNotWrittenMessage(const std::string& name) {
+  return name + " isimli dosyaya yazılamadı";
+}
+std::string sheetsNotStoredMessage() { return "Okunan kağıtlar geçici tabloya yazılamadı."; }
+
+}  // namespace sheets
