@@ -58,16 +58,4 @@ void appendSheetLine(store::Mode mode, const std::vector<std::string>& fields, s
   out += "\r\n";
 }
 
-std::string codePointSlice(std::string_view utf8, std::size_t first, std::size_t count) {
-  std::size_t i = 0;
-  for (std::size_t skipped = 0; skipped < first && i < utf8.size(); ++skipped) {
-    text::nextCodePoint(utf8, i);
-  }
-  const std::size_t begin = i;
-  for (std::size_t taken = 0; taken < count && i < utf8.size(); ++taken) {
-    text::nextCodePoint(utf8, i);
-  }
-  return std::string(utf8.substr(begin, i - begin));
-}
-
 }  // namespace sheets

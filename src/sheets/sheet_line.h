@@ -39,7 +39,4 @@ bool cutSheetLine(store::Mode mode, std::string_view line, std::vector<std::stri
 // Lumora booklet is written as it is, an empty one as a blank.
 void appendSheetLine(store::Mode mode, const std::vector<std::string>& fields, std::string& out);
 
-// The code points of `utf8` from `first`, at most `count` of them.
-std::string codePointSlice(std::string_view utf8, std::size_t first, std::size_t count);
-
 }  // namespace sheets

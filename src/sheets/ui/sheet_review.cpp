@@ -1,26 +1,22 @@
-#include "sheets/sheet_review.h"
+#include "sheets/ui/sheet_review.h"
 
-#include "sheets/sheet_line.h"
-#include "text/utf8.h"
+#include "sheets/key_strings.h"
 
 namespace sheets {
 
 namespace {
 
+namespace messages = app::record_messages;
+
 const std::vector<SheetBox> kMainBoxes = {
-    {"E_Adi", 0, 20, true},      {"E_Grno", 0, 11, true},     {"E_Kit", 0, 1, false},
-    {"E_CevSos", 0, 60, false},  {"E_CevSos", 60, 60, false}, {"E_CevFen", 0, 60, false},
-    {"E_CevFen", 60, 60, false},
+    {"E_Adi", 20, false, true},     {"E_Grno", 11, false, true},    {"E_Kit", 1, false, false},
+    {"E_CevSos", 60, true, false},  {"E_CevSos", 60, true, false},  {"E_CevFen", 60, true, false},
+    {"E_CevFen", 60, true, false},
 };
 const std::vector<SheetBox> kCourseBoxes = {
-    {"E_Adi", 0, 20, true},  {"E_Grno", 0, 3, true},     {"E_DERNO", 0, 5, true},
-    {"E_Kt", 0, 1, true},    {"E_CevSos", 0, 50, false}, {"E_CevSos", 50, 50, false},
+    {"E_Adi", 20, false, true},    {"E_Grno", 3, false, true},     {"E_DERNO", 5, false, true},
+    {"E_Kt", 1, false, true},      {"E_CevSos", 50, true, false},  {"E_CevSos", 50, true, false},
 };
-
-std::string padded(const std::string& text, std::size_t width) {
-  const std::size_t length = text::utf8Length(text);
-  return length >= width ? text : text + std::string(width - length, ' ');
-}
 
 }  // namespace
 
@@ -48,8 +44,8 @@ void SheetReview::clearSheetView() {
   for (std::string& box : boxes_) box.clear();
   nameSearchActive_ = false;
   searchText_.clear();
-  buttons_ = ReviewButtons{};
-  boxesCleared_ = true;
+  buttons_ = app::RecordButtons::cleared();
+  viewCleared_ = true;
 }
 
 void SheetReview::showSheetRecord() {
@@ -57,94 +53,50 @@ void SheetReview::showSheetRecord() {
   if (t == nullptr || !t->hasCurrentRow()) return;
   const auto& layout = sheetBoxes(mode_);
   for (std::size_t b = 0; b < layout.size(); ++b) {
-    boxes_[b] = codePointSlice(t->get(layout[b].field).text(), layout[b].offset, layout[b].width);
+    const std::string value = t->get(layout[b].field).text();
+    if (layout[b].half) {
+      const auto halves = splitHalves(value, layout[b].width);
+      boxes_[b] = halves[0];
+      boxes_[++b] = halves[1];
+    } else {
+      boxes_[b] = value;
+    }
   }
   newSheetMode_ = false;
-  boxesCleared_ = false;
-  buttons_ = ReviewButtons{true, true, true, true, true};
+  viewCleared_ = false;
+  buttons_ = app::RecordButtons::showingRow();
 }
 
-void SheetReview::afterMove() {
-  buttons_.remove = true;
-  buttons_.save = true;
-  buttons_.search = false;
-  buttons_.newSheet = false;
-}
-
-void SheetReview::moveFirst() {
-  if (isEmpty()) {
-    dialogs_.message(kNoRowsMessage, store::Buttons::Ok, store::Icon::Warning);
-    return;
-  }
-  table()->moveFirst();
-  showSheetRecord();
-  afterMove();
-}
-
-void SheetReview::moveLast() {
-  if (isEmpty()) {
-    dialogs_.message(kNoRowsMessage, store::Buttons::Ok, store::Icon::Warning);
-    return;
-  }
-  table()->moveLast();
-  showSheetRecord();
-  afterMove();
-}
-
-void SheetReview::movePrevious() { stepOrStop(false); }
-void SheetReview::moveNext() { stepOrStop(true); }
-
-// At either end the row the boxes show stays current: typed changes stay,
-// and boxes that had been emptied are filled with that row, so that Sil and
-// Kaydet never stand beside another row's boxes.
-void SheetReview::stepOrStop(bool forward) {
-  if (isEmpty()) {
-    dialogs_.message(kNoRowsMessage, store::Buttons::Ok, store::Icon::Warning);
-    return;
-  }
+void SheetReview::move(app::RecordMove move) {
   db::Table* t = table();
-  if (forward) {
-    t->moveNext();
-  } else {
-    t->movePrevious();
+  if (t == nullptr) {
+    dialogs_.message(messages::kEmptyTable, store::Buttons::Ok, store::Icon::Warning);
+    return;
   }
-  if (t->hasCurrentRow()) {
-    showSheetRecord();
-  } else {
-    if (forward) {
-      t->moveLast();
-    } else {
-      t->moveFirst();
-    }
-    dialogs_.message(forward ? kLastRowMessage : kFirstRowMessage);
-    if (boxesCleared_) showSheetRecord();
-  }
-  afterMove();
-}
-
-void SheetReview::searchFailed() {
-  dialogs_.message(kNotFoundMessage);
-  nameSearchActive_ = false;
+  const app::MoveOutcome outcome = app::moveRecord(*t, move, viewCleared_, dialogs_);
+  if (outcome == app::MoveOutcome::Refused) return;
+  if (outcome == app::MoveOutcome::ShowRow) showSheetRecord();
+  buttons_ = app::RecordButtons::moved();
 }
 
 void SheetReview::searchByName() {
   if (!nameSearchActive_) searchText_ = boxes_[kNameBox];
   if (searchText_.empty()) return;
   if (isEmpty()) {
-    dialogs_.message(kNoRowsSearchMessage);
-    nameSearchActive_ = false;
+    dialogs_.message(messages::kEmptyTableOnSearch);
     clearSheetView();
     return;
   }
   db::Table* t = table();
-  // The prefix is plain text, compared without regard to case; a miss
-  // leaves the row that was current before the search current.
+  // The prefix is plain text, compared without regard to case. A miss
+  // leaves current the row that was current before the search, which the
+  // boxes still show.
   const std::vector<db::Criterion> criterion = {
       {"E_Adi", db::Criterion::Op::StartsWithAnyCase, db::Value(searchText_)}};
   const bool found = nameSearchActive_ ? t->findNext(criterion) : t->findFirst(criterion);
-  nameSearchActive_ = true;
+  nameSearchActive_ = found;
   if (!found) {
-    searchFailed();
+    dialogs_.message(messages::kNotFound);
     return;
   }
   showSheetRecord();
@@ -154,12 +106,12 @@ void SheetReview::searchByNumber() {
   const std::string number = boxes_[kStudentNumberBox];
   if (number.empty()) return;
   if (isEmpty()) {
-    dialogs_.message(kNoRowsSearchMessage);
+    dialogs_.message(messages::kEmptyTableOnSearch);
     clearSheetView();
     return;
   }
   if (!table()->findFirst({{"E_DERNO", db::Criterion::Op::Equal, db::Value(number)}})) {
-    dialogs_.message(kNotFoundMessage);
+    dialogs_.message(messages::kNotFound);
     return;
   }
   showSheetRecord();
@@ -168,7 +120,7 @@ void SheetReview::searchByNumber() {
 void SheetReview::startNewSheet() {
   clearSheetView();
   newSheetMode_ = true;
-  buttons_ = ReviewButtons{false, true, false, false, false};
+  buttons_ = app::RecordButtons::adding();
 }
 
 void SheetReview::clear() {
@@ -181,27 +133,23 @@ bool SheetReview::save() {
   bool incomplete = false;
   for (std::size_t b = 0; b < layout.size(); ++b) {
     if (layout[b].required && boxes_[b].empty()) incomplete = true;
-  }
-  for (std::size_t b = firstAnswerBox(mode_); b < layout.size(); ++b) {
-    if (boxes_[b].empty()) boxes_[b] = std::string(layout[b].width, ' ');
+    if (layout[b].half && boxes_[b].empty()) boxes_[b] = std::string(layout[b].width, ' ');
   }
   if (mode_ == store::Mode::Tevo && boxes_[bookletBox(mode_)].empty()) {
-    boxes_[bookletBox(mode_)] = "A";
+    boxes_[bookletBox(mode_)].assign(1, 'A');
   }
   if (incomplete) {
-    dialogs_.message(kIncompleteMessage);
+    dialogs_.message(messages::kIncomplete);
     return false;
   }
 
   db::Table* t = table();
   bool stored = t != nullptr && (newSheetMode_ ? t->addNew() : t->edit());
   for (std::size_t b = 0; stored && b < layout.size(); ++b) {
-    const bool half = b + 1 < layout.size() && layout[b + 1].field == layout[b].field;
-    std::string value = half ? padded(boxes_[b], layout[b].width) +
-                                   padded(boxes_[b + 1], layout[b + 1].width)
-                             : boxes_[b];
-    stored = t->set(layout[b].field, db::Value(std::move(value))) ;
-    if (half) ++b;
+    const std::string value =
+        layout[b].half ? joinHalves(boxes_[b], boxes_[b + 1], layout[b].width) : boxes_[b];
+    stored = t->set(layout[b].field, db::Value(value));
+    if (layout[b].half) ++b;
   }
   stored = stored && t->update();
   if (!stored) {
@@ -212,13 +160,14 @@ bool SheetReview::save() {
   // An added row comes last in stored order.
   if (newSheetMode_) t->moveLast();
   newSheetMode_ = false;
-  buttons_ = ReviewButtons{false, false, true, true, true};
+  buttons_ = app::RecordButtons::saved();
   return true;
 }
 
 bool SheetReview::remove() {
-  const store::Answer answer = dialogs_.message(state_.deletePromptPrefix + kDeleteQuestion,
-                                                store::Buttons::OkCancel, store::Icon::Warning);
+  const store::Answer answer =
+      dialogs_.message(state_.deletePromptPrefix + messages::kDeleteQuestion,
+                       store::Buttons::OkCancel, store::Icon::Warning);
   state_.deletePromptPrefix.clear();
   if (answer != store::Answer::Ok) return false;
   db::Table* t = table();
