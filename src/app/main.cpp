@@ -3,10 +3,12 @@
 
 #include "app/ana.h"
 #include "app/path_text.h"
+#include "sheets/ui/install.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::Ana ana;
+  sheets::ui::installSheetScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
   return application.exec();

@@ -22,6 +22,8 @@ inline constexpr const char* kTensSecond60 = "6        7         8         9    
 inline constexpr const char* kTensFirst50 = "         1         2         3         4         5";
 inline constexpr const char* kTensSecond50 = "5        6         7         8         9         10";
 
+// The widgets belong to the parent; this is their layout and handles, and
+// may go once they are placed.
 class RuledAnswerBox {
  public:
   // The box is named `name`, its rulers `name` + "Tens" and `name` + "Units".

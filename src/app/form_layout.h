@@ -1,0 +1,20 @@
+#pragma once
+// Laying out the program's frames and windows as they were drawn: every
+// place and size in twips, labels in the faces the screens were drawn with.
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace app {
+
+void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
+
+// A label named `name` (none when empty) at a place given in twips.
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
+                 int width, int height);
+
+QFont arialFont(double points, bool bold = false);
+
+}  // namespace app
