@@ -93,6 +93,47 @@ bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesys
   return ok;
 }
 
+ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
+                          const std::filesystem::path& folder, const std::string& defaultName,
+                          std::string& fileName, db::DataControl& sheets) {
+  ReviewImport outcome;
+  const std::string answer = console.input("Dosya Adını Giriniz", defaultName).value_or("");
+  if (answer.empty()) return outcome;
+  fileName = answer + ".dat";
+  const std::filesystem::path file = readerFilePath(folder, fileName);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    console.message(fileNotFoundMessage(fileName));
+    return outcome;
+  }
+  if (sheets.recordset() == nullptr) sheets.refresh();
+  ImportResult result;
+  result.outcome = ImportOutcome::NotStored;
+  console.setBusy(true);
+  if (sheets.database() != nullptr && sheets.recordset() != nullptr) {
+    result = importReaderFile(mode, *sheets.database(), *sheets.recordset(), file);
+  }
+  sheets.refresh();
+  console.setBusy(false);
+  switch (result.outcome) {
+    case ImportOutcome::Unreadable:
+      console.message(fileUnreadableMessage(fileName));
+      return outcome;
+    case ImportOutcome::NotStored:
+      console.message(sheetsNotStoredMessage(), store::Buttons::Ok, store::Icon::Warning);
+      return outcome;
+    case ImportOutcome::Imported:
+      break;
+  }
+  outcome.abandoned = false;
+  outcome.rows = result.rows;
+  return outcome;
+}
+
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
+  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
 std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
 std::string fileNotWrittenMessage(const std::string& name) {

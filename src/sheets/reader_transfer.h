@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "db/data_control.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "store/operator_console.h"
 #include "store/working_state.h"
 
 namespace sheets {
@@ -33,6 +35,22 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
 // is complete; false (and `error` says why) leaves it as it was.
 bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
                          std::string* error = nullptr);
+
+// The review's import: asks "Dosya Adını Giriniz" (Cancel counts as an
+// empty answer), sets `fileName` to the answer + ".dat" and imports that
+// file into ARGECICI through `sheets` (the data control is refreshed after
+// it). Abandoned, ARGECICI untouched, for an empty answer, and after its
+// message for a missing or unreadable file or rows that could not be stored.
+struct ReviewImport {
+  bool abandoned = true;
+  long long rows = 0;
+};
+ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
+                          const std::filesystem::path& folder, const std::string& defaultName,
+                          std::string& fileName, db::DataControl& sheets);
+
+// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name);
 
 // The messages of both review screens about the reader file, `name` being
 // the file name with ".dat".
