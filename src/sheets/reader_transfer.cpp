@@ -41,7 +41,7 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
   if (!sheets.removeAll()) return notStored(unit);
   std::string line;
   std::vector<std::string> fields;
-  while (reader.nextLine(line)) {
+  while (reader.nextLine(line, lineWidth(mode))) {
     if (!cutSheetLine(mode, line, fields)) continue;
     if (!sheets.addNew()) return notStored(unit);
     for (std::size_t f = 0; f < fields.size(); ++f) {

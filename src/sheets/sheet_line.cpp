@@ -1,5 +1,6 @@
 #include "sheets/sheet_line.h"
 
+#include "scoring/reader_file.h"
 #include "text/cp1254.h"
 #include "text/utf8.h"
 
@@ -20,7 +21,9 @@ const std::vector<LineField>& lineFields(store::Mode mode) {
   return isTevo(mode) ? kMainFields : kCourseFields;
 }
 
-std::size_t lineWidth(store::Mode mode) { return isTevo(mode) ? 272 : 129; }
+std::size_t lineWidth(store::Mode mode) {
+  return isTevo(mode) ? scoring::kMainLineWidth : scoring::kCourseLineWidth;
+}
 
 std::size_t bookletField(store::Mode mode) { return isTevo(mode) ? 4 : 3; }
 

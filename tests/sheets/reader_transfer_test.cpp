@@ -128,7 +128,7 @@ TEST(ReaderFile, LineEndsAreThoseTheEvaluationReads) {
       ASSERT_TRUE(reader.open(t.folder / "X.dat"));
       long long lines = 0;
       std::string line;
-      while (reader.nextLine(line)) lines += line.empty() ? 0 : 1;
+      while (reader.nextLine(line, 300)) lines += line.empty() ? 0 : 1;
       EXPECT_EQ(result.rows, lines);
       const std::string written = t.writtenBack();
       EXPECT_EQ(written.size(), static_cast<std::size_t>(lines) * (mode == Mode::Tevo ? 274 : 131));
@@ -239,13 +239,7 @@ TEST(ReaderFile, ArbitraryBytesNeverBreakTheLineWidths) {
     for (std::size_t at = 0; at < written.size(); at += width) {
       ASSERT_EQ(written.substr(at + width - 2, 2), "\r\n");
     }
-    // Written lines are read back as they were written (a CR inside a
-    // field may end a line for the reader, so only files without one).
-    bool strayReturn = false;
-    for (std::size_t at = 0; at < written.size(); at += width) {
-      strayReturn = strayReturn || written.substr(at, width - 2).find('\r') != std::string::npos;
-    }
-    if (strayReturn) continue;
+    // Written lines are read back as they were written.
     t.importBytes(written, "Y.dat");
     const std::string again = t.writtenBack("Y.dat");
     if (mode == Mode::Tevo) {
