@@ -33,7 +33,7 @@ const std::vector<BoxPlace> kMainPlaces = {
 constexpr int kCourseLabelLeft = 120;
 constexpr int kCourseBoxLeft = 1560;
 const std::vector<BoxPlace> kCoursePlaces = {
-    {0, "Soyadı Adı", 240, 2900}, {1, "Grup No", 660, 600},  {2, "Öğrenci No", 1080, 900},
+    {0, "Soyadı Adı", 240, 2400}, {1, "Grup No", 660, 600},  {2, "Öğrenci No", 1080, 900},
     {3, "Kitapçık Türü", 1500, 400}, {4, "Test", 2280, 5760}, {5, nullptr, 3000, 5760},
 };
 constexpr int kBoxHeight = 315;
@@ -54,8 +54,8 @@ struct ButtonRows {
 };
 constexpr ButtonRows kMainRows = {4920, 5520, {240, 1920, 3600, 5280, 8400}, 4800, 300, 0, 0,
                                   7560, 360, 3255};
-constexpr ButtonRows kCourseRows = {3540, 4200, {120, 1755, 3390, 5025, 6660}, 4560, 180, 2580,
-                                    1020, 5280, 240, 3000};
+constexpr ButtonRows kCourseRows = {3540, 4200, {120, 1755, 3390, 5025, 6660}, 4020, 180, 2580,
+                                    1020, 5700, 240, 2640};
 
 class Cp1254Validator : public QValidator {
  public:
@@ -76,7 +76,7 @@ ReviewControls::ReviewControls(QWidget* screen, SheetReview& review,
                                app::FilteredLineEdit::KeyFilter filter, const QColor& labelColour)
     : QObject(screen), review_(review) {
   buildBoxes(screen, filter, labelColour);
-  buildButtons(screen);
+  buildButtons(screen, labelColour);
 }
 
 void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::KeyFilter& filter,
@@ -88,17 +88,16 @@ void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::Ke
   const int boxLeft = tevo ? kMainBoxLeft : kCourseBoxLeft;
   const QString prefix = tevo ? QStringLiteral("txtFi_") : QStringLiteral("txtFields_");
   auto* validator = new Cp1254Validator(this);
-  std::size_t halves = 0;
   for (std::size_t b = 0; b < places.size(); ++b) {
     const BoxPlace& place = places[b];
     const QString name = prefix + QString::number(place.index);
     app::FilteredLineEdit* box = nullptr;
     if (layout[b].half) {
-      // Over the first half of a section the tens run 1-6 (1-5), over the
-      // second 6-12 (5-10).
-      const bool second = halves++ % 2 == 1;
-      const char* tens = tevo ? (second ? kTensSecond60 : kTensFirst60)
-                              : (second ? kTensSecond50 : kTensFirst50);
+      // The tens ruler of the last box runs on from 6 (Lumora 5); the other
+      // boxes' rulers start again at 1.
+      const bool last = b + 1 == places.size();
+      const char* tens = tevo ? (last ? kTensSecond60 : kTensFirst60)
+                              : (last ? kTensSecond50 : kTensFirst50);
       RuledAnswerBox ruled(screen, name, static_cast<int>(layout[b].width), kAnswerPoints,
                            QString::fromLatin1(tens),
                            QString::fromLatin1(tevo ? kUnits60 : kUnits50));
@@ -132,7 +131,7 @@ app::PictureButton* ReviewControls::addButton(QWidget* screen, int image, const 
   return button;
 }
 
-void ReviewControls::buildButtons(QWidget* screen) {
+void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   const bool tevo = isTevo(review_);
   const ButtonRows& rows = tevo ? kMainRows : kCourseRows;
   const auto& c = rows.columns;
@@ -172,6 +171,10 @@ void ReviewControls::buildButtons(QWidget* screen) {
   buttons_.remove = addButton(screen, 10, "Sil", RecordPicture::Delete, c[3], rows.second,
                               [&r] { r.remove(); });
   exit_ = addButton(screen, 1, "Çıkış", RecordPicture::Exit, c[4], rows.second, {});
+
+  for (app::PictureButton* b : screen->findChildren<app::PictureButton*>()) {
+    app::setFrameTextColour(b->caption(), labelColour);
+  }
 
   key_ = new QPushButton(QStringLiteral("&Cevap Anahtarı Olarak Ata"), screen);
   key_->setObjectName(QStringLiteral("Command24"));

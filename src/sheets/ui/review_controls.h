@@ -39,7 +39,7 @@ class ReviewControls : public QObject {
  private:
   void buildBoxes(QWidget* screen, const app::FilteredLineEdit::KeyFilter& filter,
                   const QColor& labelColour);
-  void buildButtons(QWidget* screen);
+  void buildButtons(QWidget* screen, const QColor& labelColour);
   app::PictureButton* addButton(QWidget* screen, int image, const char* caption,
                                 app::RecordPicture picture, int left, int top,
                                 const std::function<void()>& rule);

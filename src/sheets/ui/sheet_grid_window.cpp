@@ -84,6 +84,7 @@ void SheetGridWindow::buildControls(const QColor& colour) {
   grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #404040; }"));
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   grid_->verticalHeader()->setDefaultSectionSize(app::px(255));
+  grid_->verticalHeader()->setFixedWidth(app::px(255));  // the record selectors
   model_ = new SheetGridModel(rows_, mode_, this);
   grid_->setModel(model_);
   const auto& columns = gridColumns(mode_);
