@@ -211,3 +211,25 @@ TEST(MainReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainReview, TheReaderProgramsBatchIsReviewedAndWrittenBackToTheFullLayout) {
+  ReviewWindows r;
+  std::filesystem::copy_file(std::filesystem::path(SINAV_PROGRAM_DIR) / "zimbar.exe",
+                             r.p.folder / "zimbar.exe");
+  r.w.child<QAction>("optik")->trigger();
+  ASSERT_TRUE(app_testing::waitUntil([&] {
+    return std::filesystem::exists(r.p.folder / "LUM.dat") &&
+           !r.p.folder.readFile("LUM.dat").empty();
+  }, 10000));
+  EXPECT_TRUE(r.w.dialogs.messages.empty());
+  r.kontrol("TEVO");
+  ASSERT_FALSE(r.frame2()->isHidden());
+  const std::size_t sheets = r.column("sinav.mdb", "E_Adi").size();
+  EXPECT_GE(sheets, 30u);
+  ReviewWindows::press(r.frame2(), 1);
+  EXPECT_EQ(r.p.folder.readFile("TEVO.dat").size(), sheets * 274);
+}
+
+}  // namespace
