@@ -70,27 +70,23 @@ bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesys
   ReplacementFile out(file);
   std::string chunk;
   std::vector<std::string> fields(positions.size());
-  bool ok = true;
-  const long long expected = sheets.recordCount();
-  long long written = 0;
-  for (sheets.moveFirst(); ok && sheets.hasCurrentRow(); sheets.moveNext()) {
-    for (std::size_t f = 0; f < positions.size(); ++f) fields[f] = sheets.get(positions[f]).text();
+  bool written = true;
+  const bool walked = sheets.scanStoredOrder(positions, [&](const std::vector<db::Value>& row) {
+    for (std::size_t f = 0; f < row.size(); ++f) fields[f] = row[f].text();
     appendSheetLine(mode, fields, chunk);
-    ++written;
     if (chunk.size() >= kWriteChunk) {
-      ok = out.write(chunk);
+      written = written && out.write(chunk);
       chunk.clear();
     }
-  }
-  // A walk that ended early on a database error must not pass for the
-  // whole table.
-  if (ok && written != expected) {
+  });
+  // A walk the engine stopped part way must not pass for the whole table.
+  if (!walked) {
     if (error != nullptr) *error = "rows: " + sheets.lastError();
     return false;
   }
-  ok = ok && out.write(chunk) && out.commit();
-  if (!ok && error != nullptr) *error = out.error();
-  return ok;
+  written = written && out.write(chunk) && out.commit();
+  if (!written && error != nullptr) *error = out.error();
+  return written;
 }
 
 ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
