@@ -23,6 +23,7 @@
 #include "baseline.h"
 #include "db/database.h"
 #include "sheet_batch.h"
+#include "timing.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/sheet_grid.h"
 #include "sheets/ui/sheet_grid_window.h"
@@ -31,12 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::seconds;
 
 // The resident memory now, in megabytes.
 double residentMegabytes() {
