@@ -3,12 +3,14 @@
 
 #include "app/ana.h"
 #include "app/path_text.h"
+#include "settings/ui/install.h"
 #include "sheets/ui/install.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::Ana ana;
   sheets::ui::installSheetScreens(ana);
+  settings::ui::installSettingsScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
   return application.exec();
