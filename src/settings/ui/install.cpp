@@ -4,6 +4,7 @@
 
 #include "app/ana.h"
 #include "settings/ui/constants_window.h"
+#include "settings/ui/group_editor.h"
 
 namespace settings::ui {
 
@@ -16,6 +17,10 @@ void installSettingsScreens(app::Ana& ana) {
   };
   ana.screens().courseConstants = [&ana, courseWindow] {
     ConstantsWindow::showFor(ana, ConstantsLayout::Course, *courseWindow);
+  };
+  ana.screens().groupEditor = [&ana] {
+    GroupEditor editor(ana);
+    editor.exec();
   };
 }
 
