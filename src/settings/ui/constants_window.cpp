@@ -38,8 +38,7 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 ConstantsWindow::ConstantsWindow(app::Ana& ana, ConstantsLayout layout)
-    : QDialog(&ana, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&ana, app::kFixedDialogFlags),
       ana_(ana),
       layout_(layout) {
   const bool tevo = layout == ConstantsLayout::Main;

@@ -59,8 +59,7 @@ constexpr int kInstitutionBox = 18;
 }  // namespace
 
 GeneralSettingsWindow::GeneralSettingsWindow(app::Ana& ana)
-    : QDialog(&ana, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&ana, app::kFixedDialogFlags),
       ana_(ana) {
   setObjectName(QStringLiteral("GenSabit"));
   setWindowTitle(QStringLiteral("Genel Sabitler"));

@@ -47,8 +47,7 @@ constexpr ButtonDef kButtons[] = {
 }  // namespace
 
 GroupEditor::GroupEditor(app::Ana& ana)
-    : QDialog(&ana, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&ana, app::kFixedDialogFlags),
       ana_(ana) {
   setObjectName(QStringLiteral("frmGruplar"));
   setWindowTitle(QStringLiteral("Kod Girişi"));
