@@ -21,8 +21,12 @@ namespace {
 
 constexpr int kWidth = 10725;
 constexpr int kHeight = 8040;
-constexpr int kCellWidth = 795;
-constexpr int kCellStep = 855;
+constexpr int kCellWidth = 855;
+constexpr int kCellStep = 915;
+// The left column of frames, and the right one.
+constexpr int kLeftWidth = 3720;
+constexpr int kRightLeft = 3960;
+constexpr int kRightWidth = 6645;
 constexpr int kRowStep = 360;
 constexpr int kRowHeight = 315;
 
@@ -64,6 +68,7 @@ GeneralSettingsWindow::GeneralSettingsWindow(app::Ana& ana)
   setObjectName(QStringLiteral("GenSabit"));
   setWindowTitle(QStringLiteral("Genel Sabitler"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setFont(app::arialFont(8.25));
   build();
   setFixedSize(app::px(kWidth), app::px(kHeight));
   move(screen()->availableGeometry().center() - rect().center());
@@ -99,9 +104,9 @@ void GeneralSettingsWindow::build() {
 
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  app::setTwipsGeometry(frame1, 120, 120, 4800, 1455);
+  app::setTwipsGeometry(frame1, 120, 120, kLeftWidth, 1455);
   app::addLabel(frame1, QStringLiteral("Label1_0"), QStringLiteral("Program ilk çalıştığı zaman"),
-                120, 120, 4500, kRowHeight);
+                120, 120, kLeftWidth - 240, kRowHeight);
   const char* const optionCaptions[] = {"ARV Başlasın", "VIR Başlasın", "LUM Başlasın"};
   for (int i = 0; i < 3; ++i) {
     options_[i] = new QRadioButton(utf8(optionCaptions[i]), frame1);
@@ -113,7 +118,7 @@ void GeneralSettingsWindow::build() {
 
   auto* frame2 = new QGroupBox(QStringLiteral("ARV için"), this);
   frame2->setObjectName(QStringLiteral("Frame2"));
-  app::setTwipsGeometry(frame2, 120, 1695, 4800, 5160);
+  app::setTwipsGeometry(frame2, 120, 1695, kLeftWidth, 5160);
   grid(frame2, 300, {"Ortalama", "Sapma"},
        {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560,
        [&](std::size_t r, std::size_t c) {
@@ -126,9 +131,9 @@ void GeneralSettingsWindow::build() {
 
   auto* frame3 = new QGroupBox(QStringLiteral("VIR için"), this);
   frame3->setObjectName(QStringLiteral("Frame3"));
-  app::setTwipsGeometry(frame3, 5040, 120, 5565, 2655);
+  app::setTwipsGeometry(frame3, kRightLeft, 120, kRightWidth, 2655);
   grid(frame3, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
-       {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 345 + 780,
+       {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125,
        [&](std::size_t r, std::size_t c) {
          auto* box = new QLineEdit(frame3);
          const int index = c < 5 ? static_cast<int>(5 * r + c) : static_cast<int>(20 + r);
@@ -142,7 +147,7 @@ void GeneralSettingsWindow::build() {
 
   auto* frame5 = new QGroupBox(QStringLiteral("ARV için"), this);
   frame5->setObjectName(QStringLiteral("Frame5"));
-  app::setTwipsGeometry(frame5, 5040, 2895, 5565, 1860);
+  app::setTwipsGeometry(frame5, kRightLeft, 2895, kRightWidth, 1860);
   grid(frame5, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
        {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, [&](std::size_t r, std::size_t c) {
          return addField(frame5, static_cast<int>(21 + 5 * r + c), 7);
@@ -150,7 +155,7 @@ void GeneralSettingsWindow::build() {
 
   auto* frame4 = new QGroupBox(QStringLiteral("Bilgiler"), this);
   frame4->setObjectName(QStringLiteral("Frame4"));
-  app::setTwipsGeometry(frame4, 5040, 4875, 5565, 1980);
+  app::setTwipsGeometry(frame4, kRightLeft, 4875, kRightWidth, 1980);
   app::addLabel(frame4, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
   QLineEdit* institution = addField(frame4, kInstitutionBox, 50);
   app::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
