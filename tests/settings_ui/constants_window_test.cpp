@@ -370,4 +370,33 @@ TEST(ConstantsWindow, AnEvaluationWithoutConstantsOpensTheWindowAndLeavesItOpen)
   }
 }
 
+TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
+  Constants c("12");
+  {
+    testing_support::WriteLock lock(c.p.folder / "sinav.mdb");
+    ASSERT_TRUE(lock.held());
+    c.open();
+  }
+  EXPECT_EQ(c.w.dialogs.messages,
+            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı."});
+  EXPECT_TRUE(c.rows().empty());
+  // Kaydet then finds no row and closes without storing.
+  fillTevo(c);
+  c.save();
+  EXPECT_FALSE(c.shown());
+  EXPECT_TRUE(c.rows().empty());
+  EXPECT_EQ(c.w.ana.state().mainExamDate, "");
+}
+
+TEST(ConstantsWindow, EscIsCikisInTheLumoraWindowToo) {
+  Constants c("3", true);
+  c.open();
+  c.type(0, QStringLiteral("fen"));
+  app_testing::keyClick(c.box(0), Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_FALSE(c.shown());
+  EXPECT_FALSE(c.w.ana.menusLocked());
+  EXPECT_TRUE(c.row("3")["Ders1"].isNull());
+  EXPECT_EQ(c.w.ended, 0);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/exam_choice.h"
 #include "app/input_events.h"
 #include "app/started_window.h"
+#include "db/connection.h"
 #include "sheets/ui/install.h"
 #include "support/table_rows.h"
 #include "support/write_lock.h"
@@ -243,6 +244,48 @@ TEST(AnswerKeyFrame, ASaveTheDatabaseRefusesIsReportedAndTheBoxesStay) {
   k.save();
   EXPECT_EQ(k.w.dialogs.messages.size(), 1u);
   EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ABC" + blanks(117));
+}
+
+TEST(AnswerKeyFrame, ACopyGecicicevapRefusesIsReportedAfterTheKeyWasStored) {
+  KeyScreen k("12");
+  k.open();
+  app_testing::typeText(k.box(0), QStringLiteral("ABC"));
+  // The engine refuses every change of the report card's table.
+  {
+    auto db = k.database();
+    ASSERT_TRUE(db->connection().exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON gecicicevap BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  }
+  const auto copy = k.rows("gecicicevap");
+  k.save();
+  EXPECT_EQ(k.w.dialogs.messages,
+            std::vector<std::string>{"Cevap anahtarı kaydedildi, ancak karnelerin okuduğu "
+                                     "kopyası (gecicicevap) yazılamadı."});
+  EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ABC" + blanks(117));
+  EXPECT_EQ(k.rows("gecicicevap"), copy);
+  EXPECT_TRUE(k.frame()->isVisible());
+
+  // Without its row the table is simply not written.
+  {
+    auto db = k.database();
+    ASSERT_TRUE(db->connection().exec("DELETE FROM gecicicevap"));
+  }
+  k.save();
+  EXPECT_EQ(k.w.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(k.rows("gecicicevap").empty());
+}
+
+TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
+  KeyScreen k("12");
+  {
+    testing_support::WriteLock lock(k.p.folder / "sinav.mdb");
+    ASSERT_TRUE(lock.held());
+    k.open();
+  }
+  EXPECT_EQ(k.w.dialogs.messages,
+            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı."});
+  EXPECT_TRUE(k.rows("cevap").empty());
+  EXPECT_TRUE(k.frame()->isVisible());
 }
 
 }  // namespace
