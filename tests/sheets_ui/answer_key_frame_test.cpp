@@ -149,6 +149,11 @@ TEST(AnswerKeyFrame, ChangingTheBookletDropsUnsavedTyping) {
   k.booklet()->setCurrentIndex(3);
   EXPECT_EQ(k.boxes(), QStringList(4, QString()));
   EXPECT_EQ(k.keyRow("12")["sozel_b"].text(), "BBB");
+  // Choosing the shown booklet again reloads it as well.
+  k.booklet()->setCurrentIndex(1);
+  app_testing::typeText(k.box(0), QStringLiteral("X"));
+  emit k.booklet()->activated(1);
+  EXPECT_EQ(k.box(0)->text(), QStringLiteral("BBB"));
 }
 
 TEST(AnswerKeyFrame, AStoredKeyIsSlicedIntoItsBoxes) {
