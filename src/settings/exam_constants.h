@@ -31,8 +31,8 @@ inline constexpr int kExamNumber = 15, kDate = 14, kInstitution = 13, kWrongPerR
                      kTopScore = 16;
 }
 namespace course_box {
-inline constexpr int kExamNumber = 14, kDate = 13, kInstitution = 12, kWrongPerRight = 10,
-                     kCourseName = 0, kQuestionCount = 5, kCoefficient = 15;
+inline constexpr int kExamNumber = 14, kDate = 13, kInstitution = 12, kCourseName = 0,
+                     kQuestionCount = 5;
 }
 
 using BoxTexts = std::map<int, std::string>;

@@ -12,7 +12,6 @@ class GroupRecords {
  public:
   explicit GroupRecords(db::Table& rows) : rows_(rows) {}
 
-  db::Table& rows() { return rows_; }
   bool empty() { return rows_.recordCount() == 0; }
   std::string number() { return rows_.get("E_Grno").text(); }
   std::string name() { return rows_.get("E_GrAd").text(); }
