@@ -399,4 +399,24 @@ TEST(ConstantsWindow, EscIsCikisInTheLumoraWindowToo) {
   EXPECT_EQ(c.w.ended, 0);
 }
 
+TEST(ConstantsWindow, AfterAnEvaluationOpenedOneTheOtherModesWindowCanOpenToo) {
+  Constants c("12");
+  c.w.child<QAction>("degerlendirme")->trigger();
+  c.w.child<QRadioButton>("Option1_1")->setChecked(true);
+  c.w.child<QPushButton>("Command12")->click();
+  ASSERT_TRUE(c.shown());
+  ASSERT_FALSE(c.w.ana.menusLocked());
+
+  app_testing::chooseExam(c.w, "4", true);
+  c.w.child<QAction>("sabit")->trigger();
+  auto* course = c.w.child<settings::ui::ConstantsWindow>("frmSABITd");
+  ASSERT_NE(course, nullptr);
+  EXPECT_TRUE(course->isVisible());
+  EXPECT_TRUE(c.shown());
+  EXPECT_TRUE(c.w.ana.menusLocked());
+  course->exitButton()->click();
+  EXPECT_FALSE(c.w.ana.menusLocked());
+  EXPECT_TRUE(c.shown());
+}
+
 }  // namespace
