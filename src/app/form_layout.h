@@ -9,6 +9,12 @@ class QWidget;
 
 namespace app {
 
+// A fixed-size dialog window with a title and a close box, without
+// minimise and maximise buttons.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
 void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height);
 
 // A label named `name` (none when empty) at a place given in twips.

@@ -63,7 +63,8 @@ KeySave saveBookletKey(db::Table& keys, db::Table* currentKeys, const std::strin
   // The report card's copy is a separate update of the one-row table.
   if (currentKeys == nullptr) return KeySave::CopyNotStored;
   if (!currentKeys->moveFirst()) {
-    return currentKeys->recordCount() == 0 ? KeySave::Stored : KeySave::CopyNotStored;
+    // A table found empty has both ends met; any other failure is a refusal.
+    return currentKeys->bof() && currentKeys->eof() ? KeySave::Stored : KeySave::CopyNotStored;
   }
   return writeColumns(*currentKeys, *columns, section1, &section2) ? KeySave::Stored
                                                                    : KeySave::CopyNotStored;

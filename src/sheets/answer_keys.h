@@ -21,7 +21,6 @@ enum class KeyLayout { Main, Course };
 struct KeyBoxes {
   std::array<std::string, 2> section1;
   std::array<std::string, 2> section2;
-  bool operator==(const KeyBoxes&) const = default;
 };
 
 // Finds the exam's row and adds one holding s_no alone when it is missing;

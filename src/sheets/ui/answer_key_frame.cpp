@@ -131,6 +131,8 @@ void AnswerKeyFrame::buildControls() {
                       QStringLiteral("D"), QStringLiteral("E")});
   app::setTwipsGeometry(booklet_, 1440, 4560, 855, 315);
   connect(booklet_, &QComboBox::currentIndexChanged, this, [this] { loadBooklet(); });
+  // Choosing the booklet that is shown loads it again too, dropping what was typed.
+  connect(booklet_, &QComboBox::activated, this, [this] { loadBooklet(); });
 
   QLabel* warning = app::addLabel(
       this, QStringLiteral("Warning"),

@@ -30,12 +30,6 @@ class AnswerKeyFrame : public QGroupBox {
   // row when it is missing and loads booklet "A".
   void open();
 
-  QComboBox* booklet() const { return booklet_; }
-  QPushButton* saveButton() const { return save_; }
-  QPushButton* exitButton() const { return exit_; }
-  // Section 1's two boxes, then section 2's (TEVO only).
-  app::FilteredLineEdit* box(int n) const { return boxes_[static_cast<std::size_t>(n)]; }
-
  private:
   void buildBoxes();
   void buildLegend();
@@ -49,6 +43,7 @@ class AnswerKeyFrame : public QGroupBox {
 
   app::Ana& ana_;
   const KeyLayout layout_;
+  // Section 1's two boxes, then section 2's (TEVO only).
   std::array<app::FilteredLineEdit*, 4> boxes_{};
   QComboBox* booklet_ = nullptr;
   QPushButton* save_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "app/frame_look.h"
 #include "app/twips.h"
 
 namespace sheets::ui {
@@ -70,11 +69,6 @@ void RuledAnswerBox::place(int leftTwips, int topTwips, int widthTwips, int heig
   const int height = std::max(app::px(kRulerHeightTwips), QFontMetrics(tens_->font()).height());
   tens_->setGeometry(left, app::px(topTwips - kTensAboveTwips), width, height);
   units_->setGeometry(left, app::px(topTwips - kUnitsAboveTwips), width, height);
-}
-
-void RuledAnswerBox::setRulerColour(const QColor& colour) {
-  app::setFrameTextColour(tens_, colour);
-  app::setFrameTextColour(units_, colour);
 }
 
 }  // namespace sheets::ui

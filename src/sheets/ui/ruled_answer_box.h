@@ -34,7 +34,6 @@ class RuledAnswerBox {
   // and its units ruler 300 twips above it, both starting over the box's
   // first character column.
   void place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
-  void setRulerColour(const QColor& colour);
 
   app::FilteredLineEdit* box() const { return box_; }
   QLabel* tens() const { return tens_; }

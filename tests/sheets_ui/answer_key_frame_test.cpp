@@ -7,15 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/exam_choice.h"
 #include "app/input_events.h"
 #include "app/started_window.h"
+#include "db/connection.h"
 #include "sheets/ui/install.h"
+#include "support/table_rows.h"
 #include "support/write_lock.h"
 
 namespace {
 
 using app_testing::ProgramFolder;
 using app_testing::StartedWindow;
+using testing_support::Row;
 
 struct KeyScreen {
   ProgramFolder p;
@@ -27,12 +31,7 @@ struct KeyScreen {
     if (course) w.child<QAction>("lum")->trigger();
     choose(exam);
   }
-  void choose(const std::string& exam) {
-    w.child<QAction>(lumora ? "lum" : "ARV")->trigger();
-    w.child<QAction>("sinavdegis")->trigger();
-    w.child<QComboBox>("Combo12")->setEditText(QString::fromStdString(exam));
-    w.child<QPushButton>("Command44")->click();
-  }
+  void choose(const std::string& exam) { app_testing::chooseExam(w, exam, lumora); }
   void open() { w.child<QAction>("cevap")->trigger(); }
   QWidget* frame() const { return w.child<QWidget>(lumora ? "Frame8" : "Frame1"); }
   QLineEdit* box(int index) const {
@@ -49,35 +48,22 @@ struct KeyScreen {
     return texts;
   }
 
-  std::unique_ptr<db::Database> database() const {
-    return testing_support::openOrFail(p.folder / (lumora ? "lum.mdb" : "sinav.mdb"));
+  std::filesystem::path file() const { return p.folder / (lumora ? "lum.mdb" : "sinav.mdb"); }
+  std::unique_ptr<db::Database> database() const { return testing_support::openOrFail(file()); }
+  std::vector<Row> rows(const std::string& table) const {
+    return testing_support::tableRows(file(), table);
   }
-  // The stored values of one exam's cevap rows, or of gecicicevap.
-  std::vector<std::map<std::string, db::Value>> rows(const std::string& table,
-                                                     const std::string* exam = nullptr) const {
-    auto db = database();
-    auto t = db->openTable(table);
-    std::vector<std::map<std::string, db::Value>> out;
-    for (bool on = t->moveFirst(); on; on = t->moveNext()) {
-      if (exam != nullptr && t->get("s_no").text() != *exam) continue;
-      std::map<std::string, db::Value> row;
-      for (const db::FieldDef& f : t->fields()) row[f.name] = t->get(f.name);
-      out.push_back(std::move(row));
+  // The exam's one cevap row.
+  Row keyRow(const std::string& exam) const {
+    std::vector<Row> found;
+    for (Row& r : rows("cevap")) {
+      if (r["s_no"].text() == exam) found.push_back(r);
     }
-    return out;
-  }
-  std::map<std::string, db::Value> keyRow(const std::string& exam) const {
-    auto found = rows("cevap", &exam);
     EXPECT_EQ(found.size(), 1u) << exam;
-    return found.empty() ? std::map<std::string, db::Value>{} : found[0];
+    return found.empty() ? Row{} : found[0];
   }
   void storeKey(const std::string& exam, const char* column, const std::string& key) const {
-    auto db = database();
-    auto t = db->openTable("cevap");
-    ASSERT_TRUE(t->addNew());
-    t->set("s_no", exam);
-    t->set(column, key);
-    ASSERT_TRUE(t->update());
+    testing_support::addRow(file(), "cevap", {{"s_no", exam}, {column, key}});
   }
 };
 
@@ -163,6 +149,11 @@ TEST(AnswerKeyFrame, ChangingTheBookletDropsUnsavedTyping) {
   k.booklet()->setCurrentIndex(3);
   EXPECT_EQ(k.boxes(), QStringList(4, QString()));
   EXPECT_EQ(k.keyRow("12")["sozel_b"].text(), "BBB");
+  // Choosing the shown booklet again reloads it as well.
+  k.booklet()->setCurrentIndex(1);
+  app_testing::typeText(k.box(0), QStringLiteral("X"));
+  emit k.booklet()->activated(1);
+  EXPECT_EQ(k.box(0)->text(), QStringLiteral("BBB"));
 }
 
 TEST(AnswerKeyFrame, AStoredKeyIsSlicedIntoItsBoxes) {
@@ -258,6 +249,48 @@ TEST(AnswerKeyFrame, ASaveTheDatabaseRefusesIsReportedAndTheBoxesStay) {
   k.save();
   EXPECT_EQ(k.w.dialogs.messages.size(), 1u);
   EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ABC" + blanks(117));
+}
+
+TEST(AnswerKeyFrame, ACopyGecicicevapRefusesIsReportedAfterTheKeyWasStored) {
+  KeyScreen k("12");
+  k.open();
+  app_testing::typeText(k.box(0), QStringLiteral("ABC"));
+  // The engine refuses every change of the report card's table.
+  {
+    auto db = k.database();
+    ASSERT_TRUE(db->connection().exec(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON gecicicevap BEGIN SELECT RAISE(ABORT, 'no'); END"));
+  }
+  const auto copy = k.rows("gecicicevap");
+  k.save();
+  EXPECT_EQ(k.w.dialogs.messages,
+            std::vector<std::string>{"Cevap anahtarı kaydedildi, ancak karnelerin okuduğu "
+                                     "kopyası (gecicicevap) yazılamadı."});
+  EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ABC" + blanks(117));
+  EXPECT_EQ(k.rows("gecicicevap"), copy);
+  EXPECT_TRUE(k.frame()->isVisible());
+
+  // Without its row the table is simply not written.
+  {
+    auto db = k.database();
+    ASSERT_TRUE(db->connection().exec("DELETE FROM gecicicevap"));
+  }
+  k.save();
+  EXPECT_EQ(k.w.dialogs.messages.size(), 1u);
+  EXPECT_TRUE(k.rows("gecicicevap").empty());
+}
+
+TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
+  KeyScreen k("12");
+  {
+    testing_support::WriteLock lock(k.p.folder / "sinav.mdb");
+    ASSERT_TRUE(lock.held());
+    k.open();
+  }
+  EXPECT_EQ(k.w.dialogs.messages,
+            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı."});
+  EXPECT_TRUE(k.rows("cevap").empty());
+  EXPECT_TRUE(k.frame()->isVisible());
 }
 
 }  // namespace
