@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "app/ana.h"
 #include "app/frame_look.h"
@@ -16,8 +18,26 @@ using app::px;
 
 namespace {
 
+// A button whose caption breaks onto two lines when it is wider than the
+// button, as the panel's long captions need.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+  }
+};
+
 QPushButton* panelButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+  auto* b = new WrappingButton(QString::fromUtf8(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(px(left), px(top), px(1455), px(615));
   return b;
