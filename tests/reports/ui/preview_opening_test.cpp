@@ -63,6 +63,19 @@ TEST(PreviewOpening, VanishedDatabaseFileRefuses) {
   expectRefused(w, "PreListeD");
 }
 
+TEST(PreviewOpening, ExamNumberWithQuotesAndBracketsOpensItsOwnTable) {
+  const std::string exam = "7'\"][ ";
+  ReportWindow w([&](TempFolder& f) { writeResults(f, exam, reports_testing::sampleResults()); });
+  w.ana().state().courseExamNumber = exam;
+  w.ana().state().listSortIndex = "E_Adi";
+  w.previews().open("PreListeDNo");
+  reports_ui::PreviewWindow* preview = w.previews().window("PreListeDNo");
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(w.console().messages.empty());
+  EXPECT_EQ(texts(preview->report().page(1).bands.at(0)).at(1),
+            "12.04.2009 Tarihinde yapılan 7'\"][ numaralı Lumora Sınavı");
+}
+
 TEST(PreviewOpening, EmptyResultsTableOpensAnEmptyReport) {
   ReportWindow w([](TempFolder& f) { writeResults(f, " 7 ", {}); });
   w.ana().state().listSortIndex = "E_Adi";
