@@ -120,6 +120,23 @@ TEST(PreviewOpening, KeepsItsRowsAndHoldsNoConnection) {
   EXPECT_EQ(preview->report().page(1).bands.size(), 1u + 5u + 1u + 1u);
 }
 
+TEST(PreviewOpening, DefaultSettingsPrintTheLogo) {
+  // No sinav.ini: start-up writes the one-line default, which turns the logo on.
+  ReportWindow w([](TempFolder& f) {
+    std::filesystem::remove(f / "sinav.ini");
+    f.writeFile("logo.bmp", "BM");
+    writeResults(f, " 7 ", reports_testing::sampleResults());
+  });
+  ASSERT_TRUE(w.ana().state().logoOnLists);
+  w.ana().state().listSortIndex = "E_Adi";
+  w.previews().open("PreListeD");
+  reports_ui::PreviewWindow* preview = w.previews().window("PreListeD");
+  ASSERT_TRUE(preview);
+  const reports::PrintedPage page = preview->report().page(1);
+  const reports::PrintedPicture& picture = page.bands.at(0).pictures.at(0);
+  EXPECT_EQ(*picture.picture, (std::vector<std::uint8_t>{'B', 'M'}));
+}
+
 TEST(PreviewOpening, GroupedListGroupsByGroupNumber) {
   ReportWindow w;
   w.ana().state().listSortIndex = "GrupSos";
