@@ -6,6 +6,7 @@
 
 #include "lumora_exam.h"
 #include "reports/course_list_order.h"
+#include "reports/lumora_previews.h"
 #include "reports/preview_opening.h"
 #include "reports/ui/course_report_panel.h"
 
@@ -72,6 +73,26 @@ TEST(CourseReportPanel, SortTableChoosesIndexAndWindow) {
     EXPECT_TRUE(w.console().messages.empty()) << c.choice;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
+}
+
+TEST(CourseReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
+  ReportWindow w;
+  auto* panel = openPanel(w);
+  choose(panel, "Puan");
+  bool busy = false;
+  std::string index;
+  std::vector<reports::PreviewSpec> rows = reports::lumoraPreviews();
+  for (reports::PreviewSpec& row : rows)
+    row.prepare = [&](reports::Report&, const reports::OpeningContext& c) {
+      busy = QApplication::overrideCursor() != nullptr;
+      index = c.state.listSortIndex;
+    };
+  w.previews().add(std::move(rows));
+  panel->numberList->click();
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(index, "der_sos");
+  EXPECT_TRUE(w.previews().window("PreListeDNo"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(CourseReportPanel, NoMatchKeepsTheIndexAndTakesTheCaption) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <clocale>
 #include <fstream>
 
 #include "lumora_exam.h"
@@ -71,8 +72,12 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   const auto xlsx = w.program.folder / "liste.xlsx";
   w.prompt.answers = {reports::ExportChoice{reports::ExportFormat::Pdf, pdf},
                       reports::ExportChoice{reports::ExportFormat::Xlsx, xlsx}};
+  // The operator's locale, as the program runs under it: a decimal comma.
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "tr_TR.UTF-8"));
   preview->exportReport();
   preview->exportReport();
+  std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_EQ(w.prompt.asked, (std::vector<std::string>{"ListeD", "ListeD"}));
   EXPECT_TRUE(w.console().messages.empty());
   const std::string pdfBytes = readAll(pdf);
