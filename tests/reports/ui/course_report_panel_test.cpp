@@ -148,6 +148,22 @@ TEST(CourseReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
   EXPECT_TRUE(panel->isVisible());
 }
 
+TEST(CourseReportPanel, ExamChoicePresetsTheSort) {
+  ReportWindow w;
+  w.ana().state().courseSortChoice.clear();
+  w.ana().switchToTevo();
+  w.ana().showExamNumberChooser();
+  w.window->child<QComboBox>("Combo12")->setEditText(QStringLiteral("7"));
+  w.window->child<QPushButton>("Command44")->click();
+  w.ana().switchToLumora();
+  auto* panel = openPanel(w);
+  EXPECT_EQ(panel->combo->currentText(), "Adı Soyadı");
+  choose(panel, "Grup No");
+  panel->close->click();
+  w.ana().runToolbarKey(QStringLiteral("karne"));
+  EXPECT_EQ(panel->combo->currentText(), "Grup No");  // the operator's last choice stays
+}
+
 TEST(CourseReportPanel, ListFileDoesNothingAndCloseUnlocks) {
   ReportWindow w;
   auto* panel = openPanel(w);
