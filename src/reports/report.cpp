@@ -55,11 +55,11 @@ struct Report::Engine {
   const RowSet& table(int position) const { return position == 1 ? report.table2_ : report.table1_; }
 
   void bind(FieldRef& ref) const {
+    // An alias the layout does not name reads no value.
     const std::vector<std::string>& aliases = report.layout_.tables;
-    ref.table = 0;
-    for (std::size_t i = 0; i < aliases.size(); ++i)
+    ref.table = -1;
+    for (std::size_t i = 0; i < aliases.size() && i < 2; ++i)
       if (lower(aliases[i]) == lower(ref.alias)) ref.table = static_cast<int>(i);
-    if (ref.table > 1) ref.table = -1;
     ref.index = ref.table < 0 ? -1 : table(ref.table).fieldIndex(ref.field);
   }
 
