@@ -153,18 +153,23 @@ TEST(LumoraLayouts, NumbersPrintWithTheirPlaces) {
   Report report(listeD());
   report.bindTable(1, lumoraRows({{"ALİ", "1", "101", 9, 2, 7.25, 12.5, 1, 1}}));
   const PrintedPage page = report.page(1);
-  for (const PrintedBand& b : page.bands)
-    if (b.kind == SectionKind::Details)
+  for (const PrintedBand& b : page.bands) {
+    if (b.kind == SectionKind::Details) {
       EXPECT_EQ(texts(b), (std::vector<std::string>{"1", "1", "101", "ALİ", "9", "2", "7,25", "12,500", "1", "1"}));
-    else if (b.kind == SectionKind::ReportFooter)
+    } else if (b.kind == SectionKind::ReportFooter) {
       EXPECT_EQ(texts(b), (std::vector<std::string>{"Ortalamalar", "9", "2", "7,25", "12,500"}));
+    }
+  }
 }
 
 TEST(LumoraLayouts, GroupedNumberListHasNoOrtalamalarLabel) {
   Report report(listeD1No());
   report.bindTable(1, lumoraRows({{"ALİ", "1", "101", 9, 2, 7.25, 12.5, 1, 1}}));
-  for (const PrintedBand& b : report.page(1).bands)
-    if (b.kind == SectionKind::GroupFooter) EXPECT_EQ(texts(b), (std::vector<std::string>{"9", "2", "7,25", "12,500"}));
+  for (const PrintedBand& b : report.page(1).bands) {
+    if (b.kind == SectionKind::GroupFooter) {
+      EXPECT_EQ(texts(b), (std::vector<std::string>{"9", "2", "7,25", "12,500"}));
+    }
+  }
 }
 
 TEST(LumoraLayouts, SiraIsTheRowNumberNotTheRank) {
