@@ -82,6 +82,10 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   EXPECT_TRUE(w.console().messages.empty());
   const std::string pdfBytes = readAll(pdf);
   EXPECT_EQ(pdfBytes.substr(0, 5), "%PDF-");
+  int pages = 0;
+  for (std::size_t at = pdfBytes.find("/Type /Page"); at != std::string::npos; at = pdfBytes.find("/Type /Page", at + 1))
+    pages += pdfBytes.compare(at, 12, "/Type /Pages") != 0;
+  EXPECT_EQ(pages, preview->report().pageCount());
 
   const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
   ASSERT_FALSE(sheet.empty());
