@@ -5,6 +5,7 @@
 
 #include "app/ana.h"
 #include "reports/lumora_previews.h"
+#include "reports/ui/item_analysis_install.h"
 #include "reports/ui/course_report_panel.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/qt_export_prompt.h"
@@ -37,6 +38,7 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* screens = new ReportScreens(ana, prompt);
   auto* coursePanel = new CourseReportPanel(ana, screens->previews);
   ana.screens().courseReports = [coursePanel] { coursePanel->open(); };
+  reports::installItemAnalysis(ana);
 }
 
 PreviewWindows& previewWindows(app::Ana& ana) {
