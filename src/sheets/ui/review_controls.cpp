@@ -102,7 +102,8 @@ void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::Ke
                            QString::fromLatin1(tens),
                            QString::fromLatin1(tevo ? kUnits60 : kUnits50));
       ruled.place(boxLeft, place.top, place.width, kBoxHeight);
-      ruled.setRulerColour(labelColour);
+      app::setFrameTextColour(ruled.tens(), labelColour);
+      app::setFrameTextColour(ruled.units(), labelColour);
       box = ruled.box();
     } else {
       box = new app::FilteredLineEdit(screen);
