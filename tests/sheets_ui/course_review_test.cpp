@@ -112,8 +112,11 @@ TEST(CourseReview, SearchesCorrectionsAndTheWriteBackOnClose) {
   EXPECT_EQ(file.substr(262, 28), text::encodeCp1254("YENİ") + std::string(16, ' ') + "00300014");
 }
 
-TEST(CourseReview, EscClosesOnlyFromTheWindowItself) {
+TEST(CourseReview, BoxesUpperCaseTypingAndEscClosesOnlyFromTheWindowItself) {
   Lumora l;
+  l.field(0)->clear();
+  app_testing::typeText(l.field(0), QStringLiteral("ayşe i"));
+  EXPECT_EQ(l.field(0)->text(), "AYŞE İ");
   app_testing::keyClick(l.field(0), Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_NE(l.course(), nullptr);
   EXPECT_EQ(l.w.ended, 0);
