@@ -4,24 +4,24 @@
 
 namespace {
 
-TEST(MissedQuestion, QuestionTwelveOfBookletBInTheSecondSection) {
-  store::WorkingState state;
-  EXPECT_TRUE(reports::selectMissedQuestion("Sayısal", "B", "12", state));
-  EXPECT_EQ(state.cardSelectionFormula,
-            "{armaster.e_kt}='B' and NOT(Mid({armaster.e_cevfen},12,1)= "
-            "Mid({armaster.Dfen},12,1))");
-  EXPECT_EQ(state.missedQuestionTitle, "Sayısal   12");
-  EXPECT_EQ(state.missedQuestionFlag, 1);
-}
-
-TEST(MissedQuestion, QuestionNinetyOfBookletEInTheFirstSection) {
-  store::WorkingState state;
-  EXPECT_TRUE(reports::selectMissedQuestion("Sözel", "E", "90", state));
-  EXPECT_EQ(state.cardSelectionFormula,
-            "{armaster.e_kt}='E' and NOT(Mid({armaster.e_cevsos},90,1)= "
-            "Mid({armaster.Dsos},90,1))");
-  EXPECT_EQ(state.missedQuestionTitle, "Sözel   90");
-  EXPECT_EQ(state.missedQuestionFlag, 1);
+TEST(MissedQuestion, TheFormulaForEachSection) {
+  const struct {
+    const char *section, *booklet, *typed, *formula, *title;
+  } cases[] = {
+      {"Sayısal", "B", "12",
+       "{armaster.e_kt}='B' and NOT(Mid({armaster.e_cevfen},12,1)= Mid({armaster.Dfen},12,1))",
+       "Sayısal   12"},
+      {"Sözel", "E", "90",
+       "{armaster.e_kt}='E' and NOT(Mid({armaster.e_cevsos},90,1)= Mid({armaster.Dsos},90,1))",
+       "Sözel   90"},
+  };
+  for (const auto& c : cases) {
+    store::WorkingState state;
+    EXPECT_TRUE(reports::selectMissedQuestion(c.section, c.booklet, c.typed, state));
+    EXPECT_EQ(state.cardSelectionFormula, c.formula);
+    EXPECT_EQ(state.missedQuestionTitle, c.title);
+    EXPECT_EQ(state.missedQuestionFlag, 1);
+  }
 }
 
 TEST(MissedQuestion, RefusedNumbersLeaveEverythingAsItWas) {
