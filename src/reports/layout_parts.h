@@ -1,0 +1,72 @@
+#pragma once
+// Small builders for the objects of a layout, so that a layout reads as the
+// list of what it prints.
+#include <string>
+
+#include "reports/layout.h"
+
+namespace reports::parts {
+
+inline Font arial(int points, bool bold = false) { return Font{"Arial", points, bold}; }
+
+inline ReportObject text(std::string s, Rect box, Font font, Align align = Align::Left) {
+  ReportObject o;
+  o.kind = ObjectKind::Text;
+  o.text = std::move(s);
+  o.box = box;
+  o.font = std::move(font);
+  o.align = align;
+  return o;
+}
+
+inline ReportObject namedText(std::string name, Rect box, Font font) {
+  ReportObject o = text({}, box, std::move(font));
+  o.kind = ObjectKind::NamedText;
+  o.name = std::move(name);
+  return o;
+}
+
+// `source` is "alias.field" for a field object, a formula name otherwise.
+inline ReportObject value(ObjectKind kind, std::string source, Rect box, Font font,
+                          int decimals = 0, Align align = Align::Right) {
+  ReportObject o = text(std::move(source), box, std::move(font), align);
+  o.kind = kind;
+  o.decimals = decimals;
+  return o;
+}
+
+inline ReportObject field(std::string source, Rect box, Font font, int decimals = 0,
+                          Align align = Align::Right) {
+  return value(ObjectKind::Field, std::move(source), box, std::move(font), decimals, align);
+}
+
+inline ReportObject formula(std::string name, Rect box, Font font, int decimals = 0,
+                            Align align = Align::Right) {
+  return value(ObjectKind::Formula, std::move(name), box, std::move(font), decimals, align);
+}
+
+inline ReportObject recordNumber(Rect box, Font font) {
+  ReportObject o = text({}, box, std::move(font), Align::Right);
+  o.kind = ObjectKind::RecordNumber;
+  return o;
+}
+
+// A horizontal rule at `y` from `x1` to `x2`.
+inline ReportObject rule(int x1, int x2, int y, int width = 10) {
+  ReportObject o;
+  o.kind = ObjectKind::Line;
+  o.box = Rect{x1, y, x2 - x1, 0};
+  o.lineWidth = width;
+  return o;
+}
+
+inline Section section(std::string name, SectionKind kind, int height, bool suppressed = false) {
+  Section s;
+  s.name = std::move(name);
+  s.kind = kind;
+  s.height = height;
+  s.suppressed = suppressed;
+  return s;
+}
+
+}  // namespace reports::parts
