@@ -47,11 +47,7 @@ Layout isimListe() {
   for (int x : {kFirstRule, kSecondRule})
     l.rules.push_back(VerticalRule{x, SectionKind::PageHeader, 40, SectionKind::ReportFooter, 20, 10});
 
-  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
-  l.sections.push_back(std::move(header));
-  l.sections.push_back(std::move(details));
-  l.sections.push_back(std::move(footer));
-  l.sections.push_back(section("Section5", SectionKind::PageFooter, 0, true));
+  setSections(l, std::move(header), std::move(details), std::move(footer));
   return l;
 }
 

@@ -63,8 +63,6 @@ Layout karne() {
   l.page.marginBottom = 360;
   l.tables = {"Tevo", "GECICICEVAP"};
 
-  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
-  l.sections.push_back(section("Section2", SectionKind::PageHeader, 0, true));
   Section card = section("Section3", SectionKind::Details, 5184);
 
   card.objects.push_back(namedText("Text19", {0, 100, 10400, 320}, arial(12, true)));
@@ -100,10 +98,9 @@ Layout karne() {
   addBlockRow(card, 9, nullptr, "Öğrenci", formula("ebcevap2", {}, {}));
   addBlockRow(card, 10, nullptr, nullptr, text(kUnitsRuler, {}, {}));
   card.objects.push_back(rule(0, l.page.bodyWidth(), 4960, 15));
-  l.sections.push_back(std::move(card));
-
-  l.sections.push_back(section("Section4", SectionKind::ReportFooter, 0, true));
-  l.sections.push_back(section("Section5", SectionKind::PageFooter, 0, true));
+  // The card prints its details section alone.
+  setSections(l, section("Section2", SectionKind::PageHeader, 0, true), std::move(card),
+              section("Section4", SectionKind::ReportFooter, 0, true));
 
   l.formulas = {
       {"TopDog", "{Tevo.E_GYD}+{Tevo.E_GKD}+{Tevo.E_EBD}"},

@@ -69,4 +69,15 @@ inline Section section(std::string name, SectionKind kind, int height, bool supp
   return s;
 }
 
+// The five sections of the TEVO layouts in print order; the report header
+// and the page footer are empty and suppressed in all of them.
+inline void setSections(Layout& l, Section pageHeader, Section details, Section reportFooter) {
+  l.sections.clear();
+  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
+  l.sections.push_back(std::move(pageHeader));
+  l.sections.push_back(std::move(details));
+  l.sections.push_back(std::move(reportFooter));
+  l.sections.push_back(section("Section5", SectionKind::PageFooter, 0, true));
+}
+
 }  // namespace reports::parts

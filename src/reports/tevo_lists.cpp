@@ -142,11 +142,7 @@ Layout build(const ListDesign& d) {
   l.rules.push_back(VerticalRule{right, SectionKind::PageHeader, blockTop,
                                  SectionKind::ReportFooter, kFooterHeight - 20, 10});
 
-  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
-  l.sections.push_back(std::move(header));
-  l.sections.push_back(std::move(details));
-  l.sections.push_back(std::move(footer));
-  l.sections.push_back(section("Section5", SectionKind::PageFooter, 0, true));
+  setSections(l, std::move(header), std::move(details), std::move(footer));
   return l;
 }
 
