@@ -44,8 +44,7 @@ Layout isimListe() {
   Section footer = section("Section4", SectionKind::ReportFooter, kFooterHeight);
   footer.objects.push_back(rule(0, kSecondRule, 20, 15));
 
-  for (int x : {kFirstRule, kSecondRule})
-    l.rules.push_back(VerticalRule{x, SectionKind::PageHeader, 40, SectionKind::ReportFooter, 20, 10});
+  for (int x : {kFirstRule, kSecondRule}) addColumnRule(l, footer, x, 40, kRowHeight, 20);
 
   setSections(l, std::move(header), std::move(details), std::move(footer));
   return l;

@@ -60,6 +60,25 @@ inline ReportObject rule(int x1, int x2, int y, int width = 10) {
   return o;
 }
 
+// A vertical rule at `x` from `y1` down to `y2` inside one section.
+inline ReportObject verticalRule(int x, int y1, int y2, int width = 10) {
+  ReportObject o;
+  o.kind = ObjectKind::Line;
+  o.box = Rect{x, y1, 0, y2 - y1};
+  o.lineWidth = width;
+  return o;
+}
+
+// A rule from `fromY` of the page header down through the details of each
+// page, and on through the report footer to its `footerY`: the part in the
+// footer is a line of the footer itself, since the footer prints once.
+inline void addColumnRule(Layout& l, Section& footer, int x, int fromY, int detailHeight,
+                          int footerY, int width = 10) {
+  l.rules.push_back(VerticalRule{x, SectionKind::PageHeader, fromY, SectionKind::Details,
+                                 detailHeight, width});
+  footer.objects.push_back(verticalRule(x, 0, footerY, width));
+}
+
 inline Section section(std::string name, SectionKind kind, int height, bool suppressed = false) {
   Section s;
   s.name = std::move(name);

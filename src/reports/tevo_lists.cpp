@@ -113,8 +113,7 @@ Layout build(const ListDesign& d) {
 
   int x = kFirstBlock;
   for (const Block& b : d.blocks) {
-    l.rules.push_back(VerticalRule{x - 40, SectionKind::PageHeader, blockTop,
-                                   SectionKind::ReportFooter, kFooterHeight - 20, 10});
+    addColumnRule(l, footer, x - 40, blockTop, kDetailHeight, kFooterHeight - 20);
     if (b.heading)
       header.objects.push_back(
           text(b.heading, {x, blockTop, widthOf(b), 300}, arial(12, true), Align::Center));
@@ -139,8 +138,7 @@ Layout build(const ListDesign& d) {
       }
     }
   }
-  l.rules.push_back(VerticalRule{right, SectionKind::PageHeader, blockTop,
-                                 SectionKind::ReportFooter, kFooterHeight - 20, 10});
+  addColumnRule(l, footer, right, blockTop, kDetailHeight, kFooterHeight - 20);
 
   setSections(l, std::move(header), std::move(details), std::move(footer));
   return l;
