@@ -3,6 +3,7 @@
 // reads one of these rows. Every preview opens its mode's database by file
 // name, opens the exam's results table, sets its index, guards, builds the
 // report from its layout and shows it.
+#include <filesystem>
 #include <functional>
 #include <string>
 

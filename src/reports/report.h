@@ -65,9 +65,9 @@ class Report {
   // only once: the rows a spreadsheet export writes.
   std::vector<PrintedBand> bandsForExport();
 
-  // The printed value of a formula field for detail row `printedRow` (the
-  // position among the selected rows), for checks of the layouts' rules.
-  std::string formulaText(std::string_view formula, std::size_t printedRow);
+  // The value of a formula field for detail row `printedRow` (its position
+  // among the selected rows); Null for an unknown formula.
+  db::Value formulaValue(std::string_view formula, std::size_t printedRow);
 
  private:
   struct Engine;
