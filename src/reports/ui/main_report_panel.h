@@ -4,7 +4,6 @@
 #include <QFrame>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 
 namespace app {
@@ -17,22 +16,28 @@ class PreviewWindows;
 
 class MainReportPanel : public QFrame {
  public:
-  explicit MainReportPanel(QWidget* parent);
+  MainReportPanel(app::Ana& ana, PreviewWindows& previews);
 
-  // The combo shows `choice`, or nothing when it is none of its items.
-  void showSortChoice(const std::string& choice);
+  // The main window's TEVO report command: the combo shows the exam
+  // chooser's preset or the last choice (nothing before any exam), and the
+  // panel comes up in its place.
+  void open();
 
-  QLabel* const label;
-  QComboBox* const sortChoice;  // Combo2
-  QPushButton* const cards;     // Command4 "Kar&ne"
-  QPushButton* const list;      // Command3 "&Liste"
-  QPushButton* const gygkList;  // Command13
-  QPushButton* const ebList;    // Command10
-  QPushButton* const close;     // Command5 "&Kapat"
-  QPushButton* const nameList;  // Command14 "İ&sim Listesi"
+  QComboBox* combo = nullptr;         // Combo2
+  QPushButton* cards = nullptr;       // Command4 "Kar&ne"
+  QPushButton* list = nullptr;        // Command3 "&Liste"
+  QPushButton* subjectList = nullptr;  // Command13
+  QPushButton* sciencesList = nullptr; // Command10
+  QPushButton* close = nullptr;       // Command5 "&Kapat"
+  QPushButton* nameList = nullptr;    // Command14 "İ&sim Listesi"
+
+ private:
+  // A list button: the hourglass where the button has it, the sort order
+  // from the combo, then the preview.
+  void openList(bool hourglass, const char* window);
+
+  app::Ana& ana_;
+  PreviewWindows& previews_;
 };
-
-// Makes Frame3 and fills the main window's TEVO report slot with it.
-void installMainReportPanel(app::Ana& ana, PreviewWindows& previews);
 
 }  // namespace reports_ui

@@ -9,24 +9,27 @@
 #include "app/frame_look.h"
 #include "app/mode_look.h"
 #include "app/twips.h"
-#include "reports/ui/working_frame.h"
 #include "reports/missed_question.h"
+#include "reports/ui/working_frame.h"
 
 namespace reports_ui {
 
 using app::px;
 
-MissedQuestionFrame::MissedQuestionFrame(QWidget* parent)
-    : QGroupBox(QStringLiteral("Belli Bir Soruyu Yapamayan Öğrenciler"), parent),
-      section(new QComboBox(this)),
-      booklet(new QComboBox(this)),
-      question(new QLineEdit(this)),
-      list(new QPushButton(QStringLiteral("Liste"), this)),
-      close(new QPushButton(QStringLiteral("Kapat"), this)) {
+MissedQuestionFrame::MissedQuestionFrame(app::Ana& ana)
+    : QGroupBox(QStringLiteral("Belli Bir Soruyu Yapamayan Öğrenciler"), ana.clientArea()),
+      ana_(ana) {
   setObjectName(QStringLiteral("Frame12"));
   resize(px(4335), px(2895));
   app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
   app::setFrameTextColour(this, app::kFrameCaptionYellow);
+
+  section = new QComboBox(this);
+  section->addItems({QStringLiteral("Sözel"), QStringLiteral("Sayısal")});
+  booklet = new QComboBox(this);
+  booklet->addItems({"A", "B", "C", "D", "E"});
+  question = new QLineEdit(this);
+  question->setMaxLength(3);
 
   const struct {
     const char* caption;
@@ -47,27 +50,23 @@ MissedQuestionFrame::MissedQuestionFrame(QWidget* parent)
     r.control->setGeometry(px(1560), px(top), px(r.width), px(315));
     top += 480;
   }
-  section->addItems({QStringLiteral("Sözel"), QStringLiteral("Sayısal")});
-  booklet->addItems({"A", "B", "C", "D", "E"});
-  question->setMaxLength(3);
 
+  list = new QPushButton(QStringLiteral("Liste"), this);
   list->setObjectName(QStringLiteral("Command35"));
   list->setGeometry(px(480), px(2040), px(1335), px(495));
+  close = new QPushButton(QStringLiteral("Kapat"), this);
   close->setObjectName(QStringLiteral("Command36"));
   close->setGeometry(px(2400), px(2040), px(1335), px(495));
-  hide();
-}
 
-void installMissedQuestionFrame(app::Ana& ana) {
-  auto* frame = new MissedQuestionFrame(ana.clientArea());
-  QObject::connect(frame->list, &QPushButton::clicked, frame, [&ana, frame] {
-    reports::selectMissedQuestion(frame->section->currentText().toStdString(),
-                                  frame->booklet->currentText().toStdString(),
-                                  frame->question->text().toStdString(), ana.state());
+  // The selection takes effect at the next report card; there is nothing to
+  // show now.
+  connect(list, &QPushButton::clicked, this, [this] {
+    reports::selectMissedQuestion(section->currentText().toStdString(),
+                                  booklet->currentText().toStdString(),
+                                  question->text().toStdString(), ana_.state());
   });
-  QObject::connect(frame->close, &QPushButton::clicked, frame, [&ana, frame] {
-    closeWorkingFrame(ana, frame);
-  });
+  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(ana_, this); });
+  hide();
 }
 
 void showMissedQuestionFrame(app::Ana& ana) {

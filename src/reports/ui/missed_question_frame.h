@@ -16,17 +16,18 @@ namespace reports_ui {
 
 class MissedQuestionFrame : public QGroupBox {
  public:
-  explicit MissedQuestionFrame(QWidget* parent);
+  // A hidden child of the main window's client area.
+  explicit MissedQuestionFrame(app::Ana& ana);
 
-  QComboBox* const section;   // Combo8
-  QComboBox* const booklet;   // Combo9
-  QLineEdit* const question;  // Text1(10)
-  QPushButton* const list;    // Command35 "Liste"
-  QPushButton* const close;   // Command36 "Kapat"
+  QComboBox* section = nullptr;   // Combo8
+  QComboBox* booklet = nullptr;   // Combo9
+  QLineEdit* question = nullptr;  // Text1(10)
+  QPushButton* list = nullptr;    // Command35 "Liste"
+  QPushButton* close = nullptr;   // Command36 "Kapat"
+
+ private:
+  app::Ana& ana_;
 };
-
-// Makes the hidden Frame12 of the main window with its two buttons.
-void installMissedQuestionFrame(app::Ana& ana);
 
 // ShowMissedQuestionFrame: in the TEVO mode only, Frame12 in place with
 // "Sözel" and booklet "A" chosen. It locks nothing.
