@@ -1,0 +1,126 @@
+// The TEVO report panel in the main window, and the previews it opens.
+#include "reports/ui/main_report_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "tevo_report_window.h"
+
+namespace {
+
+using reports_ui::MainReportPanel;
+
+class MainReportPanelTest : public ::testing::Test {
+ protected:
+  reports_ui_testing::TevoReportWindow w;
+  MainReportPanel* panel = w.child<MainReportPanel>("Frame3");
+
+  void openPanel() { w.ana.runToolbarKey(QStringLiteral("karne")); }
+  QPushButton* button(const char* name) { return w.child<QPushButton>(name); }
+  void choose(const QString& sort) {
+    auto* combo = w.child<QComboBox>("Combo2");
+    combo->setCurrentIndex(combo->findText(sort));
+    emit combo->activated(combo->currentIndex());
+  }
+};
+
+TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
+  ASSERT_TRUE(panel);
+  openPanel();
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->pos(), QPoint(app::px(60), app::px(840)));
+  EXPECT_EQ(panel->size(), QSize(app::px(7575), app::px(2655)));
+  EXPECT_TRUE(w.ana.menusLocked());
+  EXPECT_EQ(panel->combo->currentText(), QStringLiteral("TEVO Puanı"));
+  QStringList items;
+  for (int i = 0; i < panel->combo->count(); ++i) items << panel->combo->itemText(i);
+  EXPECT_EQ(items, (QStringList{"Adı Soyadı", "TC Kimlik No", "G Yetenek Puanı", "G Kültür Puanı",
+                                "E Bilimleri Puanı", "TEVO Puanı"}));
+  EXPECT_EQ(button("Command13")->text(), QStringLiteral("G &Yetenek ve   G Kültür Listesi"));
+
+  choose(QStringLiteral("G Kültür Puanı"));
+  EXPECT_EQ(w.ana.state().mainSortChoice, "G Kültür Puanı");
+}
+
+TEST_F(MainReportPanelTest, BeforeAnyExamTheComboShowsNothingAndTheIndexStaysUnset) {
+  w.ana.state().mainSortChoice.clear();
+  w.ana.state().mainExamNumber.clear();
+  openPanel();
+  EXPECT_EQ(panel->combo->currentIndex(), -1);
+  button("Command4")->click();
+  EXPECT_EQ(w.ana.state().listSortIndex, "");
+  EXPECT_EQ(w.ana.state().listSortCaption, "");
+  EXPECT_FALSE(w.preview("PreKarne"));
+  ASSERT_EQ(w.window.dialogs.messages.size(), 1u);
+  EXPECT_EQ(w.window.dialogs.messages[0],
+            "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın");
+  EXPECT_TRUE(panel->isVisible());
+}
+
+TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
+  openPanel();
+  const struct {
+    const char *button, *window, *caption;
+  } buttons[] = {{"Command4", "PreKarne", "Karne"},
+                 {"Command3", "PreListe1", "Liste"},
+                 {"Command13", "PreGYGKListe", "Liste"},
+                 {"Command10", "PreEBListe", "Liste"},
+                 {"Command14", "PreIsimListe", "Liste"}};
+  for (const auto& b : buttons) {
+    button(b.button)->click();
+    auto* preview = w.preview(b.window);
+    ASSERT_TRUE(preview) << b.window;
+    EXPECT_EQ(preview->windowTitle(), QString::fromUtf8(b.caption));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << b.window;
+  }
+  EXPECT_TRUE(w.window.dialogs.messages.empty());
+  // The four lists asked for an export; the card did not.
+  EXPECT_EQ(w.prompt.asked, 4);
+}
+
+TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
+  openPanel();
+  button("Command3")->click();
+  auto* first = w.preview("PreListe1");
+  ASSERT_TRUE(first);
+  const auto before = first->report().page(1);
+
+  choose(QStringLiteral("Adı Soyadı"));
+  w.ana.state().mainInstitutionName = "BAŞKA KURUM";
+  button("Command3")->click();
+  EXPECT_EQ(w.preview("PreListe1"), first);
+  EXPECT_EQ(w.prompt.asked, 1);
+  EXPECT_EQ(w.ana.state().listSortIndex, "E_Adi");
+  const auto after = first->report().page(1);
+  ASSERT_EQ(after.bands.size(), before.bands.size());
+  for (std::size_t b = 0; b < after.bands.size(); ++b)
+    for (std::size_t t = 0; t < after.bands[b].texts.size(); ++t)
+      EXPECT_EQ(after.bands[b].texts[t].text, before.bands[b].texts[t].text);
+}
+
+TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
+  openPanel();
+  w.prompt.answer.reset();
+  button("Command3")->click();
+  EXPECT_EQ(w.prompt.asked, 1);
+  auto* preview = w.preview("PreListe1");
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->isVisible());
+  EXPECT_TRUE(w.window.dialogs.messages.empty());
+}
+
+TEST_F(MainReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
+  openPanel();
+  button("Command4")->click();
+  button("Command5")->click();
+  EXPECT_FALSE(w.ana.menusLocked());
+  EXPECT_FALSE(panel->isVisible());
+  // The preview stays open on its own.
+  ASSERT_TRUE(w.preview("PreKarne"));
+  EXPECT_TRUE(w.preview("PreKarne")->isVisible());
+}
+
+}  // namespace
