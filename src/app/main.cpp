@@ -3,10 +3,12 @@
 
 #include "app/ana.h"
 #include "app/path_text.h"
+#include "reports/ui/report_screens.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::Ana ana;
+  reports_ui::installReportScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
   return application.exec();

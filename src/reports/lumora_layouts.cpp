@@ -130,7 +130,7 @@ Section details(const std::vector<Column>& cols) {
   int x = 0;
   for (const Column& c : cols) {
     const bool isText = c.detail == ObjectKind::Field && (std::string(c.field) == "armaster.e_adi");
-    s.objects.push_back(valueObject(c.detail, c.field, {x + 40, 20, c.width - 80, 240}, kRegular, c.decimals,
+    s.objects.push_back(valueObject(c.detail, c.field, {x + 60, 20, c.width - 120, 240}, kRegular, c.decimals,
                                     isText ? Align::Left : Align::Right));
     x += c.width;
   }
@@ -146,7 +146,7 @@ Section averages(const char* name, SectionKind kind, const std::vector<Column>& 
   int x = 0;
   for (const Column& c : cols) {
     if (c.average)
-      s.objects.push_back(valueObject(ObjectKind::Formula, c.average, {x + 40, 80, c.width - 80, 260}, kBold,
+      s.objects.push_back(valueObject(ObjectKind::Formula, c.average, {x + 60, 80, c.width - 120, 260}, kBold,
                                       c.averageDecimals, Align::Right));
     x += c.width;
   }

@@ -28,8 +28,9 @@ OpenedPreview openPreview(const PreviewSpec& spec, const OpeningContext& context
   // The table's name is the exam number exactly as held; the database layer
   // quotes it, whatever characters it holds.
   const std::string tableName = store::resultTableName(spec.examNumber(context.state));
-  std::unique_ptr<db::Table> results = openIndexed(*database, tableName, spec.resultsIndex(context.state));
-  if (!results) return opened;
+  // An unset sort index names no index: the table refuses it.
+  std::unique_ptr<db::Table> results = database->openTable(tableName);
+  if (!results || !results->setIndex(spec.resultsIndex(context.state))) return opened;
 
   std::unique_ptr<db::Table> second;
   if (spec.second.when == SecondSource::When::BeforeGuard) {

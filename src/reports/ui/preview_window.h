@@ -39,6 +39,9 @@ class PreviewWindow : public QWidget {
   void exportReport();
   void printReport();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void renderCurrent();
 
@@ -47,7 +50,8 @@ class PreviewWindow : public QWidget {
   store::ModalDialogs& dialogs_;
   int page_ = 1;
   int zoom_ = 100;
-  QScrollArea* viewer_ = nullptr;  // CRViewer1
+  QWidget* viewerFrame_ = nullptr;  // CRViewer1: the controls and the page
+  QScrollArea* viewer_ = nullptr;
   QLabel* pageView_ = nullptr;
   QLabel* pageLabel_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
