@@ -1,6 +1,7 @@
 #include "reports/ui/main_report_panel.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,7 +26,15 @@ MainReportPanel::MainReportPanel(app::Ana& ana, PreviewWindows& previews)
 
   auto* label = new QLabel(QStringLiteral("Sıralama Şeklini Seçin :"), this);
   app::setFrameTextColour(label, app::kFrameCaptionYellow);
-  label->setGeometry(px(600), px(240), px(1935), px(315));
+  // The designed label fills the room up to the combo; a smaller type keeps
+  // the whole text there where the screen font is wider than the designed one.
+  label->setGeometry(px(600), px(240), px(2640 - 600) - 4, px(315));
+  QFont font = label->font();
+  while (font.pointSizeF() > 6 &&
+         QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  }
+  label->setFont(font);
 
   combo = new QComboBox(this);
   combo->setObjectName(QStringLiteral("Combo2"));

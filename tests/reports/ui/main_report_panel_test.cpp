@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "app/twips.h"
 #include "tevo_report_window.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
   }
   EXPECT_TRUE(w.window.dialogs.messages.empty());
   // The four lists asked for an export; the card did not.
-  EXPECT_EQ(w.prompt.asked, 4);
+  EXPECT_EQ(w.prompt.asked,
+            (std::vector<std::string>{"Liste1", "GYGKListe", "EBListe", "IsimListe"}));
 }
 
 TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
@@ -92,7 +94,7 @@ TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
   w.ana.state().mainInstitutionName = "BAŞKA KURUM";
   button("Command3")->click();
   EXPECT_EQ(w.preview("PreListe1"), first);
-  EXPECT_EQ(w.prompt.asked, 1);
+  EXPECT_EQ(w.prompt.asked.size(), 1u);
   EXPECT_EQ(w.ana.state().listSortIndex, "E_Adi");
   const auto after = first->report().page(1);
   ASSERT_EQ(after.bands.size(), before.bands.size());
@@ -103,9 +105,8 @@ TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
 
 TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
   openPanel();
-  w.prompt.answer.reset();
   button("Command3")->click();
-  EXPECT_EQ(w.prompt.asked, 1);
+  EXPECT_EQ(w.prompt.asked.size(), 1u);
   auto* preview = w.preview("PreListe1");
   ASSERT_TRUE(preview);
   EXPECT_TRUE(preview->isVisible());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/twips.h"
 #include "tevo_report_window.h"
 
 namespace {

@@ -3,30 +3,18 @@
 // prompt answered by script, and an evaluated TEVO exam 7 chosen.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "app/started_window.h"
 #include "db/table.h"
-#include "reports/export_prompt.h"
+#include "support/scripted_export_prompt.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
 #include "store/result_tables.h"
 
 namespace reports_ui_testing {
 
-class ScriptedExportPrompt : public reports::ExportPrompt {
- public:
-  std::optional<reports::ExportChoice> answer;  // nullopt: Cancel
-  int asked = 0;
-  std::optional<reports::ExportChoice> ask(const std::string&) override {
-    ++asked;
-    return answer;
-  }
-};
-
 struct TevoReportWindow {
   app_testing::ProgramFolder program;
-  ScriptedExportPrompt prompt;
+  testing_support::ScriptedExportPrompt prompt;
   app_testing::StartedWindow window{program.folder};
   app::Ana& ana = window.ana;
 
