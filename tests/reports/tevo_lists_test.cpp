@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "printed_texts.h"
+#include "reports/main_list_order.h"
 #include "tevo_results.h"
 
 namespace {
@@ -194,6 +195,32 @@ TEST_F(TevoLists, EveryPreviewRefusesAnExamWithoutResultsOrWithoutTheSortIndex) 
   for (const char* window : windows) EXPECT_FALSE(open(window).report) << window;
   state.listSortIndex = "E_Adi";
   for (const char* window : windows) EXPECT_TRUE(open(window).report) << window;
+}
+
+TEST_F(TevoLists, AnEmptyResultsTableOpensEmptyReports) {
+  ASSERT_TRUE(db->openTable("arv7")->removeAll());
+  for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
+    auto opened = open(window);
+    ASSERT_TRUE(opened.report) << window;
+    ASSERT_EQ(opened.report->pageCount(), 1) << window;
+    EXPECT_TRUE(bandsOf(opened.report->page(1), SectionKind::Details).empty()) << window;
+  }
+}
+
+TEST_F(TevoLists, EachScoreSortListsRankOneFirst) {
+  // Ranks that differ from one section to the next.
+  ASSERT_TRUE(db->openTable("arv7")->removeAll());
+  for (int i = 1; i <= 3; ++i) {
+    addCandidate({{"E_Adi", "ADAY " + std::to_string(i)}, {"E_Grno", std::to_string(i)},
+                  {"der_GYE", i}, {"der_GKU", 4 - i}, {"der_EBI", 1 + i % 3}, {"der_TEV", 1 + (i + 1) % 3}});
+  }
+  for (const char* sort : {"G Yetenek Puanı", "G Kültür Puanı", "E Bilimleri Puanı", "TEVO Puanı"}) {
+    reports::setMainListOrder(sort, state);
+    const auto p = print("PreListe1");
+    ASSERT_EQ(p.rows.size(), 3u) << sort;
+    const std::string rank = "Tevo." + state.listSortIndex;
+    for (std::size_t r = 0; r < 3; ++r) EXPECT_EQ(p.at(r, rank.c_str()), std::to_string(r + 1)) << sort;
+  }
 }
 
 }  // namespace

@@ -45,19 +45,25 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   EXPECT_EQ(w.ana.state().mainSortChoice, "G Kültür Puanı");
 }
 
-TEST_F(MainReportPanelTest, BeforeAnyExamTheComboShowsNothingAndTheIndexStaysUnset) {
+TEST_F(MainReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelStays) {
   w.ana.state().mainSortChoice.clear();
   w.ana.state().mainExamNumber.clear();
   openPanel();
   EXPECT_EQ(panel->combo->currentIndex(), -1);
-  button("Command4")->click();
+  for (const char* name : {"Command4", "Command3", "Command13", "Command10", "Command14"}) {
+    button(name)->click();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
+  }
   EXPECT_EQ(w.ana.state().listSortIndex, "");
   EXPECT_EQ(w.ana.state().listSortCaption, "");
-  EXPECT_FALSE(w.preview("PreKarne"));
-  ASSERT_EQ(w.window.dialogs.messages.size(), 1u);
-  EXPECT_EQ(w.window.dialogs.messages[0],
-            "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın");
+  for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
+    EXPECT_FALSE(w.preview(window)) << window;
+  EXPECT_EQ(w.window.dialogs.messages,
+            std::vector<std::string>(
+                5, "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın"));
+  EXPECT_TRUE(w.prompt.asked.empty());
   EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(w.ana.menusLocked());
 }
 
 TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
