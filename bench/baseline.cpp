@@ -29,7 +29,7 @@ long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
   std::string text;
   scoring::MainSheetLine main;
   scoring::CourseSheetLine course;
-  while (reader.nextLine(text)) {
+  while (reader.nextLine(text, tevo ? scoring::kMainLineWidth : scoring::kCourseLineWidth)) {
     results->addNew();
     results->set(examNumber, exam);
     if (tevo) {

@@ -1,14 +1,12 @@
 // The main window's menu tree and toolbar.
 #include <QAction>
-#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/ana.h"
-#include "app/twips.h"
+#include "app/toolbar_pictures.h"
 
 namespace app {
 
@@ -17,35 +15,33 @@ namespace {
 struct ToolbarButtonDef {
   const char* key;      // nullptr for a separator without a key
   const char* toolTip;  // nullptr for a separator
-  const char* themeIcon;
-  QStyle::StandardPixmap fallbackIcon;
 };
 
 // The 23 buttons, numbered from 1 in this order.
 constexpr ToolbarButtonDef kToolbarButtons[] = {
-    {"Arv", "TEVO", "x-office-document", QStyle::SP_FileDialogDetailedView},
-    {"lum", "Lumora", "x-office-spreadsheet", QStyle::SP_FileDialogListView},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"Degis", "Sınav No Değiştir", "edit-find", QStyle::SP_FileDialogContentsView},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"OptikOku", "Optik Okuyucu", "scanner", QStyle::SP_DriveCDIcon},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"cevap", "Cevap Anahtarı", "document-edit", QStyle::SP_FileDialogInfoView},
-    {"sabit", "Sabit Bilgiler", "document-properties", QStyle::SP_FileIcon},
-    {"kontrol", "Kontrol", "edit-find-replace", QStyle::SP_DialogApplyButton},
-    {"deger", "Değerlendirme", "system-run", QStyle::SP_MediaPlay},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"karne", "Karne ve Listeler", "document-print-preview", QStyle::SP_FileDialogNewFolder},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"duzen", "Dosya Düzenleme", "drive-harddisk", QStyle::SP_DriveHDIcon},
-    {"cikis", "Çıkış", "application-exit", QStyle::SP_DialogCloseButton},
-    {"-", nullptr, nullptr, QStyle::SP_CustomBase},
-    {"fullscr", "Ekranı Kapla", "view-fullscreen", QStyle::SP_TitleBarMaxButton},
-    {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-    {"ipucu", "İpucu", "help-hint", QStyle::SP_MessageBoxInformation},
+    {"Arv", "TEVO"},
+    {"lum", "Lumora"},
+    {nullptr, nullptr},
+    {"Degis", "Sınav No Değiştir"},
+    {nullptr, nullptr},
+    {"OptikOku", "Optik Okuyucu"},
+    {nullptr, nullptr},
+    {"cevap", "Cevap Anahtarı"},
+    {"sabit", "Sabit Bilgiler"},
+    {"kontrol", "Kontrol"},
+    {"deger", "Değerlendirme"},
+    {nullptr, nullptr},
+    {"karne", "Karne ve Listeler"},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {"duzen", "Dosya Düzenleme"},
+    {"cikis", "Çıkış"},
+    {"-", nullptr},
+    {"fullscr", "Ekranı Kapla"},
+    {nullptr, nullptr},
+    {"ipucu", "İpucu"},
 };
 
 constexpr int kWindowSizeButton = 21;
@@ -113,7 +109,7 @@ void Ana::buildToolbar() {
   toolbar_->setObjectName(QStringLiteral("Toolbar1"));
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
-  toolbar_->setIconSize(QSize(28, 28));
+  toolbar_->setIconSize(QSize(kToolbarPictureSize, kToolbarPictureSize));
   toolbar_->setAutoFillBackground(true);
   QPalette face = toolbar_->palette();
   face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -124,9 +120,7 @@ void Ana::buildToolbar() {
     if (def.toolTip == nullptr) {
       button = toolbar_->addSeparator();
     } else {
-      const QIcon icon =
-          QIcon::fromTheme(QString::fromLatin1(def.themeIcon), style()->standardIcon(def.fallbackIcon));
-      button = toolbar_->addAction(icon, QString());
+      button = toolbar_->addAction(toolbarPicture(*toolbarCommand(def.key)), QString());
       button->setToolTip(QString::fromUtf8(def.toolTip));
     }
     if (def.key != nullptr) button->setData(QString::fromLatin1(def.key));

@@ -28,10 +28,8 @@ EvaluationStageFrame::EvaluationStageFrame(QWidget* parent)
   setFrameColour(this, QColor(0x80, 0x80, 0x80));
   setFrameTextColour(this, kFrameCaptionYellow);
 
-  // The longest caption has to fit the frame's width in one line; where there
-  // is no Arial a condensed face does.
-  QFont small;
-  small.setFamilies({QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")});
+  // The longest caption fits the frame's width in one line at Arial's widths.
+  QFont small(QStringLiteral("Arial"));
   small.setPointSizeF(8.25);
   for (int n = 0; n < 4; ++n) {
     options[n] = new QRadioButton(QString::fromUtf8(kStageCaptions[n]), this);

@@ -21,6 +21,9 @@ ExamChooserFrame::ExamChooserFrame(QWidget* parent)
   combo->setEditable(true);
   // The typed text is the candidate; the list is rebuilt at every opening.
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // Qt's inline completion would turn a typed "1" into a listed "12" and
+  // load the wrong exam.
+  combo->setCompleter(nullptr);
   combo->setGeometry(px(840), px(720), px(2175), px(315));
 
   accept->setObjectName(QStringLiteral("Command44"));

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "app/ana.h"
+#include "app/application_setup.h"
 #include "app/path_text.h"
 #include "reports/ui/report_screens.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  app::setUpApplication(application);
   app::Ana ana;
   reports_ui::installReportScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;

@@ -16,6 +16,9 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmIpucu"));
   setWindowTitle(QStringLiteral("İpucu"));
   setModal(true);
+  // A dialog's title bar carries only the close box; this window has all
+  // three buttons and a border the operator can drag.
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   resize(px(9825), px(7125));
 
   text_ = new QPlainTextEdit(this);

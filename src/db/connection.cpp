@@ -127,10 +127,10 @@ std::vector<IndexDef> Connection::indexes(std::string_view table) {
   }
   sqlite3_reset(list);
   for (const std::string& stored : names) {
-    const auto cut = stored.rfind(kIndexNameSeparator);
-    if (cut == std::string::npos) continue;
+    auto name = indexNameOf(stored, storedName);
+    if (!name) continue;
     IndexDef def;
-    def.name = stored.substr(cut + 1);
+    def.name = std::move(*name);
     sqlite3_stmt* info = statement("SELECT name FROM pragma_index_info(?1) ORDER BY seqno");
     if (info == nullptr) return out;
     sqlite3_bind_text(info, 1, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
@@ -173,10 +173,23 @@ Value columnValue(sqlite3_stmt* stmt, int column, FieldType type) {
 }
 
 std::string storedIndexName(std::string_view table, std::string_view index) {
-  std::string name(table);
-  name.push_back(kIndexNameSeparator);
+  std::string name(1, kIndexNameSeparator);
   name.append(index);
+  name.push_back(kIndexNameSeparator);
+  name.append(table);
   return name;
+}
+
+std::optional<std::string> indexNameOf(std::string_view stored, std::string_view table) {
+  if (!stored.empty() && stored.front() == kIndexNameSeparator) {
+    const auto cut = stored.find(kIndexNameSeparator, 1);
+    if (cut != std::string_view::npos && stored.substr(cut + 1) == table) {
+      return std::string(stored.substr(1, cut - 1));
+    }
+  }
+  const auto cut = stored.rfind(kIndexNameSeparator);
+  if (cut == std::string_view::npos) return std::nullopt;
+  return std::string(stored.substr(cut + 1));
 }
 
 std::string declaredType(const FieldDef& field) {

@@ -3,6 +3,7 @@
 // through it so that a closed database leaves them failing instead of dangling.
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,9 +59,17 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& value);
 // Reads a column as a value of the given field type.
 Value columnValue(sqlite3_stmt* stmt, int column, FieldType type);
 
-// The SQLite name of an index: indexes belong to their table, while SQLite
-// names them per database, so the stored name carries the table's name.
+// The SQLite name of an index. Indexes belong to their table, while SQLite
+// names them per database, in one namespace with the tables; so the stored
+// name is the separator, the index's name, the separator and the table's
+// name. An index name holds no separator, which makes the two names
+// readable back whatever the table's name holds (an exam number may hold
+// anything), and no table name starts with the separator.
 std::string storedIndexName(std::string_view table, std::string_view index);
+// The index's own name in the stored name of an index on `table`: in the
+// form above, or in the earlier form (the table's name, the separator, the
+// index's name) that older files hold. Nothing for an index not made by us.
+std::optional<std::string> indexNameOf(std::string_view stored, std::string_view table);
 constexpr char kIndexNameSeparator = '\x1F';
 
 std::string declaredType(const FieldDef& field);

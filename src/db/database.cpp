@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "db/connection.h"
@@ -28,6 +29,16 @@ int turkishCollation(void*, int lengthA, const void* a, int lengthB, const void*
   return text::turkishCompare(
       std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
+std::string createIndexSql(std::string_view table, const IndexDef& index) {
+  std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(table, index.name)) +
+                    " ON " + quoteIdentifier(table) + " (";
+  for (std::size_t i = 0; i < index.fields.size(); ++i) {
+    if (i > 0) sql += ", ";
+    sql += quoteIdentifier(index.fields[i]);
+  }
+  return sql + ")";
 }
 
 }  // namespace
@@ -143,6 +154,11 @@ bool Database::appendTable(const TableDef& def) {
     connection_->setError("table exists: " + def.name);
     return false;
   }
+  if (!def.name.empty() && def.name.front() == kIndexNameSeparator) {
+    connection_->setError("a table name cannot start with the index name separator");
+    return false;
+  }
+  if (!renameEarlierIndexNamed(def.name)) return false;
   std::string sql = "CREATE TABLE " + quoteIdentifier(def.name) + " (";
   for (std::size_t i = 0; i < def.fields.size(); ++i) {
     if (i > 0) sql += ", ";
@@ -161,6 +177,10 @@ bool Database::appendIndex(std::string_view table, const IndexDef& index) {
     connection_->setError("an index needs at least one field");
     return false;
   }
+  if (index.name.find(kIndexNameSeparator) != std::string::npos) {
+    connection_->setError("an index name cannot hold the index name separator");
+    return false;
+  }
   for (const std::string& key : index.fields) {
     bool found = false;
     for (const FieldDef& f : fields) found = found || foldName(f.name) == foldName(key);
@@ -173,15 +193,36 @@ bool Database::appendIndex(std::string_view table, const IndexDef& index) {
     connection_->setError("index exists: " + index.name);
     return false;
   }
-  std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(stored, index.name)) +
-                    " ON " + quoteIdentifier(stored) + " (";
-  for (std::size_t i = 0; i < index.fields.size(); ++i) {
-    if (i > 0) sql += ", ";
-    sql += quoteIdentifier(index.fields[i]);
-  }
-  sql += ")";
   connection_->schemaChanged();
-  return connection_->exec(sql);
+  return connection_->exec(createIndexSql(stored, index));
+}
+
+bool Database::renameEarlierIndexNamed(std::string_view name) {
+  sqlite3_stmt* find = connection_->statement(
+      "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+      "AND name = ?1 COLLATE NOCASE");
+  if (find == nullptr) return false;
+  sqlite3_bind_text(find, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(find) != SQLITE_ROW) {
+    sqlite3_reset(find);
+    return true;
+  }
+  const std::string stored = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
+  const std::string table = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
+  sqlite3_reset(find);
+  std::optional<std::string> indexName = indexNameOf(stored, table);
+  if (!indexName) {
+    connection_->setError("an index holds the name " + std::string(name));
+    return false;
+  }
+  IndexDef def{std::move(*indexName), {}};
+  for (const IndexDef& existing : connection_->indexes(table)) {
+    if (existing.name == def.name) def.fields = existing.fields;
+  }
+  Transaction unit(*this);
+  connection_->schemaChanged();
+  return connection_->exec("DROP INDEX " + quoteIdentifier(stored)) &&
+         connection_->exec(createIndexSql(table, def)) && unit.commit();
 }
 
 bool Database::appendField(std::string_view table, const FieldDef& field) {

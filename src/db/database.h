@@ -89,6 +89,9 @@ class Database {
  private:
   Database() = default;
   bool initialize(const std::filesystem::path& file, int flags, std::string* error);
+  // Files made before index names started with their separator may hold an
+  // index named as a table now wanted; that index takes its current name.
+  bool renameEarlierIndexNamed(std::string_view name);
 
   std::shared_ptr<Connection> connection_;
   std::filesystem::path file_;

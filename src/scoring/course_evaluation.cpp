@@ -65,16 +65,17 @@ class CourseEvaluation {
     db::Table& sheets = *ctx_.open.course.sheets;
     const SheetFields fields(sheets);
     CourseSheetLine line;
-    const bool transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
-      if (!cutCourseSheetLine(text, line)) return;
-      sheets.addNew();
-      sheets.set(fields.name, db::Value(line.name));
-      sheets.set(fields.group, db::Value(line.group));
-      sheets.set(fields.number, db::Value(line.number));
-      sheets.set(fields.booklet, db::Value(line.booklet));
-      sheets.set(fields.answers, db::Value(line.answers));
-      sheets.update();
-    });
+    const bool transferred =
+        transferSheets(ctx_, db, sheets, *file, kCourseLineWidth, [&](std::string_view text) {
+          if (!cutCourseSheetLine(text, line)) return;
+          sheets.addNew();
+          sheets.set(fields.name, db::Value(line.name));
+          sheets.set(fields.group, db::Value(line.group));
+          sheets.set(fields.number, db::Value(line.number));
+          sheets.set(fields.booklet, db::Value(line.booklet));
+          sheets.set(fields.answers, db::Value(line.answers));
+          sheets.update();
+        });
     if (!transferred) return;
 
     console_.setStatus("Değerlendiriliyor....");
@@ -97,6 +98,7 @@ class CourseEvaluation {
     if (!rankCourseResults(db, results, state_.transferCount, console_)) return;
     unit.commit();
     console_.setStatus("Değerlendirme işlemi tamamlandı. ");
+    unknownBooklets_.report(console_, state_.lineBreak);
   }
 
  private:
@@ -160,6 +162,9 @@ class CourseEvaluation {
       results.set(out.net, db::Value(sheetNet));
       if (coefficient_) results.set(out.score, db::Value(sheetNet * *coefficient_));
       results.update();
+      if (keyIndex < 0) {
+        unknownBooklets_.note(sheets.get(in.name).text(), sheets.get(in.number).text());
+      }
     }
     return true;
   }
@@ -169,6 +174,7 @@ class CourseEvaluation {
   store::OperatorConsole& console_;
   std::optional<double> coefficient_;
   std::array<std::u32string, 5> keys_;
+  UnknownBooklets unknownBooklets_;
   // Reused from sheet to sheet.
   std::u32string answers_;
   SectionScore score_;

@@ -94,7 +94,7 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
 }
 
 bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
-                    const std::filesystem::path& file,
+                    const std::filesystem::path& file, std::size_t lineWidth,
                     const std::function<void(std::string_view line)>& addSheet) {
   ctx.console.setBusy(true);
   ctx.console.setStatus("Okunan kağıtlar transfer ediliyor...");
@@ -108,7 +108,7 @@ bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
   sheets.removeAll();
   ctx.state.transferCount = 1;
   std::string line;
-  while (reader.nextLine(line)) {
+  while (reader.nextLine(line, lineWidth)) {
     ++ctx.state.transferCount;
     addSheet(line);
   }
@@ -136,6 +136,32 @@ int bookletKey(std::string_view letter) {
   if (letter.find_first_not_of(' ') == std::string_view::npos) return 0;
   if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'E') return letter[0] - 'A';
   return -1;
+}
+
+void UnknownBooklets::note(std::string_view name, std::string_view number) {
+  ++count_;
+  if (shown_.size() >= kShown) return;
+  const auto trimmed = [](std::string_view t) {
+    const auto first = t.find_first_not_of(' ');
+    return first == std::string_view::npos
+               ? std::string_view()
+               : t.substr(first, t.find_last_not_of(' ') + 1 - first);
+  };
+  const std::string_view shown = trimmed(name);
+  shown_.emplace_back(shown.empty() ? trimmed(number) : shown);
+}
+
+void UnknownBooklets::report(store::OperatorConsole& console,
+                             const std::string& lineBreak) const {
+  if (count_ == 0) return;
+  std::string names;
+  for (const std::string& name : shown_) names += (names.empty() ? "" : ", ") + name;
+  if (static_cast<std::size_t>(count_) > shown_.size()) names += ", ...";
+  console.message(std::to_string(count_) +
+                  " kağıdın kitapçık türü A, B, C, D veya E değil; bu kağıtlar boş cevap "
+                  "anahtarıyla değerlendirildi." +
+                  lineBreak + names + lineBreak +
+                  "Kitapçık türlerini düzeltip tekrar değerlendirin.");
 }
 
 RowProgress::RowProgress(store::OperatorConsole& console, double total)

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scoring/evaluation_context.h"
 #include "db/table.h"
@@ -47,10 +48,11 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
 // Empties `sheets` (ARGECICI) and adds a row for every line of the reader
 // file that `addSheet` takes, in file order, as one unit: when the file
 // cannot be read to its end the table keeps the sheets it had, the message
-// says so and the result is false. transferCount becomes 1 more than the
+// says so and the result is false. `addSheet` gets at most the first
+// `lineWidth` bytes of each line. transferCount becomes 1 more than the
 // lines read.
 bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
-                    const std::filesystem::path& file,
+                    const std::filesystem::path& file, std::size_t lineWidth,
                     const std::function<void(std::string_view line)>& addSheet);
 
 // A sheet's answer field, one code point per question, into `out`, whose
@@ -62,6 +64,24 @@ void answersOf(const db::Value& field, std::u32string& out);
 // back; any other letter gives -1, a key of blanks that cancels every
 // question, and never the key of the sheet before.
 int bookletKey(std::string_view letter);
+
+// The sheets of a run that `bookletKey` gave no key, so that the operator
+// hears of them once at the end of a completed run: a section of right
+// answers scored against blanks would otherwise pass as a score of 0.
+class UnknownBooklets {
+ public:
+  // A sheet scored without a key: its name, or its number when the name is
+  // blank.
+  void note(std::string_view name, std::string_view number);
+  // One message with the count and the first few sheets; nothing when no
+  // sheet was noted.
+  void report(store::OperatorConsole& console, const std::string& lineBreak) const;
+
+ private:
+  static constexpr std::size_t kShown = 5;
+  int count_ = 0;
+  std::vector<std::string> shown_;
+};
 
 // The per-row step of the long walks: lets the window repaint, then counts
 // the row on the progress display.

@@ -1,5 +1,6 @@
 #include "scoring/reader_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/cp1254.h"
@@ -47,6 +48,7 @@ bool ReaderFile::open(const std::filesystem::path& file) {
 #endif
   buffer_.resize(kBufferSize);
   begin_ = end_ = 0;
+  afterCr_ = false;
   atEnd_ = false;
   failed_ = false;
   return file_ != nullptr;
@@ -68,24 +70,31 @@ bool ReaderFile::refill() {
   return end_ > 0;
 }
 
-bool ReaderFile::nextLine(std::string& line) {
+bool ReaderFile::nextLine(std::string& line, std::size_t keep) {
   line.clear();
   bool any = false;
   for (;;) {
     if (begin_ == end_ && !refill()) return any && !failed_;
+    if (afterCr_) {
+      afterCr_ = false;
+      if (buffer_[begin_] == '\n' && ++begin_ == end_) continue;
+    }
     any = true;
     const char* from = buffer_.data() + begin_;
     const std::size_t available = end_ - begin_;
-    const void* lf = std::memchr(from, '\n', available);
-    if (lf == nullptr) {
-      line.append(from, available);
+    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', available));
+    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - from) : available;
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', beforeLf));
+    const char* lineEnd = cr != nullptr ? cr : lf;
+    const std::size_t length =
+        lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - from) : available;
+    if (line.size() < keep) line.append(from, std::min(length, keep - line.size()));
+    if (lineEnd == nullptr) {
       begin_ = end_;
       continue;
     }
-    const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - from);
-    line.append(from, length);
     begin_ += length + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    afterCr_ = cr != nullptr;
     return true;
   }
 }

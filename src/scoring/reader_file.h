@@ -19,10 +19,12 @@ class ReaderFile {
 
   // False when the file cannot be opened for reading.
   bool open(const std::filesystem::path& file);
-  // The next line, without its end (CR LF or a lone LF; the last line may
-  // have none), as the file's bytes; `line` keeps its capacity from call to
-  // call. False at the end of the file and after a read error.
-  bool nextLine(std::string& line);
+  // The next line, without its end (CR LF, a lone LF or a lone CR; the last
+  // line may have none), as the file's bytes, of which only the first `keep`
+  // are kept: the rest is skipped as it is read, so that a line of any
+  // length costs no more memory than its layout. `line` keeps its capacity
+  // from call to call. False at the end of the file and after a read error.
+  bool nextLine(std::string& line, std::size_t keep);
   // A read failed, so the lines given so far are not the whole file.
   bool failed() const { return failed_; }
 
@@ -35,7 +37,13 @@ class ReaderFile {
   std::size_t end_ = 0;
   bool atEnd_ = false;
   bool failed_ = false;
+  // The last line ended in a CR, so an LF right after it belongs to that end.
+  bool afterCr_ = false;
 };
+
+// The columns of a sheet line in each mode; anything past them is ignored.
+inline constexpr std::size_t kMainLineWidth = 272;
+inline constexpr std::size_t kCourseLineWidth = 129;
 
 // One TEVO sheet line cut by its columns: name 1-20, TC identity number
 // 21-31, section 1 answers 32-151, section 2 answers 152-271, booklet 272.

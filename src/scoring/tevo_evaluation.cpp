@@ -41,7 +41,8 @@ struct ResultFields {
       : examNumber(t.fieldIndex("s_no")),
         name(t.fieldIndex("E_Adi")),
         number(t.fieldIndex("E_Grno")),
-        booklet(t.fieldIndex("E_Kit")),
+        booklet1(t.fieldIndex("E_Kit")),
+        booklet2(t.fieldIndex("E_KitFen")),
         gyRight(t.fieldIndex("E_GYD")),
         gyWrong(t.fieldIndex("E_GYY")),
         gkRight(t.fieldIndex("E_GKD")),
@@ -61,7 +62,7 @@ struct ResultFields {
       net[s] = t.fieldIndex(prefix + "N");
     }
   }
-  int examNumber, name, number, booklet;
+  int examNumber, name, number, booklet1, booklet2;
   int gyRight, gyWrong, gkRight, gkWrong, ebRight, ebWrong;
   int gyScore, gkScore, ebScore, weighted, marked1, marked2;
   std::array<int, kSubjects> right{}, wrong{}, net{};
@@ -98,16 +99,17 @@ class MainEvaluation {
     db::Table& sheets = *ctx_.open.main.sheets;
     const SheetFields fields(sheets);
     MainSheetLine line;
-    const bool transferred = transferSheets(ctx_, db, sheets, *file, [&](std::string_view text) {
-      if (!cutMainSheetLine(text, line)) return;
-      sheets.addNew();
-      sheets.set(fields.name, db::Value(line.name));
-      sheets.set(fields.number, db::Value(line.number));
-      sheets.set(fields.booklet, db::Value(line.booklet));
-      sheets.set(fields.section1, db::Value(line.section1));
-      sheets.set(fields.section2, db::Value(line.section2));
-      sheets.update();
-    });
+    const bool transferred =
+        transferSheets(ctx_, db, sheets, *file, kMainLineWidth, [&](std::string_view text) {
+          if (!cutMainSheetLine(text, line)) return;
+          sheets.addNew();
+          sheets.set(fields.name, db::Value(line.name));
+          sheets.set(fields.number, db::Value(line.number));
+          sheets.set(fields.booklet, db::Value(line.booklet));
+          sheets.set(fields.section1, db::Value(line.section1));
+          sheets.set(fields.section2, db::Value(line.section2));
+          sheets.update();
+        });
     if (!transferred) return;
 
     console_.setStatus("Değerlendiriliyor....");
@@ -135,6 +137,7 @@ class MainEvaluation {
       return;
     }
     unit.commit();
+    unknownBooklets_.report(console_, state_.lineBreak);
   }
 
  private:
@@ -169,7 +172,7 @@ class MainEvaluation {
     std::unique_ptr<db::Table> table;
     if (mode.db) {
       const std::string name = store::resultTableName(state_.mainExamNumber);
-      store::ensureBookletField(*mode.db, name);
+      store::ensureResultBookletFields(*mode.db, name);
       if (mode.db->hasTable(name)) {
         store::ensureNumaraIndex(*mode.db, name);
       } else {
@@ -308,10 +311,11 @@ class MainEvaluation {
                     : 0.4 * ebNet + 0.3 * results.get(out.gkScore).number() +
                           0.3 * results.get(out.gyScore).number();
     set(out.weighted, db::Value(weighted));
-    // The booklet of the sheet scored last; a second stage overwrites the
-    // first stage's letter with its own.
-    set(out.booklet, db::Value(booklet));
+    // A candidate's two sheets may carry different booklets: each section
+    // keeps the one it was scored with.
+    set(second ? out.booklet2 : out.booklet1, db::Value(booklet));
     results.update();
+    if (keyIndex < 0) unknownBooklets_.note(sheets.get(in.name).text(), candidate);
     return Outcome::Stored;
   }
 
@@ -321,6 +325,7 @@ class MainEvaluation {
   const int stage_;
   std::optional<SubjectRanges> ranges1_, ranges2_;
   std::array<BookletKeys, 5> keys_;
+  UnknownBooklets unknownBooklets_;
   // Reused from sheet to sheet.
   std::u32string answers_;
   SectionScore score_;

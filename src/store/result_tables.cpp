@@ -20,6 +20,7 @@ db::TableDef mainResultTableDef(std::string_view name) {
   }
   for (const char* f : {"E_ASP", "der_GYE", "der_GKU", "der_EBI", "der_TEV"}) def.single(f);
   def.text("E_CEVFEN", 120).text("E_CEVSOS", 120).single("tt").text("E_Kit", 1);
+  def.text("E_KitFen", 1);
   for (const char* f : {"E_Adi", "E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
                         "der_GKU", "der_EBI", "der_TEV"}) {
     def.index(f, {f});
@@ -85,6 +86,11 @@ bool createStudentTable(db::Database& courseDb) {
 
 void ensureBookletField(db::Database& mainDb, std::string_view table) {
   mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
+}
+
+void ensureResultBookletFields(db::Database& mainDb, std::string_view table) {
+  ensureBookletField(mainDb, table);
+  mainDb.appendField(table, db::FieldDef{"E_KitFen", db::FieldType::Text, 1});
 }
 
 void ensureNumaraIndex(db::Database& mainDb, std::string_view table) {

@@ -14,7 +14,9 @@ namespace store {
 // the operator typed it.
 std::string resultTableName(std::string_view examNumber);
 
-db::TableDef mainResultTableDef(std::string_view name);    // TEVO: 61 fields, 10 indexes
+// TEVO: 62 fields, 10 indexes. E_Kit holds the booklet of the sheet that
+// section 1 was scored from, E_KitFen that of section 2.
+db::TableDef mainResultTableDef(std::string_view name);
 db::TableDef courseResultTableDef(std::string_view name);  // Lumora: 53 fields, 5 indexes
 db::TableDef studentTableDef();                            // Ogrenci
 
@@ -29,6 +31,8 @@ bool createStudentTable(db::Database& courseDb);
 // Upgrades, silent by design: a missing table or one that already has the
 // field or index is left as it is.
 void ensureBookletField(db::Database& mainDb, std::string_view table);
+// E_Kit, then E_KitFen, each appended when the results table lacks it.
+void ensureResultBookletFields(db::Database& mainDb, std::string_view table);
 void ensureNumaraIndex(db::Database& mainDb, std::string_view table);
 
 }  // namespace store

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,43 @@ TEST(QtModalDialogs, InputBoxGivesTheTypedTextOrNothingOnCancel) {
     static_cast<QDialog*>(modal)->reject();
   });
   EXPECT_EQ(dialogs.input("Dosya Adını Giriniz"), std::nullopt);
+}
+
+QStringList buttonTexts(const QList<QAbstractButton*>& buttons) {
+  QStringList texts;
+  for (const QAbstractButton* b : buttons) texts << b->text();
+  texts.sort();
+  return texts;
+}
+
+// "&" marks the letter that Alt presses.
+TEST(QtModalDialogs, StandardButtonsReadInTurkish) {
+  QWidget owner;
+  app::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  QStringList seen;
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    seen = buttonTexts(box->buttons());
+  });
+  dialogs.message("Soru", store::Buttons::YesNoCancel, store::Icon::Question);
+  EXPECT_EQ(seen, (QStringList{"&Evet", "&Hayır", "İptal"}));
+
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    seen = buttonTexts(box->buttons());
+  });
+  dialogs.message("Soru", store::Buttons::OkCancel, store::Icon::Question);
+  EXPECT_EQ(seen, (QStringList{"Tamam", "İptal"}));
+
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    ASSERT_NE(modal, nullptr);
+    seen = buttonTexts(modal->findChild<QDialogButtonBox*>()->buttons());
+  });
+  dialogs.input("Dosya Adını Giriniz");
+  EXPECT_EQ(seen, (QStringList{"Tamam", "İptal"}));
 }
 
 TEST(WindowConsole, ForwardsQuestionsAndDrivesTheWindow) {

@@ -2,6 +2,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -120,6 +123,50 @@ TEST(MainWindow, ToolbarHasItsTwentyThreeButtonsAndStatusLine) {
   EXPECT_TRUE(sta->text().isEmpty());
 }
 
+// Each button's picture is its own: no two keyed buttons look alike, even
+// seen as a blur of their colours, and none is blank.
+TEST(MainWindow, ToolbarPicturesAreDistinct) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  const QSize size = w.child<QToolBar>("Toolbar1")->iconSize();
+  std::vector<std::pair<int, QImage>> blurs;
+  for (int n = 1; n <= 23; ++n) {
+    QAction* b = w.ana.toolbarButton(n);
+    if (b->isSeparator()) continue;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    b->icon().paint(&painter, picture.rect());
+    painter.end();
+    int drawn = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, size.width() * size.height() / 4) << "button " << n;
+    blurs.emplace_back(n, picture.scaled(7, 7, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
+  ASSERT_EQ(blurs.size(), 13u);
+  const auto distance = [](const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+        sum += std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v)) +
+               std::abs(qBlue(u) - qBlue(v)) + std::abs(qAlpha(u) - qAlpha(v));
+      }
+    }
+    return sum / (a.width() * a.height() * 4 * 255.0);
+  };
+  // 0 for equal pictures, 1 for opposites; two alike but for a detail stay
+  // below 0.1.
+  for (size_t i = 0; i < blurs.size(); ++i) {
+    for (size_t j = i + 1; j < blurs.size(); ++j) {
+      EXPECT_GT(distance(blurs[i].second, blurs[j].second), 0.1)
+          << "buttons " << blurs[i].first << " and " << blurs[j].first;
+    }
+  }
+}
+
 TEST(MainWindow, FramesStandWhereTheyWereDrawn) {
   ProgramFolder p;
   StartedWindow w(p.folder);
@@ -132,6 +179,32 @@ TEST(MainWindow, FramesStandWhereTheyWereDrawn) {
   EXPECT_EQ(w.child<QWidget>("Combo12")->geometry(), QRect(56, 48, 145, 21));
   EXPECT_EQ(w.child<QWidget>("Frame5")->geometry(), QRect(8, 376, 121, 113));
   EXPECT_EQ(w.ana.pos(), QPoint(0, 0));
+}
+
+// The texts keep their designed widths because the fonts they were drawn
+// in, or metric twins of them, are the ones that show.
+TEST(MainWindow, TextsShowInTheirDesignedFontsOrTheirMetricTwins) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  const struct {
+    const char* widget;
+    QStringList families;
+  } cases[] = {
+      {"staLabel", {"Arial", "Liberation Sans"}},
+      {"Option1_3", {"Arial", "Liberation Sans"}},
+      {"List1", {"Courier New", "Liberation Mono"}},
+      {"List2", {"Courier New", "Liberation Mono"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widget);
+    const QString shown = w.child<QWidget>(c.widget)->fontInfo().family();
+    EXPECT_TRUE(c.families.contains(shown)) << shown.toStdString();
+  }
+  // The longest stage caption stands on one line within the frame.
+  for (const char* option : {"Option1_2", "Option1_3"}) {
+    auto* caption = w.child<QWidget>(option);
+    EXPECT_LE(caption->sizeHint().width(), caption->width()) << option;
+  }
 }
 
 TEST(MainWindow, CaptionAndColourFollowTheModeAndItsExam) {
@@ -182,6 +255,50 @@ TEST(MainWindow, ChooserKeepsTheTextAsTypedAndRefusesOutOfRange) {
   app_testing::keyClick(w.child<QComboBox>("Combo12"), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no:  7a"));
   EXPECT_FALSE(w.child<QGroupBox>("Frame13")->isVisible());
+}
+
+TEST(MainWindow, ChooserTakesATypedPrefixOfAListedNumberAsTyped) {
+  ProgramFolder p;
+  addExam(p.folder / "sinav.mdb", "12", "01.02.2009");
+  StartedWindow w(p.folder);
+  auto* combo = w.child<QComboBox>("Combo12");
+  ASSERT_EQ(comboItems(w), QStringList{"12"});
+  // The completion works on the box that holds the keyboard focus.
+  w.ana.activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil([&] { return combo->lineEdit()->hasFocus(); }));
+  app_testing::typeText(combo, QStringLiteral("1"));
+  EXPECT_EQ(combo->currentText(), QStringLiteral("1"));
+  app_testing::keyClick(combo, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "1");
+  EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no: 1"));
+}
+
+TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereTheDefault) {
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  auto* chooser = w.child<QGroupBox>("Frame13");
+  auto* cancel = w.child<QPushButton>("Command45");
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  cancel->setFocus();
+  app_testing::keyClick(cancel, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_TRUE(w.ana.state().ilkgecis);
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
+
+  // The keypad's Enter too, and on the window itself Enter goes to Tamam.
+  w.child<QAction>("sinavdegis")->trigger();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  cancel->setFocus();
+  app_testing::keyClick(cancel, Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
+
+  w.child<QAction>("sinavdegis")->trigger();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
+  w.ana.setFocus();
+  app_testing::keyClick(&w.ana, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(chooser->isVisible());
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "5");
 }
 
 TEST(MainWindow, LockedMenusRefuseTheCloseBox) {

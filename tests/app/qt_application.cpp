@@ -1,7 +1,9 @@
-// One QApplication for every test of the windows.
+// One QApplication for every test of the windows, set up as the program's.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "app/application_setup.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ class QtApplication : public ::testing::Environment {
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     application_ = new QApplication(argc, argv);
+    app::setUpApplication(*application_);
   }
   void TearDown() override { delete application_; }
 

@@ -1,11 +1,13 @@
-// A picture of the main window for a person to look at: menus, toolbar,
-// status line and the exam chooser as the program first shows them.
+// Pictures of the windows for a person to look at: the main window with its
+// menus, toolbar, status line and exam chooser as the program first shows
+// them, and the tips window.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QMenuBar>
 #include <QPixmap>
 
+#include "app/tips_window.h"
 #include "started_window.h"
 
 namespace {
@@ -25,6 +27,16 @@ TEST(Screenshot, MainWindowAtFirstStart) {
   EXPECT_EQ(picture.size(), w.ana.size());
   ASSERT_TRUE(picture.save(file, "PNG"));
   std::cout << "main window picture: " << file.toStdString() << std::endl;
+}
+
+TEST(Screenshot, TipsWindow) {
+  const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("app_tips_window.png");
+  QWidget owner;
+  app::TipsWindow tips(&owner);
+  tips.show();
+  const QPixmap picture = tips.grab();
+  ASSERT_TRUE(picture.save(file, "PNG"));
+  std::cout << "tips window picture: " << file.toStdString() << std::endl;
 }
 
 }  // namespace

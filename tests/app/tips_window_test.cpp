@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "app/tips_text.h"
 #include "app/tips_window.h"
@@ -66,13 +67,44 @@ TEST(TipsWindow, IsLockedHoldsTheFocusAndOnlyTamamCloses) {
     EXPECT_EQ(tips->okButton()->text(), QStringLiteral("&Tamam"));
 
     EXPECT_EQ(tips->okButton()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
-    tips->okButton()->click();
+    // Tamam is no default button, but Enter on it when it has the focus
+    // presses it.
+    tips->okButton()->setFocus();
+    app_testing::keyClick(tips->okButton(), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(tips->isVisible());
     checked = true;
   });
   w.child<QAction>("ipucu")->trigger();
   EXPECT_TRUE(checked);
   EXPECT_EQ(w.ended, 0);
+}
+
+// The whole text shows at once in the designed box, so the box needs no
+// scroll bar and no line is cut at its bottom.
+TEST(TipsWindow, WholeTextFitsItsBoxInItsDesignedFont) {
+  QWidget owner;
+  app::TipsWindow tips(&owner);
+  tips.show();
+  QPlainTextEdit* text = tips.text();
+  EXPECT_TRUE(QStringList({"Arial", "Liberation Sans"}).contains(text->fontInfo().family()))
+      << text->fontInfo().family().toStdString();
+  EXPECT_EQ(text->size(), QSize(625, 417));
+  EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+  QTextCursor start(text->document());
+  EXPECT_GE(text->cursorRect(start).top(), 0);
+  QTextCursor end(text->document());
+  end.movePosition(QTextCursor::End);
+  EXPECT_LE(text->cursorRect(end).bottom(), text->viewport()->height());
+}
+
+TEST(TipsWindow, HasTheTitleBarButtonsAndAResizableBorder) {
+  QWidget owner;
+  app::TipsWindow tips(&owner);
+  const Qt::WindowFlags flags = tips.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_NE(tips.minimumSize(), tips.maximumSize());
 }
 
 }  // namespace

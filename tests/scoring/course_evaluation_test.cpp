@@ -230,6 +230,21 @@ TEST_F(CourseEvaluationTest, LinesAreCutByColumnWhateverTheirLength) {
   EXPECT_EQ(state.transferCount, 6);
 }
 
+TEST_F(CourseEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 100)}});
+  writeReader("sheets", {courseLine("AYŞE", "001", "1", "A", "AAA"),
+                         courseLine("FATMA", "001", "2", "F", "AAA"),
+                         courseLine("", "002", "3", "a", "AAA")});
+  run();
+  EXPECT_EQ(console.messages,
+            Texts{"2 kağıdın kitapçık türü A, B, C, D veya E değil; bu kağıtlar boş cevap "
+                  "anahtarıyla değerlendirildi.\rFATMA, 3\rKitapçık türlerini düzeltip tekrar "
+                  "değerlendirin."});
+  EXPECT_EQ(results("E_SD"), (Texts{"3", "0", "0"}));
+  EXPECT_EQ(console.lastStatus(), "Değerlendirme işlemi tamamlandı. ");
+}
+
 TEST_F(CourseEvaluationTest, AFileThatCannotBeReadChangesNothing) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});

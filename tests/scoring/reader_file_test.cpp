@@ -13,18 +13,19 @@ namespace {
 using scoring::ReaderFile;
 using Texts = std::vector<std::string>;
 
-Texts linesOf(const testing_support::TempFolder& folder, const std::string& bytes) {
+Texts linesOf(const testing_support::TempFolder& folder, const std::string& bytes,
+              std::size_t keep = std::string::npos) {
   folder.writeFile("r.dat", bytes);
   ReaderFile reader;
   EXPECT_TRUE(reader.open(folder / "r.dat"));
   Texts lines;
   std::string line;
-  while (reader.nextLine(line)) lines.push_back(line);
+  while (reader.nextLine(line, keep)) lines.push_back(line);
   EXPECT_FALSE(reader.failed());
   return lines;
 }
 
-TEST(ReaderFile, LinesEndAtCrLfOrALoneLf) {
+TEST(ReaderFile, LinesEndAtCrLfALoneLfOrALoneCr) {
   testing_support::TempFolder folder;
   const struct {
     const char* name;
@@ -36,7 +37,11 @@ TEST(ReaderFile, LinesEndAtCrLfOrALoneLf) {
       {"lone LF", "a\nb\n", {"a", "b"}},
       {"last line without its end", "a\r\nb", {"a", "b"}},
       {"empty lines", "\r\n\na\r\n\r\n", {"", "", "a", ""}},
-      {"a CR inside a line stays", "a\rb\r\nc\r", {"a\rb", "c\r"}},
+      {"lone CR", "a\rb\rc\r", {"a", "b", "c"}},
+      {"lone CR, the last line without its end", "a\rb", {"a", "b"}},
+      {"CR then CR LF", "a\r\r\nb", {"a", "", "b"}},
+      {"LF CR is two ends", "a\n\rb", {"a", "", "b"}},
+      {"a lone CR alone", "\r", {""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,6 +55,30 @@ TEST(ReaderFile, LinesLongerThanTheBufferAndEndsSplitAcrossIt) {
   const std::string first(65535, 'x');
   const std::string second(200000, 'y');
   EXPECT_EQ(linesOf(folder, first + "\r\n" + second + "\r\nz"), (Texts{first, second, "z"}));
+  // The same with lone CRs: the LF that may follow is only known after the
+  // next read.
+  EXPECT_EQ(linesOf(folder, first + "\r" + second + "\rz"), (Texts{first, second, "z"}));
+  EXPECT_EQ(linesOf(folder, first + "\r\n\n"), (Texts{first, ""}));
+}
+
+TEST(ReaderFile, OnlyTheLayoutOfALineIsKeptWhateverItsLength) {
+  testing_support::TempFolder folder;
+  const std::string layout(272, 'a');
+  EXPECT_EQ(linesOf(folder, layout + "b\r\nshort\r\n" + layout + "\r\n", 272),
+            (Texts{layout, "short", layout}));
+
+  // A line of 64 MiB, many reads long, and one that follows it.
+  folder.writeFile("long.dat", std::string(64 << 20, 'x') + "\r\nnext");
+  ReaderFile reader;
+  ASSERT_TRUE(reader.open(folder / "long.dat"));
+  std::string line;
+  ASSERT_TRUE(reader.nextLine(line, 272));
+  EXPECT_EQ(line, std::string(272, 'x'));
+  EXPECT_LT(line.capacity(), 4096u) << "the rest of the line was never held";
+  ASSERT_TRUE(reader.nextLine(line, 272));
+  EXPECT_EQ(line, "next");
+  EXPECT_FALSE(reader.nextLine(line, 272));
+  EXPECT_FALSE(reader.failed());
 }
 
 TEST(ReaderFile, AMissingFileDoesNotOpenAndADirectoryFailsToRead) {
@@ -57,12 +86,12 @@ TEST(ReaderFile, AMissingFileDoesNotOpenAndADirectoryFailsToRead) {
   ReaderFile reader;
   EXPECT_FALSE(reader.open(folder / "missing.dat"));
   std::string line;
-  EXPECT_FALSE(reader.nextLine(line));
+  EXPECT_FALSE(reader.nextLine(line, std::string::npos));
 
   std::filesystem::create_directory(folder / "dir.dat");
   ReaderFile directory;
   if (directory.open(folder / "dir.dat")) {
-    EXPECT_FALSE(directory.nextLine(line));
+    EXPECT_FALSE(directory.nextLine(line, 10));
     EXPECT_TRUE(directory.failed());
   }
 }

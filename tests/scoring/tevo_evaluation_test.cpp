@@ -139,7 +139,7 @@ TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) 
 
   EXPECT_TRUE(console.messages.empty());
   ASSERT_TRUE(db().hasTable("arv7"));
-  EXPECT_EQ(db().fields("arv7").size(), 61u);
+  EXPECT_EQ(db().fields("arv7").size(), 62u);
   EXPECT_EQ(db().indexes("arv7").size(), 10u);
   // ARGECICI holds the sheets in file order, trailing blanks kept.
   EXPECT_EQ(sheets("E_Adi"), (Texts{padText("ŞÜKRÜ ÇAĞLAYAN", 20), padText("İLKNUR GÖZ", 20)}));
@@ -164,8 +164,10 @@ TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) 
   EXPECT_EQ(results("E_CEVSOS"), (Texts{" ", " "}));
   EXPECT_EQ(results("E_CEVFEN"),
             (Texts{rep('A', 60) + rep(' ', 60), "BBBBBBBBcccc" + rep(' ', 108)}));
-  EXPECT_EQ(results("E_Kit"), (Texts{"A", "B"}));
-  for (const char* untouched : {"E_TVPUAN", "der_TEV", "der_GYE", "E_GYN", "E_EBN", "tt"}) {
+  // The booklet goes with the section it was scored with.
+  EXPECT_EQ(results("E_KitFen"), (Texts{"A", "B"}));
+  for (const char* untouched :
+       {"E_TVPUAN", "der_TEV", "der_GYE", "E_GYN", "E_EBN", "tt", "E_Kit"}) {
     EXPECT_EQ(results(untouched), (Texts{"<null>", "<null>"})) << untouched;
   }
 
@@ -228,7 +230,8 @@ TEST_F(TevoEvaluationTest, SecondStageCompletesTheRowOfTheFirstStage) {
   EXPECT_EQ(results("E_Adi"), Texts{padText("ALİ VELİ", 20)});
   EXPECT_EQ(results("E_CEVFEN"), Texts{rep('A', 50) + rep(' ', 70)});
   EXPECT_EQ(results("E_CEVSOS"), Texts{rep('A', 30) + rep(' ', 30) + rep('A', 40) + rep(' ', 20)});
-  EXPECT_EQ(results("E_Kit"), Texts{"C"}) << "the booklet of the sheet scored last";
+  EXPECT_EQ(results("E_Kit"), Texts{"C"});
+  EXPECT_EQ(results("E_KitFen"), Texts{"B"}) << "each section keeps its own booklet";
   // A single candidate below the top score.
   EXPECT_EQ(results("E_TVPUAN"), Texts{"70"});
   for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
@@ -237,6 +240,110 @@ TEST_F(TevoEvaluationTest, SecondStageCompletesTheRowOfTheFirstStage) {
   EXPECT_EQ(console.statuses.back(), "Tamamlandı.");
   EXPECT_NE(std::find(console.statuses.begin(), console.statuses.end(), "Sıralama yapılıyor..."),
             console.statuses.end());
+}
+
+TEST_F(TevoEvaluationTest, StageThreeCompletesTheRowOfStageOne) {
+  addConstants({{"dy", 4}});
+  addKeys({{"sozel_d", rep('A', 120)}, {"sayisal_e", rep('B', 120)}});
+  // Genel Yetenek 40 right and 4 wrong, Genel Kültür 20 right.
+  writeReader("first", {mainLine("AYŞE", "22222222222", rep('A', 40) + rep('B', 4) +
+                                                             rep(' ', 16) + rep('A', 20),
+                                 rep('B', 120), "D")});
+  writeReader("second", {mainLine("AYŞE", "22222222222", rep('A', 120),
+                                  rep('B', 30) + rep('C', 8), "E")});
+  run(1, "first");
+  EXPECT_EQ(results("E_CEVFEN"), Texts{" "});
+  EXPECT_EQ(results("E_EBD"), Texts{"0"});
+  EXPECT_EQ(results("E_ASP"), Texts{"17.7"});  // 0.3 × 39 + 0.3 × 20
+  run(3, "second");
+  EXPECT_TRUE(console.messages.empty());
+  // The first section stays as stage 1 stored it.
+  EXPECT_EQ(results("E_GYD"), Texts{"40"});
+  EXPECT_EQ(results("E_GYY"), Texts{"4"});
+  EXPECT_EQ(results("E_GYPUAN"), Texts{"39"});
+  EXPECT_EQ(results("E_GKPUAN"), Texts{"20"});
+  EXPECT_EQ(results("E_CEVSOS"),
+            Texts{rep('A', 40) + rep('b', 4) + rep(' ', 16) + rep('A', 20) + rep(' ', 40)});
+  // The second section is this sheet's, its subjects included.
+  EXPECT_EQ(results("E_EBD"), Texts{"30"});
+  EXPECT_EQ(results("E_EBY"), Texts{"8"});
+  EXPECT_EQ(results("E_EBPUAN"), Texts{"28"});
+  EXPECT_EQ(results("E_GELD"), Texts{"12"});
+  EXPECT_EQ(results("E_OGRD"), Texts{"18"});
+  EXPECT_EQ(results("E_OGRY"), Texts{"8"});
+  EXPECT_EQ(results("E_OGRN"), Texts{"16"});
+  EXPECT_EQ(results("E_CEVFEN"), Texts{rep('B', 30) + rep('c', 8) + rep(' ', 82)});
+  EXPECT_EQ(results("E_ASP"), Texts{"28.9"});  // 0.4 × 28 + 0.3 × 20 + 0.3 × 39
+  EXPECT_EQ(results("E_Kit"), Texts{"D"});
+  EXPECT_EQ(results("E_KitFen"), Texts{"E"});
+  EXPECT_EQ(results("E_TVPUAN"), Texts{"70"});
+  EXPECT_EQ(results("der_TEV"), Texts{"1"});
+}
+
+TEST_F(TevoEvaluationTest, AResultsTableFromBeforeTheSecondBookletGainsItsField) {
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_b", rep('A', 120)}});
+  db::TableDef older = store::mainResultTableDef("arv7");
+  older.fields.pop_back();
+  ASSERT_TRUE(store::createTableWithIndexes(db(), older));
+  add(*db().openTable("arv7"),
+      {{"s_no", "7"}, {"E_Grno", padText("1", 11)}, {"E_EBPUAN", 10}, {"E_Kit", "B"}});
+  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 10), "", "A")});
+  run(2);
+  EXPECT_TRUE(console.messages.empty());
+  ASSERT_EQ(db().fields("arv7").size(), 62u);
+  EXPECT_EQ(db().fields("arv7").back().name, "E_KitFen");
+  EXPECT_EQ(results("E_Kit"), Texts{"A"});
+  EXPECT_EQ(results("E_KitFen"), Texts{"<null>"}) << "stage 0 ran before the field existed";
+  EXPECT_EQ(results("E_ASP"), Texts{"7"});
+}
+
+TEST_F(TevoEvaluationTest, SameIdentityNumberTwiceInAStage) {
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 120)}, {"sozel_b", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
+  writeReader("first", {mainLine("İKİZ 1", "11111111111", "", rep('A', 10)),
+                        mainLine("TEK", "22222222222", "", rep('A', 20)),
+                        mainLine("İKİZ 2", "11111111111", "", rep('A', 30))});
+  writeReader("second", {mainLine("İLK", "11111111111", rep('A', 5), "", "A"),
+                         mainLine("SONRAKİ", "11111111111", rep('A', 7), "", "B"),
+                         mainLine("TEK", "22222222222", rep('A', 9), "")});
+  run(0, "first");
+  run(2, "second");
+  EXPECT_EQ(console.prompts.size(), 2u) << "every number was found";
+  // Both sheets go to the first of the two rows in Numara order, the later
+  // one's values remaining; the other row keeps its stage-0 values.
+  EXPECT_EQ(results("E_Adi"), (Texts{padText("SONRAKİ", 20), padText("TEK", 20),
+                                     padText("İKİZ 2", 20)}));
+  EXPECT_EQ(results("E_GYD"), (Texts{"7", "9", "0"}));
+  EXPECT_EQ(results("E_Kit"), (Texts{"B", "A", "<null>"}));
+  EXPECT_EQ(results("E_CEVSOS"),
+            (Texts{rep('A', 7) + rep(' ', 113), rep('A', 9) + rep(' ', 111), " "}));
+  EXPECT_EQ(results("E_EBD"), (Texts{"10", "20", "30"}));
+  EXPECT_EQ(results("E_ASP"), (Texts{"6.1", "10.7", "12"}));
+  EXPECT_EQ(results("der_TEV"), (Texts{"3", "2", "1"}));
+}
+
+TEST_F(TevoEvaluationTest, NetsAreStoredAsFourByteReals) {
+  addConstants({{"dy", 3}});
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  // Gelişim 10 right and 1 wrong: 10 - 1/3.
+  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10) + "B")});
+  run(0);
+  EXPECT_EQ(results("E_GELN"), Texts{"9.666667"});
+  EXPECT_EQ(results("E_EBPUAN"), Texts{"9.666667"});
+  EXPECT_EQ(results("E_ASP"), Texts{"3.866667"});
+  // What the file holds is the 4-byte real, not the double it came from.
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db().connection().handle(),
+                               "SELECT E_GELN, E_EBPUAN, E_ASP FROM arv7", -1, &stmt, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  const auto asSingle = [](double x) { return static_cast<double>(static_cast<float>(x)); };
+  EXPECT_EQ(sqlite3_column_double(stmt, 0), asSingle(10 - 1.0 / 3));
+  EXPECT_EQ(sqlite3_column_double(stmt, 1), asSingle(10 - 1.0 / 3));
+  EXPECT_EQ(sqlite3_column_double(stmt, 2), asSingle(0.4 * (10 - 1.0 / 3)));
+  EXPECT_NE(sqlite3_column_double(stmt, 0), 10 - 1.0 / 3);
+  sqlite3_finalize(stmt);
 }
 
 TEST_F(TevoEvaluationTest, StandardScoresAndRanksOverTheWholeExam) {
@@ -333,7 +440,7 @@ TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
                          noBooklet, mainLine("BLANK", "4", "", answers, " "),
                          mainLine("b", "5", "", answers, "b"), mainLine("5", "6", "", answers, "5")});
   run(0);
-  EXPECT_EQ(results("E_Kit"), (Texts{"B", "z", "", " ", "b", "5"}));
+  EXPECT_EQ(results("E_KitFen"), (Texts{"B", "z", "", " ", "b", "5"}));
   // A blank or missing letter is booklet A; any other letter cancels every
   // question instead of reusing the key of the sheet before.
   EXPECT_EQ(results("E_EBD"), (Texts{"10", "0", "0", "0", "0", "0"}));
@@ -341,6 +448,10 @@ TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
   EXPECT_EQ(results("E_CEVFEN")[0].substr(0, 11), "BBBBBBBBBB ");
   EXPECT_EQ(results("E_CEVFEN")[1].substr(0, 11), "bbbbbbbbbb ");
   EXPECT_EQ(results("E_CEVFEN")[2].substr(0, 11), "bbbbbbbbbb ");
+  EXPECT_EQ(console.messages,
+            Texts{"3 kağıdın kitapçık türü A, B, C, D veya E değil; bu kağıtlar boş cevap "
+                  "anahtarıyla değerlendirildi.\rz, b, 5\rKitapçık türlerini düzeltip tekrar "
+                  "değerlendirin."});
 }
 
 TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
@@ -360,6 +471,50 @@ TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
   EXPECT_EQ(results("E_EBD"), (Texts{"1", "2", "0", "4"})) << "no sheet shifted by the short line";
   EXPECT_EQ(results("E_CEVFEN")[2], " ");
   EXPECT_EQ(state.transferCount, 7);
+}
+
+TEST_F(TevoEvaluationTest, ALoneCrEndsALine) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("old", {mainLine("ESKİ", "99", "", "A")});
+  run(0, "old");
+  std::string bytes;
+  for (int n = 1; n <= 8; ++n) bytes += mainLine("ADAY", std::to_string(n), "", rep('A', n)) + "\r";
+  folder.writeFile("sheets.dat", bytes);
+  run(0);
+  EXPECT_EQ(results("E_EBD"), (Texts{"1", "2", "3", "4", "5", "6", "7", "8"}));
+  EXPECT_EQ(state.transferCount, 9);
+}
+
+TEST_F(TevoEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
+  addConstants();
+  addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 7; ++n) {
+    // The fourth has no name, so its number stands for it.
+    const std::string name = n == 4 ? "" : "ADAY " + std::to_string(n);
+    lines.push_back(
+        mainLine(name, std::to_string(n), rep('A', 10), rep('A', 10), n == 3 ? "A" : "a"));
+  }
+  writeReader("sheets", lines);
+  run(0);
+  const std::string six =
+      "6 kağıdın kitapçık türü A, B, C, D veya E değil; bu kağıtlar boş cevap anahtarıyla "
+      "değerlendirildi.\rADAY 1, ADAY 2, 4, ADAY 5, ADAY 6, ...\rKitapçık türlerini düzeltip "
+      "tekrar değerlendirin.";
+  EXPECT_EQ(console.messages, Texts{six});
+  EXPECT_EQ(results("E_EBD"), (Texts{"0", "0", "10", "0", "0", "0", "0"})) << "scored as before";
+
+  // A second stage counts its own sheets; a stopped run names none.
+  console = {};
+  run(2);
+  EXPECT_EQ(console.messages, Texts{six});
+  ASSERT_TRUE(open.main.keys->edit());
+  open.main.keys->set("sozel_a", "P" + rep('A', 119));
+  ASSERT_TRUE(open.main.keys->update());
+  console = {};
+  run(2);
+  EXPECT_EQ(console.messages, Texts{kFaultyKey});
 }
 
 TEST_F(TevoEvaluationTest, AFileThatCannotBeReadChangesNothing) {

@@ -58,7 +58,7 @@ class ResultTablesTest : public ::testing::Test {
   std::unique_ptr<Database> db = Database::create(folder / "r.mdb");
 };
 
-TEST_F(ResultTablesTest, MainResultTableHasItsSixtyOneFieldsAndTenIndexes) {
+TEST_F(ResultTablesTest, MainResultTableHasItsSixtyTwoFieldsAndTenIndexes) {
   ASSERT_TRUE(store::createMainResultTable(*db, "arv12"));
   const std::string expected =
       "s_no:T4 E_Adi:T20 E_Grno:T11 " +
@@ -67,9 +67,9 @@ TEST_F(ResultTablesTest, MainResultTableHasItsSixtyOneFieldsAndTenIndexes) {
       triples({"TUR", "MAT", "ITA", "COG", "TKU", "TYU", "GEL", "OGR", "REH", "PRO", "OGY",
                "OLC"}) +
       singles({"E_ASP", "der_GYE", "der_GKU", "der_EBI", "der_TEV"}) +
-      "E_CEVFEN:T120 E_CEVSOS:T120 tt:S E_Kit:T1 ";
+      "E_CEVFEN:T120 E_CEVSOS:T120 tt:S E_Kit:T1 E_KitFen:T1 ";
   EXPECT_EQ(describeFields(*db, "arv12"), expected);
-  EXPECT_EQ(db->fields("arv12").size(), 61u);
+  EXPECT_EQ(db->fields("arv12").size(), 62u);
   EXPECT_EQ(describeIndexes(*db, "arv12"),
             "E_Adi(E_Adi) E_GYPUAN(E_GYPUAN) E_GKPUAN(E_GKPUAN) E_EBPUAN(E_EBPUAN) "
             "E_TVPUAN(E_TVPUAN) der_GYE(der_GYE) der_GKU(der_GKU) der_EBI(der_EBI) "
@@ -162,7 +162,7 @@ TEST_F(ResultTablesTest, AFailingIndexStepKeepsTheTableAndTheIndexesBeforeIt) {
 
 TEST_F(ResultTablesTest, UpgradesApplyOnceAndLeaveMissingTablesAlone) {
   db::TableDef old = store::mainResultTableDef("arv4");
-  old.fields.pop_back();  // an older table without E_Kit
+  old.fields.resize(60);   // an older table without E_Kit and E_KitFen
   old.indexes.pop_back();  // and without Numara
   ASSERT_TRUE(store::createTableWithIndexes(*db, old));
   {
@@ -172,17 +172,27 @@ TEST_F(ResultTablesTest, UpgradesApplyOnceAndLeaveMissingTablesAlone) {
     t->update();
   }
   for (int round = 0; round < 2; ++round) {
-    store::ensureBookletField(*db, "arv4");
+    store::ensureResultBookletFields(*db, "arv4");
     store::ensureNumaraIndex(*db, "arv4");
   }
   const auto fields = db->fields("arv4");
-  ASSERT_EQ(fields.size(), 61u);
-  EXPECT_EQ(fields.back().name, "E_Kit");
+  ASSERT_EQ(fields.size(), 62u);
+  EXPECT_EQ(fields[60].name, "E_Kit");
+  EXPECT_EQ(fields[61].name, "E_KitFen");
+  EXPECT_EQ(fields[61].size, 1);
   EXPECT_EQ(db->indexes("arv4").back().name, "Numara");
   EXPECT_EQ(db->indexes("arv4").size(), 10u);
   EXPECT_TRUE(db->openTable("arv4")->get("E_Kit").isNull());
+  EXPECT_TRUE(db->openTable("arv4")->get("E_KitFen").isNull());
 
-  store::ensureBookletField(*db, "arv_missing");
+  // A table of the layout before the second booklet gains it alone.
+  db::TableDef withKit = store::mainResultTableDef("arv5");
+  withKit.fields.pop_back();
+  ASSERT_TRUE(store::createTableWithIndexes(*db, withKit));
+  store::ensureResultBookletFields(*db, "arv5");
+  EXPECT_EQ(describeFields(*db, "arv5"), describeFields(*db, "arv4"));
+
+  store::ensureResultBookletFields(*db, "arv_missing");
   store::ensureNumaraIndex(*db, "arv_missing");
   EXPECT_FALSE(db->hasTable("arv_missing"));
 }

@@ -63,6 +63,19 @@ TEST(PreviewOpening, VanishedDatabaseFileRefuses) {
   expectRefused(w, "PreListeD");
 }
 
+TEST(PreviewOpening, ExamNumberWithQuotesAndBracketsOpensItsOwnTable) {
+  const std::string exam = "7'\"][ ";
+  ReportWindow w([&](TempFolder& f) { writeResults(f, exam, reports_testing::sampleResults()); });
+  w.ana().state().courseExamNumber = exam;
+  w.ana().state().listSortIndex = "E_Adi";
+  w.previews().open("PreListeDNo");
+  reports_ui::PreviewWindow* preview = w.previews().window("PreListeDNo");
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(w.console().messages.empty());
+  EXPECT_EQ(texts(preview->report().page(1).bands.at(0)).at(1),
+            "12.04.2009 Tarihinde yapılan 7'\"][ numaralı Lumora Sınavı");
+}
+
 TEST(PreviewOpening, EmptyResultsTableOpensAnEmptyReport) {
   ReportWindow w([](TempFolder& f) { writeResults(f, " 7 ", {}); });
   w.ana().state().listSortIndex = "E_Adi";
@@ -105,6 +118,23 @@ TEST(PreviewOpening, KeepsItsRowsAndHoldsNoConnection) {
   w.ana().databases().course.db->dropTable("arv 7 ");
   EXPECT_EQ(texts(preview->report().page(1).bands.at(1)).at(3), "ZEYNEP KAYA");
   EXPECT_EQ(preview->report().page(1).bands.size(), 1u + 5u + 1u + 1u);
+}
+
+TEST(PreviewOpening, DefaultSettingsPrintTheLogo) {
+  // No sinav.ini: start-up writes the one-line default, which turns the logo on.
+  ReportWindow w([](TempFolder& f) {
+    std::filesystem::remove(f / "sinav.ini");
+    f.writeFile("logo.bmp", "BM");
+    writeResults(f, " 7 ", reports_testing::sampleResults());
+  });
+  ASSERT_TRUE(w.ana().state().logoOnLists);
+  w.ana().state().listSortIndex = "E_Adi";
+  w.previews().open("PreListeD");
+  reports_ui::PreviewWindow* preview = w.previews().window("PreListeD");
+  ASSERT_TRUE(preview);
+  const reports::PrintedPage page = preview->report().page(1);
+  const reports::PrintedPicture& picture = page.bands.at(0).pictures.at(0);
+  EXPECT_EQ(*picture.picture, (std::vector<std::uint8_t>{'B', 'M'}));
 }
 
 TEST(PreviewOpening, GroupedListGroupsByGroupNumber) {
