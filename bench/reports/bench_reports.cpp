@@ -22,6 +22,7 @@
 #include "reports/ui/report_screens.h"
 #include "sheet_batch.h"
 #include "store/result_tables.h"
+#include "tevo_reports.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
   std::string error;
   std::mt19937 random(1);
   if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error) ||
-      !writeResults(folder, rows, error)) {
+      !writeResults(folder, rows, error) || !bench::writeTevoResults(folder, "1", rows, error)) {
     std::cerr << "preparing the folder failed: " << error << '\n';
     return 1;
   }
@@ -88,7 +89,8 @@ int main(int argc, char* argv[]) {
   {
     bench::BenchConsole console;
     app::Ana ana(&console);
-    reports_ui::installReportScreens(ana);
+    bench::CancelledExportPrompt prompt;
+    reports_ui::installReportScreens(ana, &prompt);
     if (!ana.start(folder)) return 1;
     store::WorkingState& state = ana.state();
     state.activeMode = store::Mode::Lumora;
@@ -137,6 +139,7 @@ int main(int argc, char* argv[]) {
       panel->close->click();
       QCoreApplication::processEvents();
     }
+    if (!bench::measureTevoReports(ana, "1", rows)) status = 1;
   }
   std::filesystem::remove_all(folder);
   return status;
