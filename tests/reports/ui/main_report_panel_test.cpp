@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QChildEvent>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -128,6 +129,37 @@ TEST_F(MainReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
   // The preview stays open on its own.
   ASSERT_TRUE(w.preview("PreKarne"));
   EXPECT_TRUE(w.preview("PreKarne")->isVisible());
+}
+
+// Whether the hourglass was up when a window was made on the main window:
+// the preview, which is the only one a list button makes.
+class PointerAtOpening : public QObject {
+ public:
+  std::vector<bool> busy;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType())
+      busy.push_back(QApplication::overrideCursor() != nullptr);
+    return false;
+  }
+};
+
+TEST_F(MainReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
+  openPanel();
+  PointerAtOpening watch;
+  w.ana.installEventFilter(&watch);
+  const struct {
+    const char* button;
+    bool hourglass;
+  } buttons[] = {{"Command4", true},   {"Command3", true},  {"Command13", false},
+                 {"Command10", false}, {"Command14", true}};
+  for (const auto& b : buttons) {
+    watch.busy.clear();
+    button(b.button)->click();
+    ASSERT_EQ(watch.busy.size(), 1u) << b.button;
+    EXPECT_EQ(watch.busy[0], b.hourglass) << b.button;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << b.button;
+  }
+  w.ana.removeEventFilter(&watch);
 }
 
 }  // namespace
