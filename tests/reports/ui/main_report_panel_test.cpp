@@ -16,10 +16,10 @@ using reports_ui::MainReportPanel;
 
 class MainReportPanelTest : public ::testing::Test {
  protected:
-  reports_ui_testing::TevoReportWindow w;
+  reports_testing::TevoReportWindow w;
   MainReportPanel* panel = w.child<MainReportPanel>("Frame3");
 
-  void openPanel() { w.ana.runToolbarKey(QStringLiteral("karne")); }
+  void openPanel() { w.ana().runToolbarKey(QStringLiteral("karne")); }
   QPushButton* button(const char* name) { return w.child<QPushButton>(name); }
   void choose(const QString& sort) {
     auto* combo = w.child<QComboBox>("Combo2");
@@ -34,7 +34,7 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->pos(), QPoint(app::px(60), app::px(840)));
   EXPECT_EQ(panel->size(), QSize(app::px(7575), app::px(2655)));
-  EXPECT_TRUE(w.ana.menusLocked());
+  EXPECT_TRUE(w.ana().menusLocked());
   EXPECT_EQ(panel->combo->currentText(), QStringLiteral("TEVO Puanı"));
   QStringList items;
   for (int i = 0; i < panel->combo->count(); ++i) items << panel->combo->itemText(i);
@@ -43,28 +43,28 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   EXPECT_EQ(button("Command13")->text(), QStringLiteral("G &Yetenek ve   G Kültür Listesi"));
 
   choose(QStringLiteral("G Kültür Puanı"));
-  EXPECT_EQ(w.ana.state().mainSortChoice, "G Kültür Puanı");
+  EXPECT_EQ(w.ana().state().mainSortChoice, "G Kültür Puanı");
 }
 
 TEST_F(MainReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelStays) {
-  w.ana.state().mainSortChoice.clear();
-  w.ana.state().mainExamNumber.clear();
+  w.ana().state().mainSortChoice.clear();
+  w.ana().state().mainExamNumber.clear();
   openPanel();
   EXPECT_EQ(panel->combo->currentIndex(), -1);
   for (const char* name : {"Command4", "Command3", "Command13", "Command10", "Command14"}) {
     button(name)->click();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << name;
   }
-  EXPECT_EQ(w.ana.state().listSortIndex, "");
-  EXPECT_EQ(w.ana.state().listSortCaption, "");
+  EXPECT_EQ(w.ana().state().listSortIndex, "");
+  EXPECT_EQ(w.ana().state().listSortCaption, "");
   for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
     EXPECT_FALSE(w.preview(window)) << window;
-  EXPECT_EQ(w.window.dialogs.messages,
+  EXPECT_EQ(w.console().messages,
             std::vector<std::string>(
                 5, "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın"));
   EXPECT_TRUE(w.prompt.asked.empty());
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_TRUE(w.ana.menusLocked());
+  EXPECT_TRUE(w.ana().menusLocked());
 }
 
 TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
@@ -84,7 +84,7 @@ TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << b.window;
   }
-  EXPECT_TRUE(w.window.dialogs.messages.empty());
+  EXPECT_TRUE(w.console().messages.empty());
   // The four lists asked for an export; the card did not.
   EXPECT_EQ(w.prompt.asked,
             (std::vector<std::string>{"Liste1", "GYGKListe", "EBListe", "IsimListe"}));
@@ -98,11 +98,11 @@ TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
   const auto before = first->report().page(1);
 
   choose(QStringLiteral("Adı Soyadı"));
-  w.ana.state().mainInstitutionName = "BAŞKA KURUM";
+  w.ana().state().mainInstitutionName = "BAŞKA KURUM";
   button("Command3")->click();
   EXPECT_EQ(w.preview("PreListe1"), first);
   EXPECT_EQ(w.prompt.asked.size(), 1u);
-  EXPECT_EQ(w.ana.state().listSortIndex, "E_Adi");
+  EXPECT_EQ(w.ana().state().listSortIndex, "E_Adi");
   const auto after = first->report().page(1);
   ASSERT_EQ(after.bands.size(), before.bands.size());
   for (std::size_t b = 0; b < after.bands.size(); ++b)
@@ -117,14 +117,14 @@ TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
   auto* preview = w.preview("PreListe1");
   ASSERT_TRUE(preview);
   EXPECT_TRUE(preview->isVisible());
-  EXPECT_TRUE(w.window.dialogs.messages.empty());
+  EXPECT_TRUE(w.console().messages.empty());
 }
 
 TEST_F(MainReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
   openPanel();
   button("Command4")->click();
   button("Command5")->click();
-  EXPECT_FALSE(w.ana.menusLocked());
+  EXPECT_FALSE(w.ana().menusLocked());
   EXPECT_FALSE(panel->isVisible());
   // The preview stays open on its own.
   ASSERT_TRUE(w.preview("PreKarne"));
@@ -146,7 +146,7 @@ class PointerAtOpening : public QObject {
 TEST_F(MainReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
   openPanel();
   PointerAtOpening watch;
-  w.ana.installEventFilter(&watch);
+  w.ana().installEventFilter(&watch);
   const struct {
     const char* button;
     bool hourglass;
@@ -159,7 +159,7 @@ TEST_F(MainReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
     EXPECT_EQ(watch.busy[0], b.hourglass) << b.button;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << b.button;
   }
-  w.ana.removeEventFilter(&watch);
+  w.ana().removeEventFilter(&watch);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using reports_ui::MissedQuestionFrame;
 
 class MissedQuestionFrameTest : public ::testing::Test {
  protected:
-  reports_ui_testing::TevoReportWindow w;
+  reports_testing::TevoReportWindow w;
   MissedQuestionFrame* frame = w.child<MissedQuestionFrame>("Frame12");
 
   void list(const QString& section, const QString& booklet, const QString& typed) {
@@ -33,25 +33,25 @@ TEST_F(MissedQuestionFrameTest, HiddenUntilShownAndShownOnlyInTheTevoMode) {
   EXPECT_EQ(frame->title(), QStringLiteral("Belli Bir Soruyu Yapamayan Öğrenciler"));
   EXPECT_EQ(frame->question->maxLength(), 3);
 
-  w.ana.switchToLumora();
-  reports_ui::showMissedQuestionFrame(w.ana);
+  w.ana().switchToLumora();
+  reports_ui::showMissedQuestionFrame(w.ana());
   EXPECT_FALSE(frame->isVisible());
 
-  w.ana.switchToTevo();
+  w.ana().switchToTevo();
   frame->section->setCurrentText(QStringLiteral("Sayısal"));
   frame->booklet->setCurrentText(QStringLiteral("D"));
-  reports_ui::showMissedQuestionFrame(w.ana);
+  reports_ui::showMissedQuestionFrame(w.ana());
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->pos(), QPoint(app::px(60), app::px(840)));
   EXPECT_EQ(frame->section->currentText(), QStringLiteral("Sözel"));
   EXPECT_EQ(frame->booklet->currentText(), QStringLiteral("A"));
-  EXPECT_FALSE(w.ana.menusLocked());
+  EXPECT_FALSE(w.ana().menusLocked());
 }
 
 TEST_F(MissedQuestionFrameTest, ListeWritesTheSelectionAndRefusedNumbersKeepIt) {
-  reports_ui::showMissedQuestionFrame(w.ana);
+  reports_ui::showMissedQuestionFrame(w.ana());
   list(QStringLiteral("Sayısal"), QStringLiteral("B"), QStringLiteral("12"));
-  auto& s = w.ana.state();
+  auto& s = w.ana().state();
   EXPECT_EQ(s.cardSelectionFormula,
             "{armaster.e_kt}='B' and NOT(Mid({armaster.e_cevfen},12,1)= Mid({armaster.Dfen},12,1))");
   EXPECT_EQ(s.missedQuestionTitle, "Sayısal   12");
@@ -71,14 +71,14 @@ TEST_F(MissedQuestionFrameTest, ListeWritesTheSelectionAndRefusedNumbersKeepIt) 
 }
 
 TEST_F(MissedQuestionFrameTest, KapatUnlocksTheMenusAndLeavesTheSelection) {
-  w.ana.state().cardSelectionFormula = "earlier";
-  w.ana.lockMenus();
-  reports_ui::showMissedQuestionFrame(w.ana);
+  w.ana().state().cardSelectionFormula = "earlier";
+  w.ana().lockMenus();
+  reports_ui::showMissedQuestionFrame(w.ana());
   frame->question->setText(QStringLiteral("5"));
   frame->close->click();
-  EXPECT_FALSE(w.ana.menusLocked());
+  EXPECT_FALSE(w.ana().menusLocked());
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_EQ(w.ana.state().cardSelectionFormula, "earlier");
+  EXPECT_EQ(w.ana().state().cardSelectionFormula, "earlier");
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ void save(const QPixmap& picture, const char* name) {
 }
 
 TEST(TevoPictures, ThePanelAndTheMissedQuestionFrame) {
-  reports_ui_testing::TevoReportWindow w;
-  w.ana.runToolbarKey(QStringLiteral("karne"));
-  save(w.ana.grab(), "reports_tevo_panel.png");
+  reports_testing::TevoReportWindow w;
+  w.ana().runToolbarKey(QStringLiteral("karne"));
+  save(w.ana().grab(), "reports_tevo_panel.png");
   w.child<QPushButton>("Command5")->click();
 
-  reports_ui::showMissedQuestionFrame(w.ana);
+  reports_ui::showMissedQuestionFrame(w.ana());
   w.child<QLineEdit>("Text1")->setText(QStringLiteral("12"));
-  save(w.ana.grab(), "reports_missed_question_frame.png");
+  save(w.ana().grab(), "reports_missed_question_frame.png");
 }
 
 // Twenty candidates of both stages with full answer strings, and the keys.
@@ -98,14 +98,14 @@ void fillExam(db::Database& db) {
 }
 
 TEST(TevoPictures, TheFirstPageOfEachReport) {
-  reports_ui_testing::TevoReportWindow w;
+  reports_testing::TevoReportWindow w;
   {
     auto db = testing_support::openOrFail(w.program.folder / "sinav.mdb");
     auto t = db->openTable("arv7");
     ASSERT_TRUE(t->removeAll());
     fillExam(*db);
   }
-  w.ana.runToolbarKey(QStringLiteral("karne"));
+  w.ana().runToolbarKey(QStringLiteral("karne"));
   const struct {
     const char *button, *window, *file;
   } reportsToShow[] = {{"Command4", "PreKarne", "reports_tevo_karne.png"},
@@ -124,7 +124,11 @@ TEST(TevoPictures, TheFirstPageOfEachReport) {
     ASSERT_FALSE(page.isNull());
     save(QPixmap::fromImage(page), r.file);
   }
-  save(w.preview("PreListe1")->grab(), "reports_tevo_liste1_preview.png");
+  auto* preview = w.preview("PreListe1");
+  preview->showNormal();
+  preview->resize(1100, 760);
+  QCoreApplication::processEvents();
+  save(preview->grab(), "reports_tevo_liste1_preview.png");
 }
 
 }  // namespace
