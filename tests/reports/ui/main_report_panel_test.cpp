@@ -9,6 +9,7 @@
 
 #include "app/twips.h"
 #include "tevo_report_window.h"
+#include "zip_entry.h"
 
 namespace {
 
@@ -118,6 +119,20 @@ TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
   ASSERT_TRUE(preview);
   EXPECT_TRUE(preview->isVisible());
   EXPECT_TRUE(w.console().messages.empty());
+}
+
+TEST_F(MainReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
+  openPanel();
+  const auto xlsx = w.program.folder / "liste.xlsx";
+  w.prompt.answers = {reports::ExportChoice{reports::ExportFormat::Xlsx, xlsx}};
+  button("Command10")->click();
+  ASSERT_TRUE(w.preview("PreEBListe"));
+  EXPECT_TRUE(w.preview("PreEBListe")->isVisible());
+  EXPECT_TRUE(w.console().messages.empty());
+  const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
+  for (const char* text : {"ÖRNEK DERSHANESİ", "12.04.2009 Tarihinde yapılan 7 numaralı TEVO Deneme Sınavı",
+                           "EĞİTİM BİLİMLERİ", "30000000003 CEM", "Ortalamalar"})
+    EXPECT_NE(sheet.find(text), std::string::npos) << text;
 }
 
 TEST_F(MainReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
