@@ -10,7 +10,6 @@ namespace {
 using reports::SectionKind;
 using reports_testing::answers;
 using reports_testing::bandsOf;
-using reports_testing::Fields;
 using reports_testing::printedObject;
 using reports_testing::printedOf;
 
