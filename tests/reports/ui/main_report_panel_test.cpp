@@ -47,6 +47,21 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   EXPECT_EQ(w.ana().state().mainSortChoice, "G Kültür Puanı");
 }
 
+TEST_F(MainReportPanelTest, AnAcceptedExamNumberPresetsTheSortAgain) {
+  openPanel();
+  choose(QStringLiteral("Adı Soyadı"));
+  button("Command5")->click();
+  openPanel();
+  EXPECT_EQ(panel->combo->currentText(), QStringLiteral("Adı Soyadı"));
+  button("Command5")->click();
+
+  w.ana().showExamNumberChooser();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("7"));
+  w.child<QPushButton>("Command44")->click();
+  openPanel();
+  EXPECT_EQ(panel->combo->currentText(), QStringLiteral("TEVO Puanı"));
+}
+
 TEST_F(MainReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelStays) {
   w.ana().state().mainSortChoice.clear();
   w.ana().state().mainExamNumber.clear();
