@@ -45,8 +45,14 @@ struct Report::Engine {
   std::vector<std::size_t> selected;  // table-1 positions of the printed rows
   std::vector<std::size_t> groupRun;  // run number of each printed row
   std::vector<std::optional<Formula>> formulas;  // in the layout's order
-  // averages[formula][call][run or 0]
-  std::vector<std::vector<std::vector<db::Value>>> averages;
+  // The value of each Average call: one for the report, or one per run of
+  // its group field.
+  struct Average {
+    bool grouped = false;
+    std::vector<std::size_t> runs;  // run number of each printed row
+    std::vector<db::Value> values;
+  };
+  std::vector<std::vector<Average>> averages;  // [formula][call]
   std::vector<std::vector<BandRef>> pages;
 
   explicit Engine(Report& r) : report(r) {}
@@ -55,11 +61,11 @@ struct Report::Engine {
   const RowSet& table(int position) const { return position == 1 ? report.table2_ : report.table1_; }
 
   void bind(FieldRef& ref) const {
+    // An alias the layout does not name reads no value.
     const std::vector<std::string>& aliases = report.layout_.tables;
-    ref.table = 0;
-    for (std::size_t i = 0; i < aliases.size(); ++i)
+    ref.table = -1;
+    for (std::size_t i = 0; i < aliases.size() && i < 2; ++i)
       if (lower(aliases[i]) == lower(ref.alias)) ref.table = static_cast<int>(i);
-    if (ref.table > 1) ref.table = -1;
     ref.index = ref.table < 0 ? -1 : table(ref.table).fieldIndex(ref.field);
   }
 
@@ -78,10 +84,10 @@ struct Report::Engine {
     Row(const Engine& e, std::size_t f, long long r) : engine(e), formula(f), row(r) {}
     db::Value field(const FieldRef& ref) const override { return engine.fieldAt(ref, row); }
     db::Value average(int id) const override {
-      const auto& values = engine.averages[formula][static_cast<std::size_t>(id)];
-      if (values.size() == 1) return values[0];
-      if (row < 0 || static_cast<std::size_t>(row) >= engine.groupRun.size()) return {};
-      return values[engine.groupRun[static_cast<std::size_t>(row)]];
+      const Average& a = engine.averages[formula][static_cast<std::size_t>(id)];
+      if (!a.grouped) return a.values[0];
+      if (row < 0 || static_cast<std::size_t>(row) >= a.runs.size()) return {};
+      return a.values[a.runs[static_cast<std::size_t>(row)]];
     }
   };
 
@@ -110,13 +116,13 @@ struct Report::Engine {
           sums[runs[r]] += v.number();
           ++counts[runs[r]];
         }
-        std::vector<db::Value> values(runCount);
+        Average a;
+        a.grouped = group != nullptr;
+        a.values.resize(runCount);
         for (std::size_t i = 0; i < runCount; ++i)
-          if (counts[i] > 0) values[i] = db::Value(sums[i] / static_cast<double>(counts[i]));
-        // A grand average keeps one value; a group average one per run, even
-        // when there is a single run.
-        if (group && values.size() == 1) values.push_back(values[0]);
-        averages[f].push_back(std::move(values));
+          if (counts[i] > 0) a.values[i] = db::Value(sums[i] / static_cast<double>(counts[i]));
+        if (a.grouped) a.runs = runs;
+        averages[f].push_back(std::move(a));
       }
     }
   }

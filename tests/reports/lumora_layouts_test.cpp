@@ -136,22 +136,40 @@ TEST(LumoraLayouts, SecondGroupStartsWithItsOwnTitleAndContinuesSira) {
   EXPECT_EQ(footers[1], (std::vector<std::string>{"Ortalamalar", "10", "0", "10,00", "40,000"}));
 }
 
+TEST(LumoraLayouts, RowsOutOfGroupOrderStartAGroupAtEveryChange) {
+  // Sorted by name, not by GrupSos: group 1 heads two groups.
+  Report report(listeD1());
+  report.bindTable(1, lumoraRows({{"A", "1", "1", 1, 0, 1, 4, 1, 1}, {"B", "2", "2", 1, 0, 1, 4, 2, 1}, {"C", "1", "3", 1, 0, 1, 4, 3, 2}}));
+  std::vector<std::string> groups;
+  for (const PrintedBand& b : report.page(1).bands)
+    if (b.kind == SectionKind::GroupHeader) {
+      const auto t = texts(b);
+      groups.push_back(*(std::find(t.begin(), t.end(), "Grubu") + 1));
+    }
+  EXPECT_EQ(groups, (std::vector<std::string>{"1", "2", "1"}));
+}
+
 TEST(LumoraLayouts, NumbersPrintWithTheirPlaces) {
   Report report(listeD());
   report.bindTable(1, lumoraRows({{"ALİ", "1", "101", 9, 2, 7.25, 12.5, 1, 1}}));
   const PrintedPage page = report.page(1);
-  for (const PrintedBand& b : page.bands)
-    if (b.kind == SectionKind::Details)
+  for (const PrintedBand& b : page.bands) {
+    if (b.kind == SectionKind::Details) {
       EXPECT_EQ(texts(b), (std::vector<std::string>{"1", "1", "101", "ALİ", "9", "2", "7,25", "12,500", "1", "1"}));
-    else if (b.kind == SectionKind::ReportFooter)
+    } else if (b.kind == SectionKind::ReportFooter) {
       EXPECT_EQ(texts(b), (std::vector<std::string>{"Ortalamalar", "9", "2", "7,25", "12,500"}));
+    }
+  }
 }
 
 TEST(LumoraLayouts, GroupedNumberListHasNoOrtalamalarLabel) {
   Report report(listeD1No());
   report.bindTable(1, lumoraRows({{"ALİ", "1", "101", 9, 2, 7.25, 12.5, 1, 1}}));
-  for (const PrintedBand& b : report.page(1).bands)
-    if (b.kind == SectionKind::GroupFooter) EXPECT_EQ(texts(b), (std::vector<std::string>{"9", "2", "7,25", "12,500"}));
+  for (const PrintedBand& b : report.page(1).bands) {
+    if (b.kind == SectionKind::GroupFooter) {
+      EXPECT_EQ(texts(b), (std::vector<std::string>{"9", "2", "7,25", "12,500"}));
+    }
+  }
 }
 
 TEST(LumoraLayouts, SiraIsTheRowNumberNotTheRank) {

@@ -7,6 +7,7 @@
 #include "reports/lumora_previews.h"
 #include "reports/tevo_previews.h"
 #include "reports/ui/course_report_panel.h"
+#include "reports/ui/item_analysis_install.h"
 #include "reports/ui/main_report_panel.h"
 #include "reports/ui/missed_question_frame.h"
 #include "reports/ui/preview_windows.h"
@@ -44,6 +45,7 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* mainPanel = new MainReportPanel(ana, screens->previews);
   ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
   new MissedQuestionFrame(ana);
+  reports::installItemAnalysis(ana);
 }
 
 PreviewWindows& previewWindows(app::Ana& ana) {

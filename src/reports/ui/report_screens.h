@@ -1,6 +1,7 @@
 #pragma once
-// The report screens of the main window: the report panels and the previews
-// they open. The program and the GUI tests install them the same way.
+// The report screens of the main window: the report panels, the previews
+// they open and the item analyses. The program and the GUI tests install
+// them the same way.
 namespace app {
 class Ana;
 }

@@ -1,5 +1,6 @@
 #include "reports/ui/xlsx_export.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -33,10 +34,32 @@ lxw_col_t columnOf(const std::vector<int>& edges, int left) {
   return static_cast<lxw_col_t>(it == edges.begin() ? 0 : (it - edges.begin()) - 1);
 }
 
+// The library writes numbers with printf, which follows the C locale that
+// Qt sets from the operator's: under Turkish it would write 17,5 and spoil
+// the file. This thread writes in the C locale while the guard lives.
+class CNumbers {
+ public:
+  CNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~CNumbers() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  CNumbers(const CNumbers&) = delete;
+  CNumbers& operator=(const CNumbers&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
 }  // namespace
 
 bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::string* error) {
   const std::vector<reports::PrintedBand> bands = report.bandsForExport();
+  const CNumbers numbers;
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;  // rows go out as they are written
   lxw_workbook* workbook = workbook_new_opt(file.string().c_str(), &options);

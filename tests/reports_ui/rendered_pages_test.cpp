@@ -96,9 +96,12 @@ TEST(RenderedPages, LogoCases) {
       const char* section = report->layout().group ? "Section6" : "Section2";
       ASSERT_TRUE(report->setFormatHook(section, logoRule(c.setting, logo)));
       const QRgb centre = pictureCentre(*report);
-      if (std::string(c.expected) == "logo") EXPECT_EQ(centre, qRgb(255, 0, 0));
-      if (std::string(c.expected) == "designed") EXPECT_EQ(centre, designedCentre);
-      if (std::string(c.expected) == "none") {
+      const std::string expected = c.expected;
+      if (expected == "logo") {
+        EXPECT_EQ(centre, qRgb(255, 0, 0));
+      } else if (expected == "designed") {
+        EXPECT_EQ(centre, designedCentre);
+      } else {
         EXPECT_EQ(centre, qRgb(255, 255, 255));
         // The title block keeps its place.
         EXPECT_EQ(report->page(1).bands.at(0).texts.at(0).box.top, designed->page(1).bands.at(0).texts.at(0).box.top);

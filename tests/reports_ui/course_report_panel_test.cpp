@@ -6,6 +6,7 @@
 
 #include "lumora_exam.h"
 #include "reports/course_list_order.h"
+#include "reports/lumora_previews.h"
 #include "reports/preview_opening.h"
 #include "reports/ui/course_report_panel.h"
 
@@ -74,6 +75,26 @@ TEST(CourseReportPanel, SortTableChoosesIndexAndWindow) {
   }
 }
 
+TEST(CourseReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
+  ReportWindow w;
+  auto* panel = openPanel(w);
+  choose(panel, "Puan");
+  bool busy = false;
+  std::string index;
+  std::vector<reports::PreviewSpec> rows = reports::lumoraPreviews();
+  for (reports::PreviewSpec& row : rows)
+    row.prepare = [&](reports::Report&, const reports::OpeningContext& c) {
+      busy = QApplication::overrideCursor() != nullptr;
+      index = c.state.listSortIndex;
+    };
+  w.previews().add(std::move(rows));
+  panel->numberList->click();
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(index, "der_sos");
+  EXPECT_TRUE(w.previews().window("PreListeDNo"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(CourseReportPanel, NoMatchKeepsTheIndexAndTakesTheCaption) {
   store::WorkingState s;
   s.listSortIndex = "der_TEV";
@@ -125,6 +146,22 @@ TEST(CourseReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
   EXPECT_EQ(w.ana().state().groupedList, 0);
   EXPECT_TRUE(w.ana().findChildren<reports_ui::PreviewWindow*>().empty());
   EXPECT_TRUE(panel->isVisible());
+}
+
+TEST(CourseReportPanel, ExamChoicePresetsTheSort) {
+  ReportWindow w;
+  w.ana().state().courseSortChoice.clear();
+  w.ana().switchToTevo();
+  w.ana().showExamNumberChooser();
+  w.window->child<QComboBox>("Combo12")->setEditText(QStringLiteral("7"));
+  w.window->child<QPushButton>("Command44")->click();
+  w.ana().switchToLumora();
+  auto* panel = openPanel(w);
+  EXPECT_EQ(panel->combo->currentText(), "Adı Soyadı");
+  choose(panel, "Grup No");
+  panel->close->click();
+  w.ana().runToolbarKey(QStringLiteral("karne"));
+  EXPECT_EQ(panel->combo->currentText(), "Grup No");  // the operator's last choice stays
 }
 
 TEST(CourseReportPanel, ListFileDoesNothingAndCloseUnlocks) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <clocale>
 #include <fstream>
 
 #include "lumora_exam.h"
@@ -71,12 +72,20 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   const auto xlsx = w.program.folder / "liste.xlsx";
   w.prompt.answers = {reports::ExportChoice{reports::ExportFormat::Pdf, pdf},
                       reports::ExportChoice{reports::ExportFormat::Xlsx, xlsx}};
+  // The operator's locale, as the program runs under it: a decimal comma.
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  ASSERT_TRUE(std::setlocale(LC_NUMERIC, "tr_TR.UTF-8"));
   preview->exportReport();
   preview->exportReport();
+  std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_EQ(w.prompt.asked, (std::vector<std::string>{"ListeD", "ListeD"}));
   EXPECT_TRUE(w.console().messages.empty());
   const std::string pdfBytes = readAll(pdf);
   EXPECT_EQ(pdfBytes.substr(0, 5), "%PDF-");
+  int pages = 0;
+  for (std::size_t at = pdfBytes.find("/Type /Page"); at != std::string::npos; at = pdfBytes.find("/Type /Page", at + 1))
+    pages += pdfBytes.compare(at, 12, "/Type /Pages") != 0;
+  EXPECT_EQ(pages, preview->report().pageCount());
 
   const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
   ASSERT_FALSE(sheet.empty());
