@@ -197,6 +197,22 @@ TEST_F(TevoLists, EveryPreviewRefusesAnExamWithoutResultsOrWithoutTheSortIndex) 
   for (const char* window : windows) EXPECT_TRUE(open(window).report) << window;
 }
 
+TEST_F(TevoLists, AnExamNumberWithQuotesAndBracketsNamesItsOwnTable) {
+  const std::string odd = " 7'] \"x";
+  ASSERT_TRUE(store::createMainResultTable(*db, store::resultTableName(odd)));
+  addCandidate({{"E_Adi", "DİĞER"}});  // into arv7, which the odd number must not reach
+  state.mainExamNumber = odd;
+  for (const char* window : {"PreKarne", "PreListe1", "PreIsimListe"}) {
+    auto opened = open(window);
+    ASSERT_TRUE(opened.report) << window;
+    EXPECT_TRUE(bandsOf(opened.report->page(1), SectionKind::Details).empty()) << window;
+  }
+  // The title trims the number's blanks and keeps every other character.
+  const auto p = print("PreListe1");
+  EXPECT_EQ(printedOf(p.report->layout(), *p.header, "Text23"),
+            "12.04.2009 Tarihinde yapılan 7'] \"x numaralı TEVO Deneme Sınavı");
+}
+
 TEST_F(TevoLists, AnEmptyResultsTableOpensEmptyReports) {
   ASSERT_TRUE(db->openTable("arv7")->removeAll());
   for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
