@@ -4,13 +4,13 @@
 #include "app/ana.h"
 #include "app/application_setup.h"
 #include "app/path_text.h"
-#include "reports/ui/item_analysis_install.h"
+#include "reports/ui/report_screens.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::setUpApplication(application);
   app::Ana ana;
-  reports::installItemAnalysis(ana);
+  reports_ui::installReportScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
   return application.exec();
