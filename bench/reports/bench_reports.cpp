@@ -49,17 +49,14 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
   for (int i = 0; i < rows; ++i) {
     const int right = static_cast<int>(random() % 40), wrong = static_cast<int>(random() % (41 - right));
     const double net = right - wrong / 4.0;
-    table->addNew();
-    table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i));
-    table->set("E_Grno", std::to_string(1 + i % 20));
-    table->set("E_DERNO", std::to_string(10000 + i));
-    table->set("E_SD", right);
-    table->set("E_SY", wrong);
-    table->set("E_SN", net);
-    table->set("E_SOSPUAN", net * 2.5);
-    table->set("der_sos", i + 1);
-    table->set("gder_sos", i / 20 + 1);
-    if (!table->update()) {
+    const bool set = table->addNew() &&
+                     table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) &&
+                     table->set("E_Grno", std::to_string(1 + i % 20)) &&
+                     table->set("E_DERNO", std::to_string(10000 + i)) &&
+                     table->set("E_SD", right) && table->set("E_SY", wrong) &&
+                     table->set("E_SN", net) && table->set("E_SOSPUAN", net * 2.5) &&
+                     table->set("der_sos", i + 1) && table->set("gder_sos", i / 20 + 1);
+    if (!set || !table->update()) {
       error = table->lastError();
       return false;
     }
