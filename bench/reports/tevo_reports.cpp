@@ -48,25 +48,27 @@ bool writeTevoResults(const std::filesystem::path& folder, const std::string& ex
   const char* const subjects[] = {"TUR", "MAT", "ITA", "COG", "TKU", "TYU",
                                   "GEL", "OGR", "REH", "PRO", "OGY", "OLC"};
   for (int i = 0; i < rows; ++i) {
-    table->addNew();
-    table->set("s_no", exam);
-    table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i));
-    table->set("E_Grno", std::to_string(10000000000LL + i));
-    table->set("E_Kit", std::string(1, "ABCDE"[i % 5]));
+    bool ok = table->addNew();
+    ok = table->set("s_no", exam) && ok;
+    ok = table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) && ok;
+    ok = table->set("E_Grno", std::to_string(10000000000LL + i)) && ok;
+    ok = table->set("E_Kit", std::string(1, "ABCDE"[i % 5])) && ok;
     for (const char* s : subjects) {
-      table->set(std::string("E_") + s + "D", static_cast<int>(random() % 15));
-      table->set(std::string("E_") + s + "Y", static_cast<int>(random() % 5));
+      ok = table->set(std::string("E_") + s + "D", static_cast<int>(random() % 15)) && ok;
+      ok = table->set(std::string("E_") + s + "Y", static_cast<int>(random() % 5)) && ok;
     }
     for (const char* section : {"GY", "GK", "EB"}) {
-      table->set(std::string("E_") + section + "D", static_cast<int>(random() % 60));
-      table->set(std::string("E_") + section + "Y", static_cast<int>(random() % 20));
-      table->set(std::string("E_") + section + "PUAN", (random() % 24000) / 400.0);
+      ok = table->set(std::string("E_") + section + "D", static_cast<int>(random() % 60)) && ok;
+      ok = table->set(std::string("E_") + section + "Y", static_cast<int>(random() % 20)) && ok;
+      ok = table->set(std::string("E_") + section + "PUAN", (random() % 24000) / 400.0) && ok;
     }
-    table->set("E_TVPUAN", (random() % 72000) / 400.0);
-    for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) table->set(rank, i + 1);
-    table->set("E_CEVSOS", answerString(random, false));
-    table->set("E_CEVFEN", answerString(random, false));
-    if (!table->update()) {
+    ok = table->set("E_TVPUAN", (random() % 72000) / 400.0) && ok;
+    for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
+      ok = table->set(rank, i + 1) && ok;
+    }
+    ok = table->set("E_CEVSOS", answerString(random, false)) && ok;
+    ok = table->set("E_CEVFEN", answerString(random, false)) && ok;
+    if (!ok || !table->update()) {
       error = table->lastError();
       return false;
     }
