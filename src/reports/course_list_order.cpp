@@ -1,0 +1,16 @@
+#include "reports/course_list_order.h"
+
+namespace reports {
+
+void setCourseListOrder(const std::string& comboText, store::WorkingState& state) {
+  state.groupedList = 0;
+  for (const SortChoice& choice : kCourseSortChoices)
+    if (comboText == choice.text) {
+      state.listSortIndex = choice.index;
+      state.groupedList = choice.grouped;
+      break;
+    }
+  state.listSortCaption = comboText;
+}
+
+}  // namespace reports
