@@ -30,27 +30,25 @@ long long insertSheetsIntoFreshTable(db::Database& db, bool tevo,
   scoring::MainSheetLine main;
   scoring::CourseSheetLine course;
   while (reader.nextLine(text, tevo ? scoring::kMainLineWidth : scoring::kCourseLineWidth)) {
-    results->addNew();
-    results->set(examNumber, exam);
+    bool stored = results->addNew() && results->set(examNumber, exam);
     if (tevo) {
       if (!scoring::cutMainSheetLine(text, main)) continue;
-      results->set(name, db::Value(main.name));
-      results->set(number, db::Value(main.number));
-      results->set(booklet, db::Value(main.booklet));
-      results->set(section1, db::Value(main.section1));
-      results->set(section2, db::Value(main.section2));
+      stored = stored && results->set(name, db::Value(main.name)) &&
+               results->set(number, db::Value(main.number)) &&
+               results->set(booklet, db::Value(main.booklet)) &&
+               results->set(section1, db::Value(main.section1)) &&
+               results->set(section2, db::Value(main.section2));
     } else {
       if (!scoring::cutCourseSheetLine(text, course)) continue;
-      results->set(name, db::Value(course.name));
-      results->set(number, db::Value(course.group));
-      results->set(student, db::Value(course.number));
-      results->set(booklet, db::Value(course.booklet));
-      results->set(section1, db::Value(course.answers));
+      stored = stored && results->set(name, db::Value(course.name)) &&
+               results->set(number, db::Value(course.group)) &&
+               results->set(student, db::Value(course.number)) &&
+               results->set(booklet, db::Value(course.booklet)) &&
+               results->set(section1, db::Value(course.answers));
     }
-    if (results->update()) ++rows;
+    if (stored && results->update()) ++rows;
   }
-  unit.commit();
-  return rows;
+  return unit.commit() ? rows : 0;
 }
 
 }  // namespace bench

@@ -64,9 +64,9 @@ std::string key(std::mt19937& random, int count) {
 
 bool addRow(db::Table& table, const std::vector<std::pair<std::string, db::Value>>& fields,
             std::string& error) {
-  table.addNew();
-  for (const auto& [name, value] : fields) table.set(name, value);
-  if (!table.update()) {
+  bool stored = table.addNew();
+  for (const auto& [name, value] : fields) stored = stored && table.set(name, value);
+  if (!stored || !table.update()) {
     error = table.name() + ": " + table.lastError();
     return false;
   }

@@ -22,6 +22,7 @@
 #include "reports/ui/report_screens.h"
 #include "sheet_batch.h"
 #include "store/result_tables.h"
+#include "tevo_reports.h"
 
 namespace {
 
@@ -48,17 +49,14 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
   for (int i = 0; i < rows; ++i) {
     const int right = static_cast<int>(random() % 40), wrong = static_cast<int>(random() % (41 - right));
     const double net = right - wrong / 4.0;
-    table->addNew();
-    table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i));
-    table->set("E_Grno", std::to_string(1 + i % 20));
-    table->set("E_DERNO", std::to_string(10000 + i));
-    table->set("E_SD", right);
-    table->set("E_SY", wrong);
-    table->set("E_SN", net);
-    table->set("E_SOSPUAN", net * 2.5);
-    table->set("der_sos", i + 1);
-    table->set("gder_sos", i / 20 + 1);
-    if (!table->update()) {
+    const bool set = table->addNew() &&
+                     table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) &&
+                     table->set("E_Grno", std::to_string(1 + i % 20)) &&
+                     table->set("E_DERNO", std::to_string(10000 + i)) &&
+                     table->set("E_SD", right) && table->set("E_SY", wrong) &&
+                     table->set("E_SN", net) && table->set("E_SOSPUAN", net * 2.5) &&
+                     table->set("der_sos", i + 1) && table->set("gder_sos", i / 20 + 1);
+    if (!set || !table->update()) {
       error = table->lastError();
       return false;
     }
@@ -79,7 +77,7 @@ int main(int argc, char* argv[]) {
   std::string error;
   std::mt19937 random(1);
   if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error) ||
-      !writeResults(folder, rows, error)) {
+      !writeResults(folder, rows, error) || !bench::writeTevoResults(folder, "1", rows, error)) {
     std::cerr << "preparing the folder failed: " << error << '\n';
     return 1;
   }
@@ -88,7 +86,8 @@ int main(int argc, char* argv[]) {
   {
     bench::BenchConsole console;
     app::Ana ana(&console);
-    reports_ui::installReportScreens(ana);
+    bench::CancelledExportPrompt prompt;
+    reports_ui::installReportScreens(ana, &prompt);
     if (!ana.start(folder)) return 1;
     store::WorkingState& state = ana.state();
     state.activeMode = store::Mode::Lumora;
@@ -137,6 +136,7 @@ int main(int argc, char* argv[]) {
       panel->close->click();
       QCoreApplication::processEvents();
     }
+    if (!bench::measureTevoReports(ana, "1", rows)) status = 1;
   }
   std::filesystem::remove_all(folder);
   return status;

@@ -81,7 +81,7 @@ void Ana::showExamNumberChooser() {
 void Ana::examChooserAccepted() {
   hideFrame(chooser_);
   const std::string candidate = chooser_->combo->currentText().toStdString();
-  if (store::acceptExamNumber(candidate, open_, state_, &pickerModel_) ==
+  if (store::acceptExamNumber(candidate, open_, state_, &pickerModel_, console_.get()) ==
       store::ExamChoice::Loaded) {
     updateCaption();
     picker_->showModel(pickerModel_);

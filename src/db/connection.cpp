@@ -1,7 +1,6 @@
 #include "db/connection.h"
 
-#include <cstdio>
-#include <cstring>
+#include <charconv>
 
 namespace db {
 
@@ -43,7 +42,7 @@ void Connection::schemaChanged() {
 
 sqlite3_stmt* Connection::statement(const std::string& sql) {
   if (db_ == nullptr) {
-    lastError_ = "database is closed";
+    setError("database is closed");
     return nullptr;
   }
   auto it = statements_.find(sql);
@@ -63,14 +62,17 @@ sqlite3_stmt* Connection::statement(const std::string& sql) {
   return stmt;
 }
 
-bool Connection::exec(const std::string& sql) {
+bool Connection::exec(const std::string& sql) { return writable() && run(sql); }
+
+bool Connection::run(const std::string& sql) {
   if (db_ == nullptr) {
-    lastError_ = "database is closed";
+    setError("database is closed");
     return false;
   }
   char* message = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    lastError_ = message != nullptr ? message : sqlite3_errmsg(db_);
+    setErrorFromEngine();
+    if (message != nullptr) lastError_ = message;
     sqlite3_free(message);
     return false;
   }
@@ -78,7 +80,77 @@ bool Connection::exec(const std::string& sql) {
 }
 
 void Connection::setErrorFromEngine() {
-  lastError_ = db_ != nullptr ? sqlite3_errmsg(db_) : "database is closed";
+  if (db_ == nullptr) {
+    setError("database is closed");
+    return;
+  }
+  lastError_ = sqlite3_errmsg(db_);
+  fault_ = faultOf(sqlite3_extended_errcode(db_));
+  if (units_ > 0 && sqlite3_get_autocommit(db_) != 0 && lostFault_ == Fault::None) {
+    lostFault_ = fault_;
+    lostError_ = lastError_;
+  }
+}
+
+bool Connection::writable() {
+  if (db_ == nullptr) {
+    setError("database is closed");
+    return false;
+  }
+  if (units_ == 0 || sqlite3_get_autocommit(db_) == 0) return true;
+  lastError_ = lostError_.empty() ? "the unit of work was rolled back" : lostError_;
+  fault_ = lostFault_ == Fault::None ? Fault::Other : lostFault_;
+  return false;
+}
+
+bool Connection::beginUnit(const std::string& name) {
+  if (!writable() || !run("SAVEPOINT " + name)) return false;
+  ++units_;
+  return true;
+}
+
+bool Connection::commitUnit(const std::string& name) {
+  if (!writable()) {
+    rollbackUnit(name);
+    return false;
+  }
+  if (!run("RELEASE " + name)) {
+    const std::string message = lastError_;
+    const Fault fault = fault_;
+    rollbackUnit(name);
+    lastError_ = message;
+    fault_ = fault;
+    return false;
+  }
+  if (--units_ == 0) {
+    lostFault_ = Fault::None;
+    lostError_.clear();
+  }
+  return true;
+}
+
+void Connection::rollbackUnit(const std::string& name) {
+  if (units_ == 0) return;
+  const std::string message = lastError_;
+  const Fault fault = fault_;
+  // When the engine has rolled the transaction back, the savepoint is gone
+  // with it and there is nothing left to undo.
+  if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) {
+    if (units_ == 1) {
+      // The outermost unit began the transaction. Ending it by ROLLBACK
+      // cannot fail, while a RELEASE still needs the lock a reader withholds.
+      run("ROLLBACK");
+    } else {
+      run("ROLLBACK TO " + name);
+      run("RELEASE " + name);
+    }
+  }
+  lastError_ = message;
+  fault_ = fault;
+  if (--units_ == 0) {
+    lostFault_ = Fault::None;
+    lostError_.clear();
+  }
 }
 
 bool Connection::describe(std::string_view table, std::string& storedName,
@@ -89,7 +161,7 @@ bool Connection::describe(std::string_view table, std::string& storedName,
   sqlite3_bind_text(find, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(find) != SQLITE_ROW) {
     sqlite3_reset(find);
-    lastError_ = "no table named " + std::string(table);
+    setError("no table named " + std::string(table));
     return false;
   }
   storedName = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
@@ -223,7 +295,9 @@ FieldDef parseDeclaredType(std::string name, std::string_view declared) {
   if (upper.rfind("TEXT", 0) == 0) {
     def.type = FieldType::Text;
     int size = 255;
-    std::sscanf(upper.c_str(), "TEXT(%d)", &size);
+    if (upper.rfind("TEXT(", 0) == 0) {
+      std::from_chars(upper.data() + 5, upper.data() + upper.size(), size);
+    }
     def.size = size;
   } else if (upper == "SINGLE") {
     def.type = FieldType::Single;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/fault.h"
 #include "db/table_def.h"
 #include "db/value.h"
 
@@ -32,15 +33,38 @@ class Connection {
 
   // A prepared statement kept for reuse, reset and unbound; nullptr on error.
   sqlite3_stmt* statement(const std::string& sql);
-  bool exec(const std::string& sql);
+  // Runs SQL text; refused like any write while writable() is false.
+  [[nodiscard]] bool exec(const std::string& sql);
   // Drops cached statements after the schema changed; recordsets that keep
   // statements of their own compare generations to know theirs are gone.
   void schemaChanged();
   unsigned generation() const { return generation_; }
 
   const std::string& lastError() const { return lastError_; }
-  void setError(std::string message) { lastError_ = std::move(message); }
+  Fault fault() const { return fault_; }
+  // A refusal of ours, not the engine's.
+  void setError(std::string message) {
+    lastError_ = std::move(message);
+    fault_ = Fault::Other;
+  }
+  // The engine's message and fault for the step that just failed.
   void setErrorFromEngine();
+
+  // Units of work, as nested savepoints. On some faults (a full disk, an I/O
+  // error) the engine rolls the whole transaction back by itself; a write
+  // after that would run in autocommit and be stored at once, outside any
+  // unit. So while a unit is open and its transaction is gone, writes are
+  // refused with the fault that ended it, until every open unit has rolled
+  // back.
+  bool beginUnit(const std::string& name);
+  // Rolls the unit back, keeping the failure's message and fault, when the
+  // commit fails (the engine keeps a transaction whose commit found the file
+  // busy).
+  bool commitUnit(const std::string& name);
+  void rollbackUnit(const std::string& name);
+  // False, with the message and fault set, when a write must not run: the
+  // connection is closed or its open unit was rolled back by the engine.
+  bool writable();
 
   // Table layout as stored: the real (stored) table name and its fields.
   bool describe(std::string_view table, std::string& storedName,
@@ -50,7 +74,15 @@ class Connection {
  private:
   sqlite3* db_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // Runs SQL text without the checks of exec().
+  bool run(const std::string& sql);
+
   std::string lastError_;
+  Fault fault_ = Fault::None;
+  int units_ = 0;  // open units of work
+  // What ended the open units' transaction, when the engine rolled it back.
+  Fault lostFault_ = Fault::None;
+  std::string lostError_;
   unsigned generation_ = 0;
 };
 

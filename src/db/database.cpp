@@ -117,6 +117,7 @@ void Database::close() {
 bool Database::isOpen() const { return connection_ && connection_->isOpen(); }
 const std::filesystem::path& Database::file() const { return file_; }
 const std::string& Database::lastError() const { return connection_->lastError(); }
+Fault Database::fault() const { return connection_->fault(); }
 
 bool Database::hasTable(std::string_view name) const {
   std::string stored;
@@ -308,7 +309,7 @@ bool Database::integrityCheck() {
 
 Database::Transaction::Transaction(Database& db) : db_(db) {
   name_ = "unit" + std::to_string(++db_.savepointCounter_);
-  open_ = db_.connection_->exec("SAVEPOINT " + name_);
+  open_ = db_.connection_->beginUnit(name_);
 }
 
 Database::Transaction::~Transaction() { rollback(); }
@@ -316,14 +317,13 @@ Database::Transaction::~Transaction() { rollback(); }
 bool Database::Transaction::commit() {
   if (!open_) return false;
   open_ = false;
-  return db_.connection_->exec("RELEASE " + name_);
+  return db_.connection_->commitUnit(name_);
 }
 
 void Database::Transaction::rollback() {
   if (!open_) return;
   open_ = false;
-  db_.connection_->exec("ROLLBACK TO " + name_);
-  db_.connection_->exec("RELEASE " + name_);
+  db_.connection_->rollbackUnit(name_);
 }
 
 }  // namespace db

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/fault.h"
 #include "db/table_def.h"
 
 namespace db {
@@ -33,7 +34,10 @@ class Database {
   // Closes the file; tables opened through it fail from then on.
   void close();
   bool isOpen() const;
+  // The last failure of anything done through this database, its tables'
+  // refusals included: the message, and the fault for the operator.
   const std::string& lastError() const;
+  Fault fault() const;
 
   bool hasTable(std::string_view name) const;
   std::vector<std::string> tableNames() const;
@@ -45,12 +49,13 @@ class Database {
   std::unique_ptr<Table> openDynaset(std::string_view table);
 
   // Table definitions. Each call is one step that either happens or fails;
-  // appending a name that exists fails.
-  bool appendTable(const TableDef& def);  // fields only; indexes follow
-  bool appendIndex(std::string_view table, const IndexDef& index);
-  bool appendField(std::string_view table, const FieldDef& field);
-  bool deleteField(std::string_view table, std::string_view field);
-  bool dropTable(std::string_view name);
+  // appending a name that exists fails (with Fault::Other, as do the other
+  // refusals of ours; the engine's own refusals carry its fault).
+  [[nodiscard]] bool appendTable(const TableDef& def);  // fields only; indexes follow
+  [[nodiscard]] bool appendIndex(std::string_view table, const IndexDef& index);
+  [[nodiscard]] bool appendField(std::string_view table, const FieldDef& field);
+  [[nodiscard]] bool deleteField(std::string_view table, std::string_view field);
+  [[nodiscard]] bool dropTable(std::string_view name);
   std::vector<FieldDef> fields(std::string_view table) const;
   std::vector<IndexDef> indexes(std::string_view table) const;
   bool hasIndex(std::string_view table, std::string_view index) const;
@@ -60,18 +65,20 @@ class Database {
   void releaseMemory();
 
   // Writes a compacted copy of the database into a new file.
-  bool compactInto(const std::filesystem::path& destination);
+  [[nodiscard]] bool compactInto(const std::filesystem::path& destination);
   // SQLite's own check of the file's structure.
   bool integrityCheck();
 
-  // A unit of work: rolled back unless committed. Nests.
+  // A unit of work: rolled back unless committed. Nests. Writes report
+  // their failures by value, and commit() fails too once a write inside the
+  // unit failed in a way that made the engine drop the whole transaction.
   class Transaction {
    public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
-    bool commit();
+    [[nodiscard]] bool commit();
     void rollback();
 
    private:

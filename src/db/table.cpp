@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "db/connection.h"
+#include "text/decimal_number.h"
 #include "text/utf8.h"
 
 namespace db {
@@ -21,10 +21,8 @@ std::string trimmed(std::string_view s) {
 // A text stored into a number field must be a number as a whole.
 std::optional<double> wholeNumber(std::string_view text) {
   const std::string t = trimmed(text);
-  if (t.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double d = std::strtod(t.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(d)) return std::nullopt;
+  const auto d = text::decimalNumber(t);
+  if (!d || !std::isfinite(*d)) return std::nullopt;
   return d;
 }
 
@@ -55,13 +53,32 @@ std::unique_ptr<Table> Table::open(std::shared_ptr<Connection> connection, std::
 Table::~Table() = default;
 
 bool Table::fail(std::string message) {
+  // The connection hears of it too, so that it always holds the last
+  // failure of anything done through it.
+  if (connection_) connection_->setError(message);
   lastError_ = std::move(message);
+  fault_ = Fault::Other;
+  return false;
+}
+
+bool Table::failFromEngine() {
+  connection_->setErrorFromEngine();
+  return failAsConnection();
+}
+
+bool Table::failAsConnection() {
+  lastError_ = connection_->lastError();
+  fault_ = connection_->fault();
   return false;
 }
 
 bool Table::ensureOpen() {
   if (!connection_->isOpen()) return fail("database is closed");
   return true;
+}
+
+bool Table::ensureWritable() {
+  return connection_->writable() || failAsConnection();
 }
 
 int Table::fieldIndex(std::string_view field) const {
@@ -110,10 +127,7 @@ std::string Table::orderBy(std::size_t fromKey, bool backward) const {
 bool Table::stepped(sqlite3_stmt* stmt) {
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) {
-    connection_->setErrorFromEngine();
-    lastError_ = connection_->lastError();
-  }
+  if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
   return false;
 }
@@ -247,7 +261,7 @@ bool Table::moveEnd(bool last) {
   const std::uint32_t fetch = takeFetch();
   sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (fetch << kFetchShift),
                                 [&] { return selectFor(fetch) + orderBy(0, last); });
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   if (load(stmt, fetch)) return true;
   state_ = State::Empty;
   return fail("no current row");
@@ -299,7 +313,7 @@ bool Table::step(bool backward) {
       where += std::string("rowid") + further + "?" + std::to_string(n + 1);
       return selectFor(fetch) + where + orderBy(n, backward);
     });
-    if (stmt == nullptr) return fail(connection_->lastError());
+    if (stmt == nullptr) return failAsConnection();
     bindPrefix(stmt, n);
     sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
     if (load(stmt, fetch)) return true;
@@ -331,7 +345,7 @@ bool Table::step(bool backward) {
         }
         return selectFor(fetch) + where + orderBy(level, backward);
       });
-      if (stmt == nullptr) return fail(connection_->lastError());
+      if (stmt == nullptr) return failAsConnection();
       bindPrefix(stmt, level);
       if (bindsPivot) bindValue(stmt, static_cast<int>(level) + 1, pivot);
       if (load(stmt, fetch)) return true;
@@ -358,7 +372,7 @@ bool Table::seek(const std::vector<Value>& keys) {
     }
     return selectFor(fetch) + where + orderBy(0, false);
   });
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   for (std::size_t k = 0; k < n; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys[k]);
   // Keep the current row when nothing matches, so the caller's view stays.
   const State state = state_;
@@ -485,7 +499,7 @@ bool Table::set(int field, Value value) {
 }
 
 bool Table::update() {
-  if (!ensureOpen()) return false;
+  if (!ensureOpen() || !ensureWritable()) return false;
   if (mode_ == Mode::None) return fail("no add or edit pending");
   // Members, so that storing row after row allocates nothing here.
   std::vector<std::size_t>& changed = changed_;
@@ -529,17 +543,15 @@ bool Table::update() {
   };
   sqlite3_stmt* stmt = mode_ == Mode::Add ? cached(inserts_, mask, buildInsert)
                                           : cached(updates_, mask, buildUpdate);
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   for (std::size_t k = 0; k < changed.size(); ++k) {
     bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);
   }
   if (mode_ == Mode::Edit) sqlite3_bind_int64(stmt, static_cast<int>(changed.size()) + 1, rowId_);
   const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) {
-    connection_->setErrorFromEngine();
-    return fail(connection_->lastError());
-  }
+  if (rc != SQLITE_DONE) return false;
   if (mode_ == Mode::Edit) {
     // The stored row now holds the assigned values; no need to read it back.
     for (std::size_t i : changed) {
@@ -561,34 +573,30 @@ void Table::cancelUpdate() {
 }
 
 bool Table::remove() {
-  if (!ensureOpen()) return false;
+  if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
   if (state_ != State::OnRow) return fail("no current row");
   sqlite3_stmt* stmt =
       prepared(401, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, rowId_);
   const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) {
-    connection_->setErrorFromEngine();
-    return fail(connection_->lastError());
-  }
+  if (rc != SQLITE_DONE) return false;
   state_ = State::Deleted;
   return true;
 }
 
 bool Table::removeAll() {
-  if (!ensureOpen()) return false;
+  if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
   sqlite3_stmt* stmt = prepared(403, [&] { return "DELETE FROM " + quotedName_; });
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) failFromEngine();
   sqlite3_reset(stmt);
-  if (rc != SQLITE_DONE) {
-    connection_->setErrorFromEngine();
-    return fail(connection_->lastError());
-  }
+  if (rc != SQLITE_DONE) return false;
   state_ = State::Empty;
   rowLoaded_ = false;
   return true;
@@ -611,7 +619,7 @@ bool Table::setAbsolutePosition(long long position) {
   if (position < 0) return fail("no row at that position");
   sqlite3_stmt* stmt =
       connection_->statement(selectList_ + " ORDER BY rowid LIMIT 1 OFFSET ?1");
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, position);
   const State state = state_;
   if (loadRow(stmt)) return true;
@@ -657,7 +665,7 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
   }
   sqlite3_stmt* stmt =
       connection_->statement(selectList_ + where + " ORDER BY rowid LIMIT 1");
-  if (stmt == nullptr) return fail(connection_->lastError());
+  if (stmt == nullptr) return failAsConnection();
   if (rowParameter > 0) sqlite3_bind_int64(stmt, rowParameter, rowId_);
   for (std::size_t k = 0; k < bound.size(); ++k) {
     bindValue(stmt, rowParameter + static_cast<int>(k) + 1, *bound[k]);

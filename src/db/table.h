@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "db/fault.h"
 #include "db/table_def.h"
 #include "db/value.h"
 
@@ -39,6 +40,9 @@ class Table {
   // Position of a field, matched without regard to case; -1 when missing.
   int fieldIndex(std::string_view field) const;
   const std::string& lastError() const { return lastError_; }
+  // The last failure's fault: the engine's for a refused write, Other for a
+  // refusal of ours (no current row, a value the field cannot hold).
+  Fault fault() const { return fault_; }
 
   // Makes a named index of this table current and moves to its first row;
   // false (and nothing changes) when the table has no index of that name.
@@ -69,19 +73,22 @@ class Table {
   Value get(std::string_view field);
   Value get(int field);
 
-  bool addNew();
-  bool edit();
+  [[nodiscard]] bool addNew();
+  [[nodiscard]] bool edit();
   // Fails for a missing field, a text longer than its field or a value the
   // field's type cannot hold; the field then keeps its value.
-  bool set(std::string_view field, Value value);
-  bool set(int field, Value value);
-  bool update();
+  [[nodiscard]] bool set(std::string_view field, Value value);
+  [[nodiscard]] bool set(int field, Value value);
+  // Stores the pending add or edit. The writes (update, remove, removeAll)
+  // report a failure by value, with lastError() and fault(); a pending add
+  // or edit stays pending when its update fails.
+  [[nodiscard]] bool update();
   void cancelUpdate();
   bool editPending() const { return mode_ != Mode::None; }
   // Deletes the current row; moving on from there goes to its neighbour.
-  bool remove();
+  [[nodiscard]] bool remove();
   // Deletes every row of the table at once; the recordset is then empty.
-  bool removeAll();
+  [[nodiscard]] bool removeAll();
 
   // Stored-order positions, counted from 0, for recordsets without an index.
   long long absolutePosition();
@@ -96,7 +103,12 @@ class Table {
 
   Table() = default;
   bool fail(std::string message);
+  // Takes the engine's message and fault for the step that just failed.
+  bool failFromEngine();
+  // Takes the connection's last message and fault.
+  bool failAsConnection();
   bool ensureOpen();
+  bool ensureWritable();
   // The connection's statement for the SQL that build() gives, remembered
   // in `cache` under a small key so that walking a table builds no SQL text
   // per row. build() is called only for a statement not prepared yet; a
@@ -161,6 +173,7 @@ class Table {
   std::string mask_;                  // and its statement cache key
 
   std::string lastError_;
+  Fault fault_ = Fault::None;
 
   unsigned statementGeneration_ = 0;
   std::unordered_map<std::uint32_t, sqlite3_stmt*> statements_;

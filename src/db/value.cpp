@@ -1,7 +1,6 @@
 #include "db/value.h"
 
-#include <cstdio>
-
+#include "text/decimal_number.h"
 #include "text/leading_number.h"
 
 namespace db {
@@ -15,9 +14,7 @@ Value Value::single(double number) {
 std::string Value::text() const {
   if (const auto* s = std::get_if<std::string>(&data_)) return *s;
   if (const auto* d = std::get_if<double>(&data_)) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, single_ ? "%.7g" : "%.15g", *d);
-    return buf;
+    return text::decimalText(*d, single_ ? 7 : 15);
   }
   return {};
 }

@@ -47,12 +47,13 @@ class CourseEvaluation {
   explicit CourseEvaluation(EvaluationContext& ctx)
       : ctx_(ctx), state_(ctx.state), console_(ctx.console) {}
 
-  void run() {
+  // NotStored when a write failed.
+  Step run() {
     console_.setStatus("");
     db::Table* constants = ctx_.open.course.constants.get();
     if (!findConstantsRow(constants, state_.courseExamNumber, ctx_)) {
       ctx_.openConstantsWindow();
-      return;
+      return Step::Stopped;
     }
     state_.penaltyDivisor = wholeNumberOf(constants->get("dy"));
     // Without a coefficient the scores stay empty.
@@ -60,29 +61,28 @@ class CourseEvaluation {
     state_.courseName = constants->get("Ders1").text();
 
     const auto file = askReaderFile(ctx_, "LUM");
-    if (!file || !openTables()) return;
+    if (!file) return Step::Stopped;
+    if (const Step opened = openTables(); opened != Step::Done) return opened;
     db::Database& db = *ctx_.open.course.db;
     db::Table& sheets = *ctx_.open.course.sheets;
     const SheetFields fields(sheets);
     CourseSheetLine line;
-    const bool transferred =
+    const Step transferred =
         transferSheets(ctx_, db, sheets, *file, kCourseLineWidth, [&](std::string_view text) {
-          if (!cutCourseSheetLine(text, line)) return;
-          sheets.addNew();
-          sheets.set(fields.name, db::Value(line.name));
-          sheets.set(fields.group, db::Value(line.group));
-          sheets.set(fields.number, db::Value(line.number));
-          sheets.set(fields.booklet, db::Value(line.booklet));
-          sheets.set(fields.answers, db::Value(line.answers));
-          sheets.update();
+          if (!cutCourseSheetLine(text, line)) return true;
+          return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
+                 sheets.set(fields.group, db::Value(line.group)) &&
+                 sheets.set(fields.number, db::Value(line.number)) &&
+                 sheets.set(fields.booklet, db::Value(line.booklet)) &&
+                 sheets.set(fields.answers, db::Value(line.answers)) && sheets.update();
         });
-    if (!transferred) return;
+    if (transferred != Step::Done) return transferred;
 
     console_.setStatus("Değerlendiriliyor....");
     db::Table* keys = ctx_.open.course.keys.get();
     if (!findKeyRow(keys, state_.courseExamNumber)) {
       console_.message(kKeysMissingMessage);
-      return;
+      return Step::Stopped;
     }
     // Read once: nothing can change the keys while the menus stay locked.
     for (int b = 0; b < 5; ++b) {
@@ -93,80 +93,99 @@ class CourseEvaluation {
     // leaves the results of the previous evaluation as they were.
     db::Database::Transaction unit(db);
     db::Table& results = *ctx_.open.results;
-    results.removeAll();
-    if (!scoreSheets(sheets, results)) return;
-    if (!rankCourseResults(db, results, state_.transferCount, console_)) return;
-    unit.commit();
-    console_.setStatus("Değerlendirme işlemi tamamlandı. ");
-    unknownBooklets_.report(console_, state_.lineBreak);
+    Step step = results.removeAll() ? Step::Done : Step::NotStored;
+    if (step == Step::Done) step = scoreSheets(sheets, results);
+    if (step == Step::Done) step = rankCourseResults(db, results, state_.transferCount, console_);
+    if (step == Step::Done && !unit.commit()) {
+      return writeFailed(console_, kResultsNotStored, db.fault());
+    }
+    if (step == Step::NotStored) {
+      // Rolled back before the message, so the file is not held meanwhile.
+      const db::Fault fault = db.fault();
+      unit.rollback();
+      return writeFailed(console_, kResultsNotStored, fault);
+    }
+    if (step == Step::Done) {
+      console_.setStatus("Değerlendirme işlemi tamamlandı. ");
+      unknownBooklets_.report(console_, state_.lineBreak);
+    }
+    return step;
   }
 
  private:
   // The results table, after the operator agreed to overwrite an earlier
-  // evaluation, or created on the first one. False when the operator
-  // declined, and after its message when it or ARGECICI cannot be had.
-  bool openTables() {
+  // evaluation, or created on the first one as one unit. Stopped when the
+  // operator declined, and after its message when it or ARGECICI cannot be
+  // had.
+  Step openTables() {
     store::ModeTables& mode = ctx_.open.course;
     std::unique_ptr<db::Table> table;
     if (mode.db) {
+      db::Database& db = *mode.db;
       const std::string name = store::resultTableName(state_.courseExamNumber);
-      table = mode.db->openTable(name);
+      table = db.openTable(name);
       if (table) {
         const store::Answer answer = console_.message(
             "Bu sınav daha önceden değerlendirilmiş." + state_.lineBreak +
                 "Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın.",
             store::Buttons::OkCancel);
-        if (answer == store::Answer::Cancel) return false;
+        if (answer == store::Answer::Cancel) return Step::Stopped;
       } else {
-        store::createCourseResultTable(*mode.db, name);
-        table = mode.db->openTable(name);
+        db::Database::Transaction unit(db);
+        if (!store::createCourseResultTable(db, name) || !unit.commit()) {
+          const db::Fault fault = db.fault();
+          unit.rollback();
+          return writeFailed(console_, kResultsNotCreated, fault);
+        }
+        table = db.openTable(name);
       }
     }
     if (!table) {
       console_.message(kResultsTableFailedMessage);
-      return false;
+      return Step::Stopped;
     }
     ctx_.open.results = std::move(table);
     if (!mode.sheets) {
       console_.message("Okunan kağıtlar tablosu açılamadı.");
-      return false;
+      return Step::Stopped;
     }
-    return true;
+    return Step::Done;
   }
 
-  bool scoreSheets(db::Table& sheets, db::Table& results) {
+  Step scoreSheets(db::Table& sheets, db::Table& results) {
     const SheetFields in(sheets);
     const ResultFields out(results);
     RowProgress progress(console_, state_.transferCount);
     for (sheets.moveFirst(); !sheets.eof(); sheets.moveNext()) {
-      if (!progress.next()) return false;
+      if (!progress.next()) return Step::Stopped;
       const int keyIndex = bookletKey(sheets.get(in.booklet).text());
       const std::u32string_view key = keyIndex >= 0 ? keys_[keyIndex] : std::u32string_view();
       answersOf(sheets.get(in.answers), answers_);
       scoreSection(key, answers_, kCourseQuestions, nullptr, score_);
       if (score_.stopped()) {
         console_.message(faultyKeyMessage(state_.lineBreak));
-        return false;
+        return Step::Stopped;
       }
       const AnswerTally tally = score_.tally[0];
       const double sheetNet = net(tally.right, tally.wrong, state_.penaltyDivisor);
-      results.addNew();
-      results.set(out.examNumber, db::Value(state_.courseExamNumber));
-      results.set(out.name, sheets.get(in.name));
-      results.set(out.group, sheets.get(in.group));
-      results.set(out.number, sheets.get(in.number));
-      results.set(out.booklet, sheets.get(in.booklet));
-      results.set(out.right, db::Value(tally.right));
-      results.set(out.wrong, db::Value(tally.wrong));
-      results.set(out.marked, db::Value(score_.marked));
-      results.set(out.net, db::Value(sheetNet));
-      if (coefficient_) results.set(out.score, db::Value(sheetNet * *coefficient_));
-      results.update();
+      const bool stored =
+          results.addNew() && results.set(out.examNumber, db::Value(state_.courseExamNumber)) &&
+          results.set(out.name, sheets.get(in.name)) &&
+          results.set(out.group, sheets.get(in.group)) &&
+          results.set(out.number, sheets.get(in.number)) &&
+          results.set(out.booklet, sheets.get(in.booklet)) &&
+          results.set(out.right, db::Value(tally.right)) &&
+          results.set(out.wrong, db::Value(tally.wrong)) &&
+          results.set(out.marked, db::Value(score_.marked)) &&
+          results.set(out.net, db::Value(sheetNet)) &&
+          (!coefficient_ || results.set(out.score, db::Value(sheetNet * *coefficient_))) &&
+          results.update();
+      if (!stored) return Step::NotStored;
       if (keyIndex < 0) {
         unknownBooklets_.note(sheets.get(in.name).text(), sheets.get(in.number).text());
       }
     }
-    return true;
+    return Step::Done;
   }
 
   EvaluationContext& ctx_;
@@ -185,7 +204,9 @@ class CourseEvaluation {
 void evaluateCourseExam(EvaluationContext& ctx) {
   const ExclusiveRun exclusive;
   if (!exclusive.acquired()) return;
-  CourseEvaluation(ctx).run();
+  // A failed write's message said what was not stored; the status must not
+  // go on saying what the run was doing.
+  if (CourseEvaluation(ctx).run() == Step::NotStored) ctx.console.setStatus("");
   // A large batch fills the page cache, and the database stays open for as
   // long as the program runs.
   if (ctx.open.course.db) ctx.open.course.db->releaseMemory();

@@ -93,32 +93,44 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
   return file;
 }
 
-bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
+Step writeFailed(store::OperatorConsole& console, std::string_view what, db::Fault fault) {
+  console.message(db::failureMessage(what, fault));
+  return Step::NotStored;
+}
+
+Step transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::filesystem::path& file, std::size_t lineWidth,
-                    const std::function<void(std::string_view line)>& addSheet) {
+                    const std::function<bool(std::string_view line)>& addSheet) {
   ctx.console.setBusy(true);
   ctx.console.setStatus("Okunan kağıtlar transfer ediliyor...");
   const std::string unreadable = ctx.state.readerFileName + " isimli dosya okunamadı";
   ReaderFile reader;
   if (!reader.open(file)) {
     ctx.console.message(unreadable);
-    return false;
+    return Step::Stopped;
   }
   db::Database::Transaction unit(db);
-  sheets.removeAll();
+  // Rolled back before the message, which waits for the operator: the file
+  // is not held meanwhile.
+  const auto notStored = [&] {
+    const db::Fault fault = sheets.fault();
+    unit.rollback();
+    return writeFailed(ctx.console, kSheetsNotStored, fault);
+  };
+  if (!sheets.removeAll()) return notStored();
   ctx.state.transferCount = 1;
   std::string line;
   while (reader.nextLine(line, lineWidth)) {
     ++ctx.state.transferCount;
-    addSheet(line);
+    if (!addSheet(line)) return notStored();
   }
   if (reader.failed()) {
     unit.rollback();
     ctx.console.message(unreadable);
-    return false;
+    return Step::Stopped;
   }
-  unit.commit();
-  return true;
+  if (!unit.commit()) return writeFailed(ctx.console, kSheetsNotStored, db.fault());
+  return Step::Done;
 }
 
 void answersOf(const db::Value& field, std::u32string& out) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scoring/evaluation_context.h"
+#include "db/fault.h"
 #include "db/table.h"
 #include "db/value.h"
 
@@ -18,6 +19,23 @@ namespace scoring {
 inline constexpr const char* kKeysMissingMessage =
     "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin.";
 inline constexpr const char* kResultsTableFailedMessage = "Sonuç tablosu açılamadı.";
+// What a failed write could not store, the first half of its message.
+inline constexpr const char* kSheetsNotStored = "Okunan kağıtlar tablosuna yazılamadı";
+inline constexpr const char* kResultsNotStored = "Sonuç tablosuna yazılamadı";
+inline constexpr const char* kResultsNotCreated = "Sonuç tablosu oluşturulamadı";
+
+// How a step of a run ended. A run that ends on NotStored has shown the one
+// message of its failed write and rolled its unit back; it never reports
+// itself complete.
+enum class Step {
+  Done,
+  Stopped,    // by one of the run's own checks, or the operator ending the program
+  NotStored,  // a write failed
+};
+
+// Shows the message of a write that failed for `fault`, naming `what` could
+// not be stored; gives NotStored for the caller to return.
+Step writeFailed(store::OperatorConsole& console, std::string_view what, db::Fault fault);
 
 std::string faultyKeyMessage(const std::string& lineBreak);
 
@@ -47,13 +65,14 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
 
 // Empties `sheets` (ARGECICI) and adds a row for every line of the reader
 // file that `addSheet` takes, in file order, as one unit: when the file
-// cannot be read to its end the table keeps the sheets it had, the message
-// says so and the result is false. `addSheet` gets at most the first
+// cannot be read to its end (Stopped) or a write fails (`addSheet` returns
+// false for a row it could not store: NotStored) the table keeps the sheets
+// it had and the message says so. `addSheet` gets at most the first
 // `lineWidth` bytes of each line. transferCount becomes 1 more than the
 // lines read.
-bool transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
+Step transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::filesystem::path& file, std::size_t lineWidth,
-                    const std::function<void(std::string_view line)>& addSheet);
+                    const std::function<bool(std::string_view line)>& addSheet);
 
 // A sheet's answer field, one code point per question, into `out`, whose
 // capacity is reused from sheet to sheet.

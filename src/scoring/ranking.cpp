@@ -63,23 +63,24 @@ bool numberFromHighest(db::Table& walk, std::string_view index, RowNumbers& numb
   return true;
 }
 
-// Edits every row once, in stored order, with what `write` sets.
+// Edits every row once, in stored order, with what `write` sets; `write`
+// returns false when a value was refused.
 template <class Write>
-bool writeInStoredOrder(db::Table& stored, RowProgress& progress, Write&& write) {
+Step writeInStoredOrder(db::Table& stored, RowProgress& progress, Write&& write) {
   for (stored.moveFirst(); !stored.eof(); stored.moveNext()) {
-    if (!progress.next()) return false;
-    stored.edit();
-    write(stored, stored.rowId());
-    stored.update();
+    if (!progress.next()) return Step::Stopped;
+    if (!stored.edit() || !write(stored, stored.rowId()) || !stored.update()) {
+      return Step::NotStored;
+    }
   }
-  return true;
+  return Step::Done;
 }
 
 db::Value rankValue(std::int32_t rank) { return db::Value(static_cast<double>(rank)); }
 
 }  // namespace
 
-bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console) {
   const int weighted = results.fieldIndex("E_ASP");
@@ -87,7 +88,7 @@ bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   // The sums and the scores do not depend on the order of the rows, so they
   // go in stored order, the cheapest walk, whatever index `results` has.
   const auto stored = db.openTable(results.name());
-  if (!stored) return true;
+  if (!stored) return Step::Done;
 
   console.hideProgress();
   console.setStatus("Hesaplama yapılıyor...");
@@ -95,7 +96,7 @@ bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   {
     RowProgress progress(console, transferCount);
     for (stored->moveFirst(); !stored->eof(); stored->moveNext()) {
-      if (!progress.next()) return false;
+      if (!progress.next()) return Step::Stopped;
       stats.add(stored->get(weighted).number());
     }
   }
@@ -117,41 +118,40 @@ bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
     prepareFor(*stored, ranks[k]);
     rankFields[k] = results.fieldIndex(sections[k].rank);
     if (!numberFromHighest(results, sections[k].index, ranks[k], progress, found[k])) {
-      return false;
+      return Step::Stopped;
     }
   }
   // The standard score goes with the three section ranks; its own rank
   // needs the scores in their index first.
-  if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
-        const double x = row.get(weighted).number();
-        row.set(standard, db::Value(standardScore(x, mean, deviation, topWeightedScore)));
-        for (int k = 0; k < 3; ++k) {
-          if (found[k]) row.set(rankFields[k], rankValue(ranks[k].get(id)));
-        }
-      })) {
-    return false;
-  }
+  const Step scored = writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
+    const double x = row.get(weighted).number();
+    bool ok = row.set(standard, db::Value(standardScore(x, mean, deviation, topWeightedScore)));
+    for (int k = 0; k < 3; ++k) {
+      if (found[k]) ok = row.set(rankFields[k], rankValue(ranks[k].get(id))) && ok;
+    }
+    return ok;
+  });
+  if (scored != Step::Done) return scored;
 
   RowNumbers& total = ranks[0];
   prepareFor(*stored, total);
   bool totalFound = false;
-  if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return false;
+  if (!numberFromHighest(results, "E_TVPUAN", total, progress, totalFound)) return Step::Stopped;
   if (totalFound) {
     const int totalRank = results.fieldIndex("der_TEV");
-    if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
-          row.set(totalRank, rankValue(total.get(id)));
-        })) {
-      return false;
-    }
+    const Step ranked = writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
+      return row.set(totalRank, rankValue(total.get(id)));
+    });
+    if (ranked != Step::Done) return ranked;
   }
   console.setStatus("Değerlendirme işlemi tamamlandı. ");
-  return true;
+  return Step::Done;
 }
 
-bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
+Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console) {
   const auto stored = db.openTable(results.name());
-  if (!stored) return true;
+  if (!stored) return Step::Done;
   console.hideProgress();
   console.setStatus("Sıralama yapılıyor...");
   RowProgress progress(console, 3.0 * transferCount);
@@ -172,7 +172,7 @@ bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
     GroupCode current, code;
     db::Value previous;
     for (results.moveFirst(); !results.eof(); results.moveNext()) {
-      if (!progress.next()) return false;
+      if (!progress.next()) return Step::Stopped;
       const db::Value value = results.get(groupField);
       if (runStart.empty() || !(value == previous)) {
         code.read(value);
@@ -205,7 +205,7 @@ bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
   if (ranked) {
     std::int32_t rank = 1;
     for (results.moveLast(); !results.bof(); results.movePrevious()) {
-      if (!progress.next()) return false;
+      if (!progress.next()) return Step::Stopped;
       overall.set(results.rowId(), rank++);
       giveInGroupRank(results.rowId());
     }
@@ -216,14 +216,15 @@ bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
 
   const int overallField = results.fieldIndex("der_sos");
   const int inGroupField = results.fieldIndex("gder_sos");
-  if (!writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
-        if (ranked) row.set(overallField, rankValue(overall.get(id)));
-        if (grouped) row.set(inGroupField, rankValue(inGroup.get(id)));
-      })) {
-    return false;
-  }
+  const Step written = writeInStoredOrder(*stored, progress, [&](db::Table& row, long long id) {
+    bool ok = true;
+    if (ranked) ok = row.set(overallField, rankValue(overall.get(id)));
+    if (grouped) ok = row.set(inGroupField, rankValue(inGroup.get(id))) && ok;
+    return ok;
+  });
+  if (written != Step::Done) return written;
   if (grouped) results.setIndex("GrupSos");
-  return true;
+  return Step::Done;
 }
 
 }  // namespace scoring

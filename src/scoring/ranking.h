@@ -5,7 +5,9 @@
 // the ranks are then written in one walk in stored order that edits each row
 // once for all the values it gets. No row is kept in memory, only a number
 // per row and rank. Every walk stops when the operator asks to end the
-// program; the caller then rolls its unit of work back.
+// program (Stopped) or a write fails (NotStored, with the fault in the
+// database's connection and no message shown); the caller then rolls its
+// unit of work back.
 #include "scoring/evaluation_steps.h"
 #include "db/database.h"
 #include "store/operator_console.h"
@@ -17,17 +19,15 @@ namespace scoring {
 // against the exam's mean, sample deviation and `topWeightedScore`, then
 // der_GYE, der_GKU, der_EBI and der_TEV from the highest E_GYPUAN, E_GKPUAN,
 // E_EBPUAN and E_TVPUAN down. `transferCount` only scales the progress
-// display. Leaves E_TVPUAN as the current index of `results`. False when
-// ended by the operator.
-bool computeStandardScoresAndRanks(db::Database& db, db::Table& results,
+// display. Leaves E_TVPUAN as the current index of `results`.
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    double topWeightedScore, int transferCount,
                                    store::OperatorConsole& console);
 
 // der_sos from the highest E_SOSPUAN down, and gder_sos as the GrupSos walk
 // (group, then der_sos) gives it: starting again at 1 where the group code
-// changes. Leaves GrupSos as the current index. False when ended by the
-// operator.
-bool rankCourseResults(db::Database& db, db::Table& results, int transferCount,
+// changes. Leaves GrupSos as the current index.
+Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
                        store::OperatorConsole& console);
 
 }  // namespace scoring

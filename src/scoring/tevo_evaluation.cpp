@@ -87,61 +87,78 @@ class MainEvaluation {
   explicit MainEvaluation(EvaluationContext& ctx)
       : ctx_(ctx), state_(ctx.state), console_(ctx.console), stage_(ctx.state.evaluationStage) {}
 
-  void run() {
+  // NotStored when a write failed; the run then says it did not complete.
+  Step run() {
     console_.setStatus("");
     if (!readConstants()) {
       ctx_.openConstantsWindow();
-      return;
+      return Step::Stopped;
     }
     const auto file = askReaderFile(ctx_, "");
-    if (!file || !openTables()) return;
+    if (!file) return Step::Stopped;
+    if (const Step opened = openTables(); opened != Step::Done) return opened;
     db::Database& db = *ctx_.open.main.db;
     db::Table& sheets = *ctx_.open.main.sheets;
     const SheetFields fields(sheets);
     MainSheetLine line;
-    const bool transferred =
+    const Step transferred =
         transferSheets(ctx_, db, sheets, *file, kMainLineWidth, [&](std::string_view text) {
-          if (!cutMainSheetLine(text, line)) return;
-          sheets.addNew();
-          sheets.set(fields.name, db::Value(line.name));
-          sheets.set(fields.number, db::Value(line.number));
-          sheets.set(fields.booklet, db::Value(line.booklet));
-          sheets.set(fields.section1, db::Value(line.section1));
-          sheets.set(fields.section2, db::Value(line.section2));
-          sheets.update();
+          if (!cutMainSheetLine(text, line)) return true;
+          return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
+                 sheets.set(fields.number, db::Value(line.number)) &&
+                 sheets.set(fields.booklet, db::Value(line.booklet)) &&
+                 sheets.set(fields.section1, db::Value(line.section1)) &&
+                 sheets.set(fields.section2, db::Value(line.section2)) && sheets.update();
         });
-    if (!transferred) return;
+    if (transferred != Step::Done) return transferred;
 
     console_.setStatus("Değerlendiriliyor....");
     db::Table& results = *ctx_.open.results;
     if (!findKeyRow(ctx_.open.main.keys.get(), state_.mainExamNumber)) {
       console_.message(kKeysMissingMessage);
-      if (stage_ >= 2) {
-        db::Database::Transaction unit(db);
-        if (computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
-                                          state_.transferCount, console_)) {
-          unit.commit();
-        }
-      }
-      return;
+      if (stage_ < 2) return Step::Stopped;
+      db::Database::Transaction unit(db);
+      const Step ranked = computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
+                                                        state_.transferCount, console_);
+      return ranked == Step::Done ? commit(unit, db, Step::Stopped)
+                                  : endUnit(unit, db, ranked);
     }
     readKeys(*ctx_.open.main.keys);
 
     // Emptying, scoring and ranking are one unit, so that a stopped run
     // leaves the results of the previous evaluation as they were.
     db::Database::Transaction unit(db);
-    if (stage_ < 2) results.removeAll();
-    if (!scoreSheets(sheets, results)) return;
-    if (stage_ >= 2 && !computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
-                                                      state_.transferCount, console_)) {
-      return;
+    if (stage_ < 2 && !results.removeAll()) {
+      return endUnit(unit, db, Step::NotStored);
     }
-    unit.commit();
-    unknownBooklets_.report(console_, state_.lineBreak);
+    if (const Step scored = scoreSheets(sheets, results); scored != Step::Done) {
+      return endUnit(unit, db, scored);
+    }
+    if (stage_ >= 2) {
+      const Step ranked = computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
+                                                        state_.transferCount, console_);
+      if (ranked != Step::Done) return endUnit(unit, db, ranked);
+    }
+    const Step committed = commit(unit, db, Step::Done);
+    if (committed == Step::Done) unknownBooklets_.report(console_, state_.lineBreak);
+    return committed;
   }
 
  private:
-  enum class Outcome { Stored, Skipped, Stop };
+  enum class Outcome { Stored, Skipped, Stop, NotStored };
+
+  // Rolls the unit back; a failed write's message follows the rollback, so
+  // that the file is not held while the operator reads it.
+  Step endUnit(db::Database::Transaction& unit, db::Database& db, Step step) {
+    if (step != Step::NotStored) return step;
+    const db::Fault fault = db.fault();
+    unit.rollback();
+    return writeFailed(console_, kResultsNotStored, fault);
+  }
+  Step commit(db::Database::Transaction& unit, db::Database& db, Step step) {
+    if (unit.commit()) return step;
+    return writeFailed(console_, kResultsNotStored, db.fault());
+  }
 
   bool readConstants() {
     db::Table* constants = ctx_.open.main.constants.get();
@@ -165,31 +182,36 @@ class MainEvaluation {
   }
 
   // The results table, created on the exam's first evaluation and brought
-  // up to date otherwise. False, after its message, when it or ARGECICI
-  // cannot be had.
-  bool openTables() {
+  // up to date otherwise, each as one unit. Stopped or NotStored, after its
+  // message, when it or ARGECICI cannot be had.
+  Step openTables() {
     store::ModeTables& mode = ctx_.open.main;
     std::unique_ptr<db::Table> table;
     if (mode.db) {
+      db::Database& db = *mode.db;
       const std::string name = store::resultTableName(state_.mainExamNumber);
-      store::ensureResultBookletFields(*mode.db, name);
-      if (mode.db->hasTable(name)) {
-        store::ensureNumaraIndex(*mode.db, name);
-      } else {
-        store::createMainResultTable(*mode.db, name);
+      db::Database::Transaction unit(db);
+      const bool exists = db.hasTable(name);
+      const bool ready = exists ? store::ensureResultBookletFields(db, name) &&
+                                      store::ensureNumaraIndex(db, name)
+                                : store::createMainResultTable(db, name);
+      if (!ready || !unit.commit()) {
+        const db::Fault fault = db.fault();
+        unit.rollback();
+        return writeFailed(console_, exists ? kResultsNotStored : kResultsNotCreated, fault);
       }
-      table = mode.db->openTable(name);
+      table = db.openTable(name);
     }
     if (!table) {
       console_.message(kResultsTableFailedMessage);
-      return false;
+      return Step::Stopped;
     }
     ctx_.open.results = std::move(table);
     if (!mode.sheets) {
       console_.message("Okunan kağıtlar tablosu açılamadı.");
-      return false;
+      return Step::Stopped;
     }
-    return true;
+    return Step::Done;
   }
 
   // Read once: nothing can change the keys while the menus stay locked.
@@ -201,19 +223,25 @@ class MainEvaluation {
     }
   }
 
-  bool scoreSheets(db::Table& sheets, db::Table& results) {
+  Step scoreSheets(db::Table& sheets, db::Table& results) {
     const SheetFields in(sheets);
     const ResultFields out(results);
     if (stage_ >= 2) results.setIndex("Numara");
     RowProgress progress(console_, state_.transferCount);
     for (sheets.moveFirst(); !sheets.eof(); sheets.moveNext()) {
-      if (!progress.next()) return false;
-      if (scoreSheet(sheets, in, results, out) == Outcome::Stop) {
-        console_.message(faultyKeyMessage(state_.lineBreak));
-        return false;
+      if (!progress.next()) return Step::Stopped;
+      switch (scoreSheet(sheets, in, results, out)) {
+        case Outcome::Stop:
+          console_.message(faultyKeyMessage(state_.lineBreak));
+          return Step::Stopped;
+        case Outcome::NotStored:
+          return Step::NotStored;
+        case Outcome::Stored:
+        case Outcome::Skipped:
+          break;
       }
     }
-    return true;
+    return Step::Done;
   }
 
   Outcome scoreSheet(db::Table& sheets, const SheetFields& in, db::Table& results,
@@ -246,12 +274,15 @@ class MainEvaluation {
         if (typed.empty()) return Outcome::Skipped;
         candidate = typed;
       }
-      results.edit();
-    } else {
-      results.addNew();
+      if (!results.edit()) return Outcome::NotStored;
+    } else if (!results.addNew()) {
+      return Outcome::NotStored;
     }
 
-    const auto set = [&results](int field, const db::Value& value) { results.set(field, value); };
+    bool stored = true;
+    const auto set = [&](int field, const db::Value& value) {
+      stored = results.set(field, value) && stored;
+    };
     const auto setCount = [&set](int field, int count) { set(field, db::Value(count)); };
     // The section a stage does not score is stored as one blank.
     const std::string blank = " ";
@@ -314,7 +345,7 @@ class MainEvaluation {
     // A candidate's two sheets may carry different booklets: each section
     // keeps the one it was scored with.
     set(second ? out.booklet2 : out.booklet1, db::Value(booklet));
-    results.update();
+    if (!stored || !results.update()) return Outcome::NotStored;
     if (keyIndex < 0) unknownBooklets_.note(sheets.get(in.name).text(), candidate);
     return Outcome::Stored;
   }
@@ -338,11 +369,13 @@ void evaluateMainExam(EvaluationContext& ctx) {
   if (!exclusive.acquired()) return;
   const int stage = ctx.state.evaluationStage;
   if (stage < 0 || stage > 3) return;
-  MainEvaluation(ctx).run();
+  const Step end = MainEvaluation(ctx).run();
   // A large batch fills the page cache, and the database stays open for as
   // long as the program runs.
   if (ctx.open.main.db) ctx.open.main.db->releaseMemory();
-  ctx.console.setStatus("Tamamlandı.");
+  // Every end says "Tamamlandı." but a failed write's: its message said
+  // what was not stored, and the status must not contradict it.
+  ctx.console.setStatus(end == Step::NotStored ? "" : "Tamamlandı.");
   ctx.console.setBusy(false);
   ctx.console.hideProgress();
 }

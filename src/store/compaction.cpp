@@ -1,5 +1,8 @@
 #include "store/compaction.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <string>
 #include <system_error>
 
@@ -34,6 +37,13 @@ bool FileOps::verify(const fs::path& file) {
   return db && db->integrityCheck();
 }
 
+bool FileOps::sync(const fs::path& fileOrFolder) {
+  const int fd = ::open(fileOrFolder.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
 namespace {
 
 // Joins the sentences of one message, as in every message of the program.
@@ -59,6 +69,10 @@ std::string swapInCompacted(const fs::path& live, const fs::path& backup, const 
     files.remove(backup);
     return "Sıkıştırılmış " + liveName + " denetimden geçmedi.";
   }
+  if (!files.sync(backup)) {
+    files.remove(backup);
+    return "Sıkıştırılmış " + liveName + " diske yazılamadı.";
+  }
   if (!files.rename(backup, temporary)) {
     files.remove(backup);
     return renameFailure(backup, temporary);
@@ -76,6 +90,9 @@ std::string swapInCompacted(const fs::path& live, const fs::path& backup, const 
       text += "Önceki " + liveName + ", " + backup.filename().string() + " adıyla duruyor.";
     }
     return text;
+  }
+  if (!files.sync(live.parent_path())) {
+    return "Klasördeki ad değişiklikleri diske yazılamadı.";
   }
   return {};
 }

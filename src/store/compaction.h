@@ -29,13 +29,17 @@ class FileOps {
                        const std::filesystem::path& destination);
   // The engine's structural check of a database file.
   virtual bool verify(const std::filesystem::path& file);
+  // Makes a file's contents, or a folder's entries (its renames), durable:
+  // the engine does not sync what a compaction writes, and a power cut must
+  // not leave a live name on a file that was never fully written.
+  virtual bool sync(const std::filesystem::path& fileOrFolder);
 };
 
 // Runs between the window's menu lock and unlock. Binds the three data
 // controls to gecici.mdb, closes the main window's databases and refuses when
 // any other connection of the program still holds sinav.mdb or lum.mdb. Then,
-// per database: compact into the backup name, check the new file, and swap it
-// in by three renames. Afterwards the databases and their tables are opened
+// per database: compact into the backup name, check the new file, sync it to
+// the disk, swap it in by three renames and sync the folder. Afterwards the databases and their tables are opened
 // again and the controls bound back to the live files, status
 // "Dosya Düzenleme işlemi tamamlandı.". On a failure at any step each live
 // file is put back (a database whose swap finished keeps its compacted file,

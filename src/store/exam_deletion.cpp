@@ -18,16 +18,22 @@ void deleteExam(OpenDatabases& open, const WorkingState& state, ModalDialogs& di
   db::Table& sabit = *mode.constants;
   if (!sabit.setIndex("S_NO") || !sabit.seek(db::Value(number)) || sabit.noMatch()) return;
 
-  db::Database::Transaction unit(*mode.db);
+  db::Database& db = *mode.db;
+  db::Database::Transaction unit(db);
   // A never-evaluated exam has no results table; its rows go all the same.
-  mode.db->dropTable(resultTableName(number));
+  const std::string results = resultTableName(number);
+  bool deleted = !db.hasTable(results) || db.dropTable(results);
   if (db::Table* cevap = mode.keys.get();
-      cevap != nullptr && cevap->setIndex("S_No") && cevap->seek(db::Value(number)) &&
+      deleted && cevap != nullptr && cevap->setIndex("S_No") && cevap->seek(db::Value(number)) &&
       !cevap->noMatch()) {
-    cevap->remove();
+    deleted = cevap->remove();
   }
-  sabit.remove();
-  unit.commit();
+  deleted = deleted && sabit.remove() && unit.commit();
+  if (!deleted) {
+    const db::Fault fault = db.fault();
+    unit.rollback();
+    dialogs.message(db::failureMessage("Sınav silinemedi", fault));
+  }
 }
 
 }  // namespace store

@@ -2,16 +2,18 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 #include "store/exam_picker.h"
+#include "text/decimal_number.h"
 #include "text/leading_number.h"
 #include "store/result_tables.h"
 
 namespace store {
 
 namespace {
+
+constexpr const char* kKeysNotStored = "Cevap anahtarları yazılamadı";
 
 constexpr std::size_t kMainKeyWidth = 120;
 constexpr std::size_t kCourseKeyWidth = 100;
@@ -33,10 +35,8 @@ std::optional<double> wholeNumber(const std::string& text) {
   while (b < e && text[b] == ' ') ++b;
   while (e > b && text[e - 1] == ' ') --e;
   if (b == e) return std::nullopt;
-  const std::string t = text.substr(b, e - b);
-  char* end = nullptr;
-  const double d = std::strtod(t.c_str(), &end);
-  if (end == nullptr || *end != '\0' || !std::isfinite(d)) return std::nullopt;
+  const auto d = text::decimalNumber(std::string_view(text).substr(b, e - b));
+  if (!d || !std::isfinite(*d)) return std::nullopt;
   return d;
 }
 
@@ -69,12 +69,19 @@ void loadKey(db::Table& keys, const char* field, std::size_t width, std::string&
   key = v.isEmpty() ? std::string(width, ' ') : v.text();
 }
 
+// A table without a row or without one of the fields is skipped, as the
+// loading skips whatever it cannot read; false only when the row could not be
+// written.
 template <std::size_t N>
-void mirrorKeys(db::Table* currentKeys, const std::array<const char*, N>& fields,
+bool mirrorKeys(db::Table* currentKeys, const std::array<const char*, N>& fields,
                 const std::array<std::string, N>& keys) {
-  if (currentKeys == nullptr || !currentKeys->moveFirst() || !currentKeys->edit()) return;
-  for (std::size_t i = 0; i < N; ++i) currentKeys->set(fields[i], keys[i]);
-  currentKeys->update();
+  if (currentKeys == nullptr || !currentKeys->moveFirst() || !currentKeys->edit()) return true;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (currentKeys->fieldIndex(fields[i]) >= 0 && !currentKeys->set(fields[i], keys[i])) {
+      return false;
+    }
+  }
+  return currentKeys->update();
 }
 
 // The row of the exam in sabit or cevap; false when there is none.
@@ -96,7 +103,7 @@ void copyNumberText(db::Table& row, const char* field, std::string& variable) {
   if (auto text = numberText(v)) variable = *text;
 }
 
-void loadMainExam(OpenDatabases& open, WorkingState& state) {
+bool loadMainExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.mainExamNumber;
   if (db::Table* sabit = open.main.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.mainInstitutionName.clear();
@@ -123,10 +130,10 @@ void loadMainExam(OpenDatabases& open, WorkingState& state) {
       loadKey(*cevap, kMainKeyFields[i], kMainKeyWidth, state.mainAnswerKeys[i]);
     }
   }
-  mirrorKeys(open.main.currentKeys.get(), kMainKeyFields, state.mainAnswerKeys);
+  return mirrorKeys(open.main.currentKeys.get(), kMainKeyFields, state.mainAnswerKeys);
 }
 
-void loadCourseExam(OpenDatabases& open, WorkingState& state) {
+bool loadCourseExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.courseExamNumber;
   if (db::Table* sabit = open.course.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.courseInstitutionName.clear();
@@ -145,7 +152,7 @@ void loadCourseExam(OpenDatabases& open, WorkingState& state) {
       loadKey(*cevap, kCourseKeyFields[i], kCourseKeyWidth, state.courseAnswerKeys[i]);
     }
   }
-  mirrorKeys(open.course.currentKeys.get(), kCourseKeyFields, state.courseAnswerKeys);
+  return mirrorKeys(open.course.currentKeys.get(), kCourseKeyFields, state.courseAnswerKeys);
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ bool examNumberAcceptable(std::string_view candidate) {
 std::string basicNumberText(double value) { return printedNumber(db::Value(value).text()); }
 
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
-                            WorkingState& state, ExamPicker* picker) {
+                            WorkingState& state, ExamPicker* picker, ModalDialogs* dialogs) {
   if (!examNumberAcceptable(candidate)) return ExamChoice::Refused;
   state.ilkgecis = false;
   if (candidate.empty()) return ExamChoice::AcceptedEmpty;
@@ -176,28 +183,36 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
   const bool tevo = state.activeMode == Mode::Tevo;
   ModeTables& mode = open.mode(tevo);
   // The only writes are the gecicicevap row and, for an older TEVO results
-  // table, its Numara index; both become visible together.
+  // table, its Numara index; both become visible together, or neither and
+  // the previous exam stays loaded.
   std::optional<db::Database::Transaction> unit;
   if (mode.db && mode.db->isOpen()) unit.emplace(*mode.db);
+  const WorkingState before = state;
+  const auto notStored = [&](const char* what) {
+    const db::Fault fault = mode.db ? mode.db->fault() : db::Fault::Other;
+    unit.reset();
+    state = before;
+    if (dialogs != nullptr) dialogs->message(db::failureMessage(what, fault));
+    return ExamChoice::NotStored;
+  };
 
   state.examNumber(state.activeMode) = candidate;
-  if (tevo && mode.db) ensureNumaraIndex(*mode.db, resultTableName(candidate));
+  if (tevo && mode.db && !ensureNumaraIndex(*mode.db, resultTableName(candidate))) {
+    return notStored("Sonuç tablosuna yazılamadı");
+  }
 
   state.mainSortChoice = "TEVO Puanı";
   state.courseSortChoice = "Adı Soyadı";
 
-  if (picker != nullptr) picker->clearLists();
   for (int i = 1; i <= ExamPicker::kMaxChosen; ++i) state.chosenExamNumbers[i].clear();
   state.chosenExamCount = 0;
 
   state.mainInstitutionName.clear();
 
-  if (tevo) {
-    loadMainExam(open, state);
-  } else {
-    loadCourseExam(open, state);
-  }
-  if (unit) unit->commit();
+  const bool mirrored = tevo ? loadMainExam(open, state) : loadCourseExam(open, state);
+  if (!mirrored) return notStored(kKeysNotStored);
+  if (unit && !unit->commit()) return notStored(kKeysNotStored);
+  if (picker != nullptr) picker->clearLists();
   return ExamChoice::Loaded;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/open_databases.h"
+#include "store/operator_console.h"
 #include "db/table.h"
 #include "store/working_state.h"
 
@@ -31,6 +32,7 @@ enum class ExamChoice {
   Refused,        // out of range: nothing changed
   AcceptedEmpty,  // the empty text: only the pending start mode was cleared
   Loaded,         // the active mode's exam was set and loaded
+  NotStored,      // a write failed: rolled back, the previous exam still loaded
 };
 
 // The chooser's "Tamam" after the chooser was hidden and before the caption is
@@ -39,9 +41,13 @@ enum class ExamChoice {
 // row; for a number without a sabit row the previous exam's constants stay
 // (the constants windows write them when the new exam's row is saved). The
 // keys are always cleared first and the mode's gecicicevap row rewritten. When
-// the window's picker is given, its lists are emptied too. Every step's
-// failure is skipped and the remaining steps run.
+// the window's picker is given, its lists are emptied too. A step that cannot
+// read what it needs (a missing field, no gecicicevap row) is skipped and the
+// remaining steps run; a write that fails ends the loading instead: it is
+// rolled back, the working state is as it was, and `dialogs` (when given)
+// shows what could not be written and why.
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
-                            WorkingState& state, ExamPicker* picker = nullptr);
+                            WorkingState& state, ExamPicker* picker = nullptr,
+                            ModalDialogs* dialogs = nullptr);
 
 }  // namespace store

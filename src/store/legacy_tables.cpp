@@ -69,8 +69,20 @@ bool createFourSubjectResultTable(db::Database& mainDb, std::string_view name) {
   return createTableWithIndexes(mainDb, fourSubjectResultTableDef(name));
 }
 
-void addSubjectDetailFields(db::Database& mainDb, std::string_view table) {
-  for (const db::FieldDef& field : subjectDetailFields()) mainDb.appendField(table, field);
+namespace {
+
+// The refusals these tools pass over in silence are the definition's own
+// (a name that exists, a field that does not); a write the engine could not
+// make (a full disk, a read-only file, a lock) is not one of them.
+bool notWritten(db::Database& db) { return db.fault() != db::Fault::Other; }
+
+}  // namespace
+
+bool addSubjectDetailFields(db::Database& mainDb, std::string_view table) {
+  for (const db::FieldDef& field : subjectDetailFields()) {
+    if (!mainDb.appendField(table, field) && notWritten(mainDb)) return false;
+  }
+  return true;
 }
 
 void appendDeleteField(const TableRef* tableDef, std::string_view command, std::string_view name,
@@ -80,12 +92,17 @@ void appendDeleteField(const TableRef* tableDef, std::string_view command, std::
     console.message("TableDef not Updatable! Unable to complete task.");
     return;
   }
+  db::Database& db = *tableDef->db;
+  bool changed = true;
   if (command == "APPEND") {
     db::FieldDef field{std::string(name), db::FieldType::Text, size};
     if (!db::fieldTypeFromCode(typeCode, field.type)) return;
-    tableDef->db->appendField(tableDef->table, field);
+    changed = db.appendField(tableDef->table, field);
   } else if (command == "DELETE") {
-    tableDef->db->deleteField(tableDef->table, name);
+    changed = db.deleteField(tableDef->table, name);
+  }
+  if (!changed && notWritten(db)) {
+    console.message(db::failureMessage("Tablo tanımı değiştirilemedi", db.fault()));
   }
 }
 

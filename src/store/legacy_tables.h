@@ -15,8 +15,9 @@ std::vector<db::FieldDef> subjectDetailFields();
 
 // Stops at its first failing step, like the other creating operations.
 bool createFourSubjectResultTable(db::Database& mainDb, std::string_view name);
-// Appends each detail field the table lacks; silent about the rest.
-void addSubjectDetailFields(db::Database& mainDb, std::string_view table);
+// Appends each detail field the table lacks; silent about the rest. False,
+// at once, when the engine could not write one (a full disk, a lock).
+bool addSubjectDetailFields(db::Database& mainDb, std::string_view table);
 
 // A table definition as handed to appendDeleteField: a table of an open
 // database. Without one the operation is refused with a message.
@@ -25,7 +26,9 @@ struct TableRef {
   std::string table;
 };
 // command is "APPEND" or "DELETE", compared exactly; anything else does
-// nothing. typeCode and size are used by "APPEND" only.
+// nothing. typeCode and size are used by "APPEND" only. A refused definition
+// (a duplicate name, no such field) is silent; a change the engine could not
+// write is reported with its reason.
 void appendDeleteField(const TableRef* tableDef, std::string_view command, std::string_view name,
                        int typeCode, int size, OperatorConsole& console);
 

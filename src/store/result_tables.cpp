@@ -1,5 +1,7 @@
 #include "store/result_tables.h"
 
+#include "db/connection.h"
+
 namespace store {
 
 std::string resultTableName(std::string_view examNumber) {
@@ -84,17 +86,30 @@ bool createStudentTable(db::Database& courseDb) {
   return createTableWithIndexes(courseDb, studentTableDef());
 }
 
-void ensureBookletField(db::Database& mainDb, std::string_view table) {
-  mainDb.appendField(table, db::FieldDef{"E_Kit", db::FieldType::Text, 1});
+namespace {
+
+bool ensureOneLetterField(db::Database& mainDb, std::string_view table, const char* name) {
+  if (!mainDb.hasTable(table)) return true;
+  const std::string wanted = db::foldName(name);
+  for (const db::FieldDef& field : mainDb.fields(table)) {
+    if (db::foldName(field.name) == wanted) return true;
+  }
+  return mainDb.appendField(table, db::FieldDef{name, db::FieldType::Text, 1});
 }
 
-void ensureResultBookletFields(db::Database& mainDb, std::string_view table) {
-  ensureBookletField(mainDb, table);
-  mainDb.appendField(table, db::FieldDef{"E_KitFen", db::FieldType::Text, 1});
+}  // namespace
+
+bool ensureBookletField(db::Database& mainDb, std::string_view table) {
+  return ensureOneLetterField(mainDb, table, "E_Kit");
 }
 
-void ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
-  mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
+bool ensureResultBookletFields(db::Database& mainDb, std::string_view table) {
+  return ensureBookletField(mainDb, table) && ensureOneLetterField(mainDb, table, "E_KitFen");
+}
+
+bool ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
+  if (!mainDb.hasTable(table) || mainDb.hasIndex(table, "Numara")) return true;
+  return mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
 }
 
 }  // namespace store

@@ -29,10 +29,11 @@ bool createCourseResultTable(db::Database& courseDb, std::string_view name);
 bool createStudentTable(db::Database& courseDb);
 
 // Upgrades, silent by design: a missing table or one that already has the
-// field or index is left as it is.
-void ensureBookletField(db::Database& mainDb, std::string_view table);
+// field or index is left as it is. False only when the upgrade was needed
+// and could not be written.
+bool ensureBookletField(db::Database& mainDb, std::string_view table);
 // E_Kit, then E_KitFen, each appended when the results table lacks it.
-void ensureResultBookletFields(db::Database& mainDb, std::string_view table);
-void ensureNumaraIndex(db::Database& mainDb, std::string_view table);
+bool ensureResultBookletFields(db::Database& mainDb, std::string_view table);
+bool ensureNumaraIndex(db::Database& mainDb, std::string_view table);
 
 }  // namespace store

@@ -62,7 +62,7 @@ TEST(Activation, TheTevoReviewGetsBackTheRowItsGridChose) {
     auto sheets = db->openTable("ARGECICI");
     for (const char* name : {"BİR", "İKİ", "ÜÇ"}) {
       ASSERT_TRUE(sheets->addNew());
-      sheets->set("E_Adi", name);
+      EXPECT_TRUE(sheets->set("E_Adi", name));
       ASSERT_TRUE(sheets->update());
     }
   }

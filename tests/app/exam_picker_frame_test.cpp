@@ -31,8 +31,10 @@ TEST(ExamPickerFrame, MovesExamsBetweenItsListsAndClosesUnlocked) {
     for (auto [number, date] : {std::pair{"7", "01.01.2009"}, {"12", "02.01.2009"},
                                 {"3", "03.01.2009"}, {"9", ""}, {"5", "05.01.2009"}}) {
       ASSERT_TRUE(sabit->addNew());
-      sabit->set("s_no", number);
-      if (*date != '\0') sabit->set("tarih", date);
+      EXPECT_TRUE(sabit->set("s_no", number));
+      if (*date != '\0') {
+        EXPECT_TRUE(sabit->set("tarih", date));
+      }
       ASSERT_TRUE(sabit->update());
     }
   }
@@ -89,7 +91,7 @@ TEST(ExamPickerFrame, ChoosingAnExamEmptiesItsLists) {
     auto db = testing_support::openOrFail(p.folder / "sinav.mdb");
     auto sabit = db->openTable("sabit");
     ASSERT_TRUE(sabit->addNew());
-    sabit->set("s_no", "7");
+    EXPECT_TRUE(sabit->set("s_no", "7"));
     ASSERT_TRUE(sabit->update());
   }
   StartedWindow w(p.folder);

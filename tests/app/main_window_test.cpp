@@ -28,8 +28,8 @@ void addExam(const std::filesystem::path& db, const std::string& number, const s
   auto d = testing_support::openOrFail(db);
   auto sabit = d->openTable("sabit");
   ASSERT_TRUE(sabit->addNew());
-  sabit->set("s_no", number);
-  sabit->set("tarih", date);
+  EXPECT_TRUE(sabit->set("s_no", number));
+  EXPECT_TRUE(sabit->set("tarih", date));
   ASSERT_TRUE(sabit->update());
 }
 

@@ -67,7 +67,7 @@ std::map<std::string, TableShape> shapeOf(const std::filesystem::path& file) {
 
 TEST(Startup, MissingRequiredTableEndsTheProgramBeforeTheWindowShows) {
   ProgramFolder p;
-  testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Frekans1");
+  EXPECT_TRUE(testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Frekans1"));
   auto before = shapeOf(p.folder / "sinav.mdb");
 
   StartedWindow w(p.folder);
@@ -94,7 +94,7 @@ TEST(Startup, MissingDatabaseEndsTheProgram) {
 
 TEST(Startup, MissingStudentTableIsCreatedSilently) {
   ProgramFolder p;
-  testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Ogrenci");
+  EXPECT_TRUE(testing_support::openOrFail(p.folder / "lum.mdb")->dropTable("Ogrenci"));
   StartedWindow w(p.folder);
   ASSERT_TRUE(w.started);
   EXPECT_TRUE(w.dialogs.messages.empty());

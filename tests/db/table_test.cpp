@@ -1,6 +1,8 @@
 // The recordset behaviours the program's operations rely on, on real files.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "db/database.h"
 #include "db/table.h"
 #include "support/temp_folder.h"
@@ -97,9 +99,9 @@ TEST_F(TableTest, NullKeysSortFirstAndAreWalkedBothWays) {
   add("b", "001", 2);
   {
     auto t = db->openTable("people");
-    t->addNew();
-    t->set("name", "nullscore");
-    t->update();
+    EXPECT_TRUE(t->addNew());
+    EXPECT_TRUE(t->set("name", "nullscore"));
+    EXPECT_TRUE(t->update());
   }
   add("a", "001", 1);
   auto t = db->openTable("people");
@@ -143,11 +145,35 @@ TEST_F(TableTest, TooLongTextIsRefusedAndTheFieldKeepsItsValue) {
   ASSERT_TRUE(t->update());
 }
 
+// Run under the operator's Turkish locale as well, where the C library's
+// conversions would read and write a decimal comma.
+TEST_F(TableTest, NumbersAreReadAndWrittenWithAPointWhateverTheLocale) {
+  EXPECT_EQ(Value(2.5).text(), "2.5");
+  EXPECT_EQ(Value::single(10 - 1.0 / 3).text(), "9.666667");
+  EXPECT_EQ(Value(-0.125).text(), "-0.125");
+  const struct {
+    const char* text;
+    std::optional<double> stored;
+  } cases[] = {{"1.5", 1.5},   {" +2 ", 2.0},       {"-.25", -0.25},   {"1e3", 1000.0},
+               {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"1.5a", std::nullopt},
+               {"+-1", std::nullopt}, {"inf", std::nullopt}};
+  auto t = db->openTable("people");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(t->addNew());
+    EXPECT_EQ(t->set("score", Value(c.text)), c.stored.has_value());
+    if (c.stored) {
+      EXPECT_EQ(t->get("score").number(), *c.stored);
+    }
+    t->cancelUpdate();
+  }
+}
+
 TEST_F(TableTest, NullIsNotTheEmptyText) {
   auto t = db->openTable("people");
-  t->addNew();
-  t->set("name", "");
-  t->update();
+  EXPECT_TRUE(t->addNew());
+  EXPECT_TRUE(t->set("name", ""));
+  EXPECT_TRUE(t->update());
   t->moveFirst();
   EXPECT_TRUE(t->get("name").isText());
   EXPECT_EQ(t->get("name").text(), "");

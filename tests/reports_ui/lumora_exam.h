@@ -38,15 +38,15 @@ inline void writeResults(testing_support::TempFolder& folder, const std::string&
   db::Database::Transaction t(*db);
   for (const Result& r : results) {
     ASSERT_TRUE(table->addNew());
-    table->set("E_Adi", r.name);
-    table->set("E_Grno", r.group);
-    table->set("E_DERNO", r.number);
-    table->set("E_SD", r.right);
-    table->set("E_SY", r.wrong);
-    table->set("E_SN", r.net);
-    table->set("E_SOSPUAN", r.score);
-    table->set("der_sos", r.rank);
-    table->set("gder_sos", r.groupRank);
+    EXPECT_TRUE(table->set("E_Adi", r.name));
+    EXPECT_TRUE(table->set("E_Grno", r.group));
+    EXPECT_TRUE(table->set("E_DERNO", r.number));
+    EXPECT_TRUE(table->set("E_SD", r.right));
+    EXPECT_TRUE(table->set("E_SY", r.wrong));
+    EXPECT_TRUE(table->set("E_SN", r.net));
+    EXPECT_TRUE(table->set("E_SOSPUAN", r.score));
+    EXPECT_TRUE(table->set("der_sos", r.rank));
+    EXPECT_TRUE(table->set("gder_sos", r.groupRank));
     ASSERT_TRUE(table->update());
   }
   ASSERT_TRUE(t.commit());

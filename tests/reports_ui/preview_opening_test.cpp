@@ -115,7 +115,7 @@ TEST(PreviewOpening, KeepsItsRowsAndHoldsNoConnection) {
   ASSERT_TRUE(preview);
   EXPECT_EQ(db::Database::openConnectionCount(w.program.folder / "lum.mdb"), before);
   // A later change of the table does not reach the open preview.
-  w.ana().databases().course.db->dropTable("arv 7 ");
+  EXPECT_TRUE(w.ana().databases().course.db->dropTable("arv 7 "));
   EXPECT_EQ(texts(preview->report().page(1).bands.at(1)).at(3), "ZEYNEP KAYA");
   EXPECT_EQ(preview->report().page(1).bands.size(), 1u + 5u + 1u + 1u);
 }

@@ -109,7 +109,7 @@ TEST_F(CourseEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    open.course.constants->removeAll();
+    EXPECT_TRUE(open.course.constants->removeAll());
     if (c.row) add(*open.course.constants, *c.row);
     console = {};
     constantsWindowsOpened = 0;
@@ -172,7 +172,7 @@ TEST_F(CourseEvaluationTest, MissingKeysLeaveThePreviousResults) {
   addKeys({{"sozel_a", rep('A', 100)}});
   evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA")});
   const auto before = dump(db(), "arv3");
-  open.course.keys->removeAll();
+  EXPECT_TRUE(open.course.keys->removeAll());
   writeReader("sheets", {courseLine("VELİ", "001", "2", "A", "A")});
   run();
   EXPECT_EQ(console.messages,
@@ -265,7 +265,8 @@ TEST_F(CourseEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   add(*open.course.sheets, {{"E_Adi", "ÖNCEKİ"}});
   ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv3\" AS SELECT 1 AS x"));
   run();
-  EXPECT_EQ(console.messages, Texts{"Sonuç tablosu açılamadı."});
+  EXPECT_EQ(console.messages,
+            Texts{"Sonuç tablosu oluşturulamadı: veritabanı beklenmeyen bir hata bildirdi."});
   EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
 }
 
@@ -290,7 +291,7 @@ TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
     case Stop::FaultyKey: {
       db::Table& keys = *open.course.keys;
       ASSERT_TRUE(keys.edit());
-      keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 95));
+      EXPECT_TRUE(keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 95)));
       ASSERT_TRUE(keys.update());
       break;
     }

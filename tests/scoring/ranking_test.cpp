@@ -31,7 +31,7 @@ class RankingTest : public ::testing::Test {
     EXPECT_TRUE(store::createTableWithIndexes(*db, def));
     auto t = db->openTable(def.name);
     for (const auto& row : rows) {
-      t->addNew();
+      EXPECT_TRUE(t->addNew());
       for (const auto& [field, value] : row) EXPECT_TRUE(t->set(field, value)) << field;
       EXPECT_TRUE(t->update());
     }
@@ -57,7 +57,7 @@ TEST_F(RankingTest, CodesMergedIntoOneGroupAreNumberedCodeByCode) {
   std::vector<std::vector<std::pair<const char*, Value>>> rows;
   for (const auto& [group, score] : rowsIn) rows.push_back({{"E_Grno", group}, {"E_SOSPUAN", score}});
   auto results = table(store::courseResultTableDef("arv1"), rows);
-  ASSERT_TRUE(scoring::rankCourseResults(*db, *results, 5, console));
+  ASSERT_EQ(scoring::rankCourseResults(*db, *results, 5, console), scoring::Step::Done);
   EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "4", "5", "3"}));
   EXPECT_EQ(column("arv1", "gder_sos"), (Texts{"1", "3", "2", "4", "1"}));
 }
@@ -68,7 +68,7 @@ TEST_F(RankingTest, GroupCodesThatAreNumbersCompareByValueAndOthersByText) {
   std::vector<std::vector<std::pair<const char*, Value>>> rows;
   for (int i = 0; i < 7; ++i) rows.push_back({{"E_Grno", groups[i]}, {"E_SOSPUAN", 10 - i}});
   auto results = table(store::courseResultTableDef("arv1"), rows);
-  ASSERT_TRUE(scoring::rankCourseResults(*db, *results, 8, console));
+  ASSERT_EQ(scoring::rankCourseResults(*db, *results, 8, console), scoring::Step::Done);
   EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "3", "4", "5", "6", "7"}));
   // "001" and "1" are one group, so are "A" and "A  ", and "" and "   ";
   // "B" is a group of its own next to "A".
@@ -96,7 +96,7 @@ TEST_F(RankingTest, StandardScoreEdgeCases) {
     std::vector<std::vector<std::pair<const char*, Value>>> rows;
     for (double x : c.weighted) rows.push_back({{"E_ASP", x}, {"E_GYPUAN", 1}});
     auto results = table(store::mainResultTableDef(name), rows);
-    ASSERT_TRUE(scoring::computeStandardScoresAndRanks(*db, *results, c.top, 1, console));
+    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, c.top, 1, console), scoring::Step::Done);
     EXPECT_EQ(column(name, "E_TVPUAN"), c.scores);
     if (c.weighted.size() == 1) {
       for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
@@ -111,7 +111,7 @@ TEST_F(RankingTest, ATableWithoutTheFirstRankIndexStillGetsItsScores) {
   db::TableDef def = store::mainResultTableDef("arv1");
   std::erase_if(def.indexes, [](const db::IndexDef& i) { return i.name == "E_GYPUAN"; });
   auto results = table(def, {{{"E_ASP", 50}}, {{"E_ASP", 60}}, {{"E_ASP", 70}}, {{"E_ASP", 80}}});
-  ASSERT_TRUE(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console));
+  ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console), scoring::Step::Done);
   EXPECT_EQ(column("arv1", "E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));
   EXPECT_EQ(column("arv1", "der_TEV"), (Texts{"4", "3", "2", "1"}));
   EXPECT_EQ(column("arv1", "der_GYE"), (Texts{"", "", "", ""})) << "no index, no rank";
@@ -230,7 +230,7 @@ TEST_F(RankingTest, TevoRanksAgreeWithALiteralWalkOnRandomTablesWithTies) {
                                     0.4 * row[2].second.number());
       return row;
     });
-    ASSERT_TRUE(scoring::computeStandardScoresAndRanks(*db, *t.a, 60, 100, console));
+    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *t.a, 60, 100, console), scoring::Step::Done);
     LiteralWalk walk(*t.b);
     walk.standardScores(60);
     walk.rankFromHighest("E_GYPUAN", "der_GYE");
@@ -257,7 +257,7 @@ TEST_F(RankingTest, LumoraRanksAgreeWithALiteralWalkOnRandomTablesWithTies) {
       return std::vector<std::pair<const char*, Value>>{{"E_Grno", groups[group(random)]},
                                                         {"E_SOSPUAN", scores[score(random)]}};
     });
-    ASSERT_TRUE(scoring::rankCourseResults(*db, *t.a, 100, console));
+    ASSERT_EQ(scoring::rankCourseResults(*db, *t.a, 100, console), scoring::Step::Done);
     LiteralWalk walk(*t.b);
     walk.rankFromHighest("E_SOSPUAN", "der_sos");
     walk.rankWithinGroups();

@@ -85,7 +85,7 @@ TEST_F(TevoEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
   writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    open.main.constants->removeAll();
+    EXPECT_TRUE(open.main.constants->removeAll());
     if (c.row) add(*open.main.constants, *c.row);
     console = {};
     constantsWindowsOpened = 0;
@@ -404,7 +404,7 @@ TEST_F(TevoEvaluationTest, MissingKeysInAFirstStageLeaveTheResultsAsTheyWere) {
   writeReader("sheets", {mainLine("VELİ", "2", "", rep('A', 20))});
   run(0, "old");
   const auto before = dump(db(), "arv7");
-  open.main.keys->removeAll();
+  EXPECT_TRUE(open.main.keys->removeAll());
   console = {};
   run(0);
   EXPECT_EQ(console.messages, Texts{kKeysMissing});
@@ -420,7 +420,7 @@ TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
                          mainLine("VELİ", "2", "", rep('A', 20))});
   run(0);
   EXPECT_EQ(results("der_TEV"), (Texts{"<null>", "<null>"}));
-  open.main.keys->removeAll();
+  EXPECT_TRUE(open.main.keys->removeAll());
   console = {};
   run(2);
   EXPECT_EQ(console.messages, Texts{kKeysMissing});
@@ -540,10 +540,11 @@ TEST_F(TevoEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   // A view holds the name, so the table can be neither opened nor created.
   ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv7\" AS SELECT 1 AS x"));
   run(0);
-  EXPECT_EQ(console.messages, Texts{"Sonuç tablosu açılamadı."});
+  EXPECT_EQ(console.messages,
+            Texts{"Sonuç tablosu oluşturulamadı: veritabanı beklenmeyen bir hata bildirdi."});
   EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
   EXPECT_EQ(column(db(), "arv8", "E_Adi"), Texts{"BAŞKA"});
-  EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
+  EXPECT_EQ(console.lastStatus(), "") << "a failed write never ends as complete";
 }
 
 TEST_F(TevoEvaluationTest, AnEvaluationStartedDuringARunReturnsAtOnce) {
@@ -607,8 +608,8 @@ TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
     case Stop::FaultyKey: {
       db::Table& keys = *open.main.keys;
       ASSERT_TRUE(keys.edit());
-      keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 115));
-      keys.set("sayisal_a", rep('A', 4) + "P" + rep('A', 115));
+      EXPECT_TRUE(keys.set("sozel_a", rep('A', 4) + "P" + rep('A', 115)));
+      EXPECT_TRUE(keys.set("sayisal_a", rep('A', 4) + "P" + rep('A', 115)));
       ASSERT_TRUE(keys.update());
       break;
     }

@@ -249,12 +249,19 @@ class FailingFileOps : public store::FileOps {
   bool verify(const fs::path& file) override {
     return step("verify " + file.filename().string()) && FileOps::verify(file);
   }
+  bool sync(const fs::path& fileOrFolder) override {
+    const bool folder = fs::is_directory(fileOrFolder);
+    return step("sync " + (folder ? std::string("folder") : fileOrFolder.filename().string())) &&
+           FileOps::sync(fileOrFolder);
+  }
 
   int calls() const { return calls_; }
   const std::string& failed() const { return failed_; }
+  const std::vector<std::string>& steps() const { return steps_; }
 
  private:
   bool step(const std::string& what) {
+    steps_.push_back(what);
     if (++calls_ != failAt_) return true;
     failed_ = what;
     return false;
@@ -262,6 +269,7 @@ class FailingFileOps : public store::FileOps {
   int failAt_;
   int calls_ = 0;
   std::string failed_;
+  std::vector<std::string> steps_;
 };
 
 TEST(Compaction, FailureAtAnyFileStepLeavesBothLiveDatabasesInPlace) {
@@ -282,8 +290,24 @@ TEST(Compaction, FailureAtAnyFileStepLeavesBothLiveDatabasesInPlace) {
     ASSERT_EQ(scene.console.messages.size(), 1u);
     EXPECT_EQ(scene.console.messages[0].rfind("Dosya Düzenleme işlemi yapılamadı.\r", 0), 0u);
   }
-  // Three removals, then per database a compaction, its check and three renames.
-  EXPECT_EQ(stepsOfACleanRun, 13);
+  // Three removals, then per database a compaction, its check, its sync,
+  // three renames and the folder's sync.
+  EXPECT_EQ(stepsOfACleanRun, 17);
+}
+
+TEST(Compaction, TheNewFileIsOnDiskBeforeItTakesTheLiveNameAndTheRenamesAfter) {
+  Scene scene;
+  FailingFileOps files(0);
+  ASSERT_TRUE(scene.run(files));
+  const std::vector<std::string> swap = {
+      "compact sinav.mdb", "verify arvyedek.mdb", "sync arvyedek.mdb",
+      "rename arvyedek.mdb arvkemo.mdb", "rename sinav.mdb arvyedek.mdb",
+      "rename arvkemo.mdb sinav.mdb", "sync folder",
+      "compact lum.mdb", "verify lumyedek.mdb", "sync lumyedek.mdb",
+      "rename lumyedek.mdb arvkemo.mdb", "rename lum.mdb lumyedek.mdb",
+      "rename arvkemo.mdb lum.mdb", "sync folder"};
+  const std::vector<std::string> steps(files.steps().begin() + 3, files.steps().end());
+  EXPECT_EQ(steps, swap);
 }
 
 }  // namespace

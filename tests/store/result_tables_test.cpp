@@ -134,9 +134,9 @@ TEST_F(ResultTablesTest, ExamNumbersWithQuotesAndBracketsNameTablesSafely) {
     auto t = db->openTable(name);
     ASSERT_TRUE(t);
     ASSERT_TRUE(t->setIndex("Numara"));
-    t->addNew();
-    t->set("s_no", number.substr(0, 4));
-    t->update();
+    EXPECT_TRUE(t->addNew());
+    EXPECT_TRUE(t->set("s_no", number.substr(0, 4)));
+    EXPECT_TRUE(t->update());
     EXPECT_EQ(t->recordCount(), 1);
     ASSERT_TRUE(db->dropTable(name)) << number;
     EXPECT_FALSE(db->hasTable(name));
@@ -167,9 +167,9 @@ TEST_F(ResultTablesTest, UpgradesApplyOnceAndLeaveMissingTablesAlone) {
   ASSERT_TRUE(store::createTableWithIndexes(*db, old));
   {
     auto t = db->openTable("arv4");
-    t->addNew();
-    t->set("E_Adi", "eski");
-    t->update();
+    EXPECT_TRUE(t->addNew());
+    EXPECT_TRUE(t->set("E_Adi", "eski"));
+    EXPECT_TRUE(t->update());
   }
   for (int round = 0; round < 2; ++round) {
     store::ensureResultBookletFields(*db, "arv4");

@@ -3,38 +3,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include "app/ana.h"
 #include "app/frame_look.h"
 #include "app/twips.h"
 #include "reports/course_list_order.h"
 #include "reports/ui/preview_windows.h"
+#include "reports/ui/working_frame.h"
+#include "reports/ui/wrapping_button.h"
 
 namespace reports_ui {
 
 using app::px;
 
 namespace {
-
-// A button whose caption breaks onto two lines when it is wider than the
-// button, as the panel's long captions need.
-class WrappingButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString caption = option.text;
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
-    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
-  }
-};
 
 QPushButton* panelButton(QWidget* parent, const char* name, const char* caption, int left, int top) {
   auto* b = new WrappingButton(QString::fromUtf8(caption), parent);
@@ -74,10 +56,7 @@ CourseReportPanel::CourseReportPanel(app::Ana& ana, PreviewWindows& previews)
 
   connect(list, &QPushButton::clicked, this, [this] { openList("PreListeD", "PreListeD1"); });
   connect(numberList, &QPushButton::clicked, this, [this] { openList("PreListeDNo", "PreListeD1No"); });
-  connect(close, &QPushButton::clicked, this, [this] {
-    ana_.unlockMenus();
-    hide();
-  });
+  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(ana_, this); });
   hide();
 }
 

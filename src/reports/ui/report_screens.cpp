@@ -5,8 +5,11 @@
 
 #include "app/ana.h"
 #include "reports/lumora_previews.h"
-#include "reports/ui/item_analysis_install.h"
+#include "reports/tevo_previews.h"
 #include "reports/ui/course_report_panel.h"
+#include "reports/ui/item_analysis_install.h"
+#include "reports/ui/main_report_panel.h"
+#include "reports/ui/missed_question_frame.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/qt_export_prompt.h"
 
@@ -23,6 +26,7 @@ class ReportScreens : public QObject {
         previews(ana, prompt ? *prompt : *ownPrompt_) {
     setObjectName(QStringLiteral("reportScreens"));
     previews.add(reports::lumoraPreviews());
+    previews.add(reports::tevoPreviews());
   }
 
  private:
@@ -38,6 +42,9 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* screens = new ReportScreens(ana, prompt);
   auto* coursePanel = new CourseReportPanel(ana, screens->previews);
   ana.screens().courseReports = [coursePanel] { coursePanel->open(); };
+  auto* mainPanel = new MainReportPanel(ana, screens->previews);
+  ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
+  new MissedQuestionFrame(ana);
   reports::installItemAnalysis(ana);
 }
 

@@ -1,0 +1,63 @@
+#include "db/fault.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+Fault faultOf(int engineCode) {
+  if (engineCode == SQLITE_OK || engineCode == SQLITE_ROW || engineCode == SQLITE_DONE) {
+    return Fault::None;
+  }
+  if (engineCode == SQLITE_READONLY_DIRECTORY) return Fault::ReadOnlyFolder;
+  switch (engineCode & 0xFF) {
+    case SQLITE_FULL:
+      return Fault::DiskFull;
+    case SQLITE_READONLY:
+      return Fault::ReadOnlyFile;
+    // The database itself is open; what cannot be opened when writing is the
+    // journal the engine creates in the same folder.
+    case SQLITE_CANTOPEN:
+      return Fault::ReadOnlyFolder;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Fault::Busy;
+    case SQLITE_IOERR:
+      return Fault::Io;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Fault::Corrupt;
+    default:
+      return Fault::Other;
+  }
+}
+
+const char* reasonText(Fault fault) {
+  switch (fault) {
+    case Fault::DiskFull:
+      return "disk dolu";
+    case Fault::ReadOnlyFile:
+      return "dosya salt okunur";
+    case Fault::ReadOnlyFolder:
+      return "klasöre yazılamıyor";
+    case Fault::Busy:
+      return "veritabanı başka bir program tarafından kullanılıyor";
+    case Fault::Io:
+      return "disk okunamadı veya yazılamadı";
+    case Fault::Corrupt:
+      return "veritabanı dosyası bozuk";
+    case Fault::None:
+    case Fault::Other:
+      break;
+  }
+  return "veritabanı beklenmeyen bir hata bildirdi";
+}
+
+std::string failureMessage(std::string_view what, Fault fault) {
+  std::string text(what);
+  text += ": ";
+  text += reasonText(fault);
+  text += '.';
+  return text;
+}
+
+}  // namespace db

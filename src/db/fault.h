@@ -1,0 +1,33 @@
+#pragma once
+// Why the engine refused a step, in the operator's words. A unit of work
+// that ends on a failed write says what could not be stored and this reason,
+// so the operator knows whether to free disk space, close another program or
+// check the file's permissions.
+#include <string>
+#include <string_view>
+
+namespace db {
+
+enum class Fault {
+  None,
+  DiskFull,
+  ReadOnlyFile,
+  ReadOnlyFolder,  // the file may be written, but no journal beside it
+  Busy,            // another connection holds a lock
+  Io,
+  Corrupt,
+  Other,           // any other refusal, ours included (a value too long for its field)
+};
+
+// The fault an engine result code (primary or extended) stands for.
+Fault faultOf(int engineCode);
+
+// "disk dolu", "dosya salt okunur", ...; a general phrase for Other.
+const char* reasonText(Fault fault);
+
+// What could not be stored and why, as one sentence:
+// failureMessage("Sonuç tablosuna yazılamadı", Fault::DiskFull) gives
+// "Sonuç tablosuna yazılamadı: disk dolu.".
+std::string failureMessage(std::string_view what, Fault fault);
+
+}  // namespace db
