@@ -42,6 +42,8 @@ struct RecordButtons {
   // A stored "Kaydet".
   static RecordButtons saved() { return cleared(); }
 
+  bool operator==(const RecordButtons&) const = default;
+
 };
 
 // The picture buttons of one editor, shown or hidden together.
