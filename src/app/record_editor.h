@@ -43,6 +43,7 @@ struct RecordButtons {
   static RecordButtons saved() { return cleared(); }
 
   bool operator==(const RecordButtons&) const = default;
+
 };
 
 // The picture buttons of one editor, shown or hidden together.

@@ -8,15 +8,15 @@ namespace reports {
 
 namespace {
 
-PreviewSpec lumoraList(const char* window, Layout (*layout)(), const char* logoSection) {
-  PreviewSpec spec;
-  spec.window = window;
-  spec.caption = "Liste";
-  spec.layout = layout;
-  spec.databaseFile = "lum.mdb";
-  spec.examNumber = [](const store::WorkingState& s) { return s.courseExamNumber; };
-  spec.resultsIndex = [](const store::WorkingState& s) { return s.listSortIndex; };
-  spec.texts = [](const store::WorkingState& s) {
+PreviewWindowRow lumoraList(const char* window, Layout (*layout)(), const char* logoSection) {
+  PreviewWindowRow row;
+  row.window = window;
+  row.caption = "Liste";
+  row.layout = layout;
+  row.databaseFile = "lum.mdb";
+  row.examNumber = [](const store::WorkingState& s) { return s.courseExamNumber; };
+  row.resultsIndex = [](const store::WorkingState& s) { return s.listSortIndex; };
+  row.texts = [](const store::WorkingState& s) {
     return std::vector<std::pair<std::string, std::string>>{
         {"Text19", s.courseInstitutionName},
         {"Text17", s.courseName},
@@ -24,15 +24,15 @@ PreviewSpec lumoraList(const char* window, Layout (*layout)(), const char* logoS
         {"Text23", s.courseExamDate + " Tarihinde yapılan " + trimBlanks(s.courseExamNumber) + " numaralı Lumora Sınavı"},
     };
   };
-  spec.prepare = [logoSection](Report& report, const OpeningContext& context) {
+  row.prepare = [logoSection](Report& report, const OpeningContext& context) {
     report.setFormatHook(logoSection, logoRule(context.state.logoOnLists, context.folder / "logo.bmp"));
   };
-  return spec;
+  return row;
 }
 
 }  // namespace
 
-std::vector<PreviewSpec> lumoraPreviews() {
+std::vector<PreviewWindowRow> lumoraPreviews() {
   return {
       lumoraList("PreListeD", listeD, "Section2"),
       lumoraList("PreListeD1", listeD1, "Section6"),

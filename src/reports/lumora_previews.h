@@ -3,10 +3,10 @@
 // PreListeD1, PreListeDNo and PreListeD1No.
 #include <vector>
 
-#include "reports/preview_spec.h"
+#include "reports/preview_window_row.h"
 
 namespace reports {
 
-std::vector<PreviewSpec> lumoraPreviews();
+std::vector<PreviewWindowRow> lumoraPreviews();
 
 }  // namespace reports

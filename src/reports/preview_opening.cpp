@@ -20,37 +20,37 @@ std::unique_ptr<db::Table> openIndexed(db::Database& database, const std::string
 
 }  // namespace
 
-OpenedPreview openPreview(const PreviewSpec& spec, const OpeningContext& context) {
+OpenedPreview openPreview(const PreviewWindowRow& row, const OpeningContext& context) {
   OpenedPreview opened;
   // The window's own connection, let go when the rows are copied.
-  std::unique_ptr<db::Database> database = db::Database::open(context.folder / spec.databaseFile);
+  std::unique_ptr<db::Database> database = db::Database::open(context.folder / row.databaseFile);
   if (!database) return opened;
   // The table's name is the exam number exactly as held; the database layer
   // quotes it, whatever characters it holds.
-  const std::string tableName = store::resultTableName(spec.examNumber(context.state));
+  const std::string tableName = store::resultTableName(row.examNumber(context.state));
   // An unset sort index names no index: the table refuses it.
   std::unique_ptr<db::Table> results = database->openTable(tableName);
-  if (!results || !results->setIndex(spec.resultsIndex(context.state))) return opened;
+  if (!results || !results->setIndex(row.resultsIndex(context.state))) return opened;
 
   std::unique_ptr<db::Table> second;
-  if (spec.second.when == SecondSource::When::BeforeGuard) {
-    second = openIndexed(*database, spec.second.table, spec.second.index);
+  if (row.second.when == SecondSource::When::BeforeGuard) {
+    second = openIndexed(*database, row.second.table, row.second.index);
     if (!second) return opened;
-  } else if (spec.second.when == SecondSource::When::AfterGuard) {
-    second = database->openTable(spec.second.table);  // a failure here does not stop the opening
+  } else if (row.second.when == SecondSource::When::AfterGuard) {
+    second = database->openTable(row.second.table);  // a failure here does not stop the opening
   }
 
-  auto report = std::make_unique<Report>(spec.layout());
+  auto report = std::make_unique<Report>(row.layout());
   report->bindTable(1, RowSet::fromTable(*results));
   if (second) report->bindTable(2, RowSet::fromTable(*second));
   results.reset();
   second.reset();
   database.reset();
 
-  if (spec.texts)
-    for (auto& [name, value] : spec.texts(context.state)) report->setText(name, value);
-  if (spec.selection) report->setRecordSelection(spec.selection(context.state));
-  if (spec.prepare) spec.prepare(*report, context);
+  if (row.texts)
+    for (auto& [name, value] : row.texts(context.state)) report->setText(name, value);
+  if (row.selection) report->setRecordSelection(row.selection(context.state));
+  if (row.prepare) row.prepare(*report, context);
   opened.report = std::move(report);
   return opened;
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "reports/preview_spec.h"
+#include "reports/preview_window_row.h"
 #include "reports/report.h"
 
 namespace reports {
@@ -21,6 +21,6 @@ struct OpenedPreview {
 
 // Reads the rows and lets the database go before returning: a preview keeps
 // no connection while it is shown and writes nothing.
-OpenedPreview openPreview(const PreviewSpec& spec, const OpeningContext& context);
+OpenedPreview openPreview(const PreviewWindowRow& row, const OpeningContext& context);
 
 }  // namespace reports

@@ -9,8 +9,8 @@ namespace {
 
 using Texts = std::vector<std::pair<std::string, std::string>>;
 
-PreviewSpec tevoRow(std::string window, std::string caption, Layout (*layout)()) {
-  PreviewSpec s;
+PreviewWindowRow tevoRow(std::string window, std::string caption, Layout (*layout)()) {
+  PreviewWindowRow s;
   s.window = std::move(window);
   s.caption = std::move(caption);
   s.layout = layout;
@@ -23,15 +23,15 @@ PreviewSpec tevoRow(std::string window, std::string caption, Layout (*layout)())
 // The landscape lists and the name list: gruplar with its index must open
 // before the guard, although nothing of it prints; the export prompt comes
 // before the list is shown.
-PreviewSpec listRow(std::string window, Layout (*layout)()) {
-  PreviewSpec s = tevoRow(std::move(window), "Liste", layout);
+PreviewWindowRow listRow(std::string window, Layout (*layout)()) {
+  PreviewWindowRow s = tevoRow(std::move(window), "Liste", layout);
   s.second = {SecondSource::When::BeforeGuard, "gruplar", "E_Grno"};
   s.exportPrompt = true;
   return s;
 }
 
-PreviewSpec titledListRow(std::string window, Layout (*layout)()) {
-  PreviewSpec s = listRow(std::move(window), layout);
+PreviewWindowRow titledListRow(std::string window, Layout (*layout)()) {
+  PreviewWindowRow s = listRow(std::move(window), layout);
   s.texts = [](const store::WorkingState& st) {
     return Texts{{"Text19", st.mainInstitutionName},
                  {"Text25", st.listSortCaption},
@@ -42,8 +42,8 @@ PreviewSpec titledListRow(std::string window, Layout (*layout)()) {
 
 }  // namespace
 
-std::vector<PreviewSpec> tevoPreviews() {
-  PreviewSpec card = tevoRow("PreKarne", "Karne", karne);
+std::vector<PreviewWindowRow> tevoPreviews() {
+  PreviewWindowRow card = tevoRow("PreKarne", "Karne", karne);
   // The current keys, one row joined to every card; when the table or its
   // row is missing the key rows print empty.
   card.second = {SecondSource::When::AfterGuard, "GeciciCevap", ""};
@@ -55,12 +55,12 @@ std::vector<PreviewSpec> tevoPreviews() {
   // every failing step after the guard it is skipped, and every row gets a
   // card (the only text the program can set names fields of no TEVO table).
 
-  PreviewSpec names = listRow("PreIsimListe", isimListe);
+  PreviewWindowRow names = listRow("PreIsimListe", isimListe);
   names.resultsIndex = [](const store::WorkingState& st) {
     return std::string(nameListIndex(st.listSortIndex));
   };
 
-  std::vector<PreviewSpec> rows;
+  std::vector<PreviewWindowRow> rows;
   rows.push_back(std::move(card));
   rows.push_back(titledListRow("PreListe1", liste1));
   rows.push_back(titledListRow("PreGYGKListe", gygkListe));

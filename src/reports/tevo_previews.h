@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "reports/preview_spec.h"
+#include "reports/preview_window_row.h"
 
 namespace reports {
 
-std::vector<PreviewSpec> tevoPreviews();
+std::vector<PreviewWindowRow> tevoPreviews();
 
 }  // namespace reports

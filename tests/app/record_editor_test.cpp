@@ -25,9 +25,7 @@ struct Groups {
     db = testing_support::openOrFail(folder / "sinav.mdb");
     rows = db->openDynaset("gruplar");
     for (const char* n : numbers) {
-      rows->addNew();
-      rows->set("E_Grno", n);
-      rows->update();
+      EXPECT_TRUE(rows->addNew() && rows->set("E_Grno", n) && rows->update());
     }
     rows->moveFirst();
   }

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "analysis_fixture.h"
 #include "db/connection.h"
+#include "support/real_faults.h"
 
 namespace {
 
@@ -313,13 +313,7 @@ TEST_P(BothModes, ADatabaseLockedByAnotherProgramIsReportedOnce) {
   EXPECT_EQ(dump(db(), "Frekans"), before);
 }
 
-class ReadOnlyFile : public AnalysisTest {
- protected:
-  // Root ignores file permissions; an immutable file stays unwritable for it.
-  static int immutable(const std::filesystem::path& file, bool on) {
-    return std::system(("chattr " + std::string(on ? "+i " : "-i ") + file.string()).c_str());
-  }
-};
+using ReadOnlyFile = AnalysisTest;
 
 TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
   lumoraExam();
@@ -328,11 +322,7 @@ TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
   const auto before = dump(db(), "Frekans");
   const auto file = open.course.db->file();
   store::closeDatabases(open);
-  ASSERT_EQ(immutable(file, true), 0) << "chattr is needed to make a file read-only for root";
-  struct Undo {
-    std::filesystem::path file;
-    ~Undo() { immutable(file, false); }
-  } undo{file};
+  const testing_support::ReadOnly readOnly(file);
   ASSERT_TRUE(store::openStartupTables(folder.path(), open));
 
   reports::buildCourseItemFrequencies(actx);

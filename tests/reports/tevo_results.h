@@ -55,7 +55,7 @@ class TevoResults : public ::testing::Test {
     ASSERT_TRUE(t->update()) << t->lastError();
   }
 
-  static reports::PreviewSpec spec(const std::string& window) {
+  static reports::PreviewWindowRow row(const std::string& window) {
     for (auto& s : reports::tevoPreviews())
       if (s.window == window) return s;
     ADD_FAILURE() << "no preview " << window;
@@ -63,7 +63,7 @@ class TevoResults : public ::testing::Test {
   }
 
   reports::OpenedPreview open(const std::string& window) {
-    return reports::openPreview(spec(window), reports::OpeningContext{state, folder.path()});
+    return reports::openPreview(row(window), reports::OpeningContext{state, folder.path()});
   }
 };
 

@@ -81,8 +81,8 @@ TEST(CourseReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
   choose(panel, "Puan");
   bool busy = false;
   std::string index;
-  std::vector<reports::PreviewSpec> rows = reports::lumoraPreviews();
-  for (reports::PreviewSpec& row : rows)
+  std::vector<reports::PreviewWindowRow> rows = reports::lumoraPreviews();
+  for (reports::PreviewWindowRow& row : rows)
     row.prepare = [&](reports::Report&, const reports::OpeningContext& c) {
       busy = QApplication::overrideCursor() != nullptr;
       index = c.state.listSortIndex;

@@ -72,26 +72,28 @@ void fillExam(db::Database& db) {
     const double gk = 25 + (i * 53) % 33 + 0.5 * (i % 2);
     const double eb = 50 + (i * 71) % 61 + 0.125 * (i % 8);
     const int rank = 20 - i;  // the scores are not ranked for real; the layout does not care
-    t->set("E_Adi", names[i]);
-    t->set("E_Grno", std::to_string(10000000000LL + 7919LL * i));
-    t->set("E_Kit", std::string(1, letters[i % 5]));
+    EXPECT_TRUE(t->set("E_Adi", names[i]));
+    EXPECT_TRUE(t->set("E_Grno", std::to_string(10000000000LL + 7919LL * i)));
+    EXPECT_TRUE(t->set("E_Kit", std::string(1, letters[i % 5])));
     for (int s = 0; s < 12; ++s) {
-      t->set(std::string("E_") + subjects[s] + "D", 5 + (i + s * 3) % 15);
-      t->set(std::string("E_") + subjects[s] + "Y", (i * s) % 6);
+      EXPECT_TRUE(t->set(std::string("E_") + subjects[s] + "D", 5 + (i + s * 3) % 15));
+      EXPECT_TRUE(t->set(std::string("E_") + subjects[s] + "Y", (i * s) % 6));
     }
-    t->set("E_GYD", 40 + i % 15);
-    t->set("E_GYY", i % 9);
-    t->set("E_GKD", 35 + i % 20);
-    t->set("E_GKY", i % 11);
-    t->set("E_EBD", 80 + i % 30);
-    t->set("E_EBY", i % 13);
-    t->set("E_GYPUAN", gy);
-    t->set("E_GKPUAN", gk);
-    t->set("E_EBPUAN", eb);
-    t->set("E_TVPUAN", gy + gk + eb);
-    for (const char* r : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) t->set(r, rank);
-    t->set("E_CEVSOS", cevsos);
-    t->set("E_CEVFEN", cevfen);
+    EXPECT_TRUE(t->set("E_GYD", 40 + i % 15));
+    EXPECT_TRUE(t->set("E_GYY", i % 9));
+    EXPECT_TRUE(t->set("E_GKD", 35 + i % 20));
+    EXPECT_TRUE(t->set("E_GKY", i % 11));
+    EXPECT_TRUE(t->set("E_EBD", 80 + i % 30));
+    EXPECT_TRUE(t->set("E_EBY", i % 13));
+    EXPECT_TRUE(t->set("E_GYPUAN", gy));
+    EXPECT_TRUE(t->set("E_GKPUAN", gk));
+    EXPECT_TRUE(t->set("E_EBPUAN", eb));
+    EXPECT_TRUE(t->set("E_TVPUAN", gy + gk + eb));
+    for (const char* r : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
+      EXPECT_TRUE(t->set(r, rank));
+    }
+    EXPECT_TRUE(t->set("E_CEVSOS", cevsos));
+    EXPECT_TRUE(t->set("E_CEVFEN", cevfen));
     ASSERT_TRUE(t->update());
   }
   ASSERT_TRUE(tx.commit());

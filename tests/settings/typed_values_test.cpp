@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <string>
 
 #include "settings/exam_constants.h"
@@ -24,9 +23,9 @@ TEST(TypedValues, CalendarDays) {
   for (const Case& c : cases) EXPECT_EQ(settings::isCalendarDate(c.text), c.date) << c.text;
 }
 
+// The folder's tests run a second time under the operator's locale, which
+// reads "1.5" as 1 with the C library's functions.
 TEST(TypedValues, BoxNumbersTakeACommaOrAPointWhateverTheLocale) {
-  // The operator's locale reads "1.5" as 1 with the C library's functions.
-  ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr) << "the Turkish locale is missing";
   struct Case {
     const char* text;
     std::optional<double> number;
@@ -38,7 +37,6 @@ TEST(TypedValues, BoxNumbersTakeACommaOrAPointWhateverTheLocale) {
       {"1 2", {}},  {"1e3", {}},           {"5A", {}},           {"1.5.2", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(settings::boxNumber(c.text), c.number) << c.text;
-  std::setlocale(LC_ALL, "C");
 }
 
 TEST(TypedValues, TheChangeRuleWantsCountsAndARealDate) {

@@ -197,7 +197,7 @@ TEST(ConstantsWindow, ARefusedSaveIsReportedAndTheWindowStays) {
     ASSERT_TRUE(lock.held());
     c.save();
   }
-  EXPECT_EQ(c.w.dialogs.messages, std::vector<std::string>{"Sabit bilgiler kaydedilemedi."});
+  EXPECT_EQ(c.w.dialogs.messages, std::vector<std::string>{"Sabit bilgiler kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.shown());
   EXPECT_TRUE(c.row("12")["tarih"].isNull());
   EXPECT_EQ(c.w.ana.state().mainExamDate, "");
@@ -378,7 +378,7 @@ TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
     c.open();
   }
   EXPECT_EQ(c.w.dialogs.messages,
-            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı."});
+            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.rows().empty());
   // Kaydet then finds no row and closes without storing.
   fillTevo(c);

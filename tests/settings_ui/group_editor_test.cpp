@@ -207,10 +207,10 @@ TEST(GroupEditor, RefusedWritesAreReportedAndTheTableStaysAsItWas) {
     testing_support::WriteLock lock(e.p.folder / "sinav.mdb");
     ASSERT_TRUE(lock.held());
     e.press("Image8");
-    EXPECT_EQ(e.messages().back(), "Grup bilgisi kaydedilemedi.");
+    EXPECT_EQ(e.messages().back(), "Grup bilgisi kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor.");
     EXPECT_EQ(e.shown(), kMoved);
     e.press("Image10");
-    EXPECT_EQ(e.messages().back(), "Grup kaydı silinemedi.");
+    EXPECT_EQ(e.messages().back(), "Grup kaydı silinemedi: veritabanı başka bir program tarafından kullanılıyor.");
   }
   EXPECT_EQ(e.stored(), std::vector<std::string>{"1=BİR"});
   EXPECT_TRUE(e.editor->isVisible());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <clocale>
 
 #include "app/exam_choice.h"
 #include "app/filtered_line_edit.h"
@@ -28,10 +29,28 @@ std::string field(const std::string& text, std::size_t width) {
   return bytes;
 }
 
+// The operator's locale, as the window system sets it for the program: a
+// number that passes through it reads "2,5" or prints "2,5" where a point
+// is meant.
+class OperatorLocale {
+ public:
+  OperatorLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+    set_ = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+  }
+  ~OperatorLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  bool set() const { return set_; }
+
+ private:
+  std::string previous_;
+  bool set_ = false;
+};
+
 struct Program {
   ProgramFolder p;
   StartedWindow w{p.folder};
+  OperatorLocale locale;
   Program() {
+    EXPECT_TRUE(locale.set()) << "the Turkish locale is missing";
     sheets::ui::installSheetScreens(w.ana);
     settings::ui::installSettingsScreens(w.ana);
   }

@@ -241,7 +241,7 @@ TEST(AnswerKeyFrame, ASaveTheDatabaseRefusesIsReportedAndTheBoxesStay) {
     ASSERT_TRUE(lock.held());
     k.save();
   }
-  EXPECT_EQ(k.w.dialogs.messages, std::vector<std::string>{"Cevap anahtarı kaydedilemedi."});
+  EXPECT_EQ(k.w.dialogs.messages, std::vector<std::string>{"Cevap anahtarı kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(k.keyRow("12")["sozel_a"].isNull());
   EXPECT_EQ(k.box(0)->text(), QStringLiteral("ABC"));
   EXPECT_TRUE(k.frame()->isVisible());
@@ -265,7 +265,8 @@ TEST(AnswerKeyFrame, ACopyGecicicevapRefusesIsReportedAfterTheKeyWasStored) {
   k.save();
   EXPECT_EQ(k.w.dialogs.messages,
             std::vector<std::string>{"Cevap anahtarı kaydedildi, ancak karnelerin okuduğu "
-                                     "kopyası (gecicicevap) yazılamadı."});
+                                     "kopyası (gecicicevap) yazılamadı: veritabanı beklenmeyen "
+                                     "bir hata bildirdi."});
   EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ABC" + blanks(117));
   EXPECT_EQ(k.rows("gecicicevap"), copy);
   EXPECT_TRUE(k.frame()->isVisible());
@@ -288,7 +289,7 @@ TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
     k.open();
   }
   EXPECT_EQ(k.w.dialogs.messages,
-            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı."});
+            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(k.rows("cevap").empty());
   EXPECT_TRUE(k.frame()->isVisible());
 }

@@ -7,8 +7,8 @@ namespace reports_ui {
 
 PreviewWindows::PreviewWindows(app::Ana& ana, reports::ExportPrompt& prompt) : ana_(ana), prompt_(prompt) {}
 
-void PreviewWindows::add(std::vector<reports::PreviewSpec> rows) {
-  for (reports::PreviewSpec& row : rows) {
+void PreviewWindows::add(std::vector<reports::PreviewWindowRow> rows) {
+  for (reports::PreviewWindowRow& row : rows) {
     const std::string name = row.window;
     rows_.insert_or_assign(name, std::move(row));
   }
@@ -33,8 +33,8 @@ void PreviewWindows::open(const std::string& name) {
   ana_.console().setBusy(false);
 }
 
-void PreviewWindows::openNew(const reports::PreviewSpec& spec) {
-  reports::OpenedPreview opened = reports::openPreview(spec, {ana_.state(), ana_.folder()});
+void PreviewWindows::openNew(const reports::PreviewWindowRow& row) {
+  reports::OpenedPreview opened = reports::openPreview(row, {ana_.state(), ana_.folder()});
   if (!opened.report) {
     // The window is never shown; it held nothing that needs closing.
     ana_.console().setBusy(false);
@@ -42,11 +42,11 @@ void PreviewWindows::openNew(const reports::PreviewSpec& spec) {
     return;
   }
   auto* w = new PreviewWindow(std::move(opened.report), prompt_, ana_.console(), &ana_);
-  w->setObjectName(QString::fromStdString(spec.window));
-  w->setWindowTitle(QString::fromStdString(spec.caption));
+  w->setObjectName(QString::fromStdString(row.window));
+  w->setWindowTitle(QString::fromStdString(row.caption));
   w->setAttribute(Qt::WA_DeleteOnClose);
-  open_[spec.window] = w;
-  if (spec.exportPrompt) {
+  open_[row.window] = w;
+  if (row.exportPrompt) {
     // A cancelled or refused export leaves the opening to go on.
     ana_.console().setBusy(false);
     w->exportReport();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "reports/export_prompt.h"
-#include "reports/preview_spec.h"
+#include "reports/preview_window_row.h"
 #include "reports/ui/preview_window.h"
 
 namespace app {
@@ -22,7 +22,7 @@ class PreviewWindows {
   PreviewWindows(app::Ana& ana, reports::ExportPrompt& prompt);
 
   // Rows of the preview table; a row's window name is its key.
-  void add(std::vector<reports::PreviewSpec> rows);
+  void add(std::vector<reports::PreviewWindowRow> rows);
   // Shows the named window: brings an open one forward or runs the opening.
   // The pointer is normal afterwards on every path.
   void open(const std::string& window);
@@ -30,11 +30,11 @@ class PreviewWindows {
   PreviewWindow* window(const std::string& name) const;
 
  private:
-  void openNew(const reports::PreviewSpec& spec);
+  void openNew(const reports::PreviewWindowRow& row);
 
   app::Ana& ana_;
   reports::ExportPrompt& prompt_;
-  std::map<std::string, reports::PreviewSpec> rows_;
+  std::map<std::string, reports::PreviewWindowRow> rows_;
   std::map<std::string, QPointer<PreviewWindow>> open_;
 };
 

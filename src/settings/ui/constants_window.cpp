@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/ana.h"
+#include "db/fault.h"
 #include "app/filtered_line_edit.h"
 #include "app/form_layout.h"
 #include "app/frame_look.h"
@@ -146,8 +147,9 @@ void ConstantsWindow::activate() {
       sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, ana_.state())
              : Activation::CreateFailed;
   if (done == Activation::CreateFailed) {
-    ana_.console().message("Bu sınavın sabit bilgi kaydı oluşturulamadı.", store::Buttons::Ok,
-                           store::Icon::Warning);
+    ana_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
+                                              sabit_ ? sabit_->fault() : db::Fault::Other),
+                           store::Buttons::Ok, store::Icon::Warning);
     return;
   }
   if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
@@ -178,8 +180,8 @@ void ConstantsWindow::save() {
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
-      ana_.console().message("Sabit bilgiler kaydedilemedi.", store::Buttons::Ok,
-                             store::Icon::Warning);
+      ana_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
+                             store::Buttons::Ok, store::Icon::Warning);
       return;
   }
 }

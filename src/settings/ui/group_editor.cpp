@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/ana.h"
+#include "db/fault.h"
 #include "app/form_layout.h"
 #include "app/frame_look.h"
 #include "app/mode_look.h"
@@ -175,8 +176,9 @@ void GroupEditor::save() {
   }
   if (!records_ ||
       !records_->store(adding_, number_->text().toStdString(), name_->text().toStdString())) {
-    ana_.console().message("Grup bilgisi kaydedilemedi.", store::Buttons::Ok,
-                           store::Icon::Warning);
+    ana_.console().message(db::failureMessage("Grup bilgisi kaydedilemedi",
+                                              table_ ? table_->fault() : db::Fault::Other),
+                           store::Buttons::Ok, store::Icon::Warning);
     return;
   }
   adding_ = false;
@@ -201,7 +203,8 @@ void GroupEditor::remove() {
         showRecord();
         break;
       case GroupRecords::Removal::Refused:
-        ana_.console().message("Grup kaydı silinemedi.", store::Buttons::Ok, store::Icon::Warning);
+        ana_.console().message(db::failureMessage("Grup kaydı silinemedi", table_->fault()),
+                               store::Buttons::Ok, store::Icon::Warning);
         break;
     }
   }

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/ana.h"
+#include "db/fault.h"
 #include "app/form_layout.h"
 #include "app/frame_look.h"
 #include "app/mode_look.h"
@@ -168,8 +169,10 @@ void AnswerKeyFrame::open() {
   show();
   db::Table* table = keys();
   if (table == nullptr || !ensureKeyRow(*table, examNumber())) {
-    ana_.console().message("Bu sınavın cevap anahtarı kaydı oluşturulamadı.",
-                           store::Buttons::Ok, store::Icon::Warning);
+    ana_.console().message(
+        db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
+                           table != nullptr ? table->fault() : db::Fault::Other),
+        store::Buttons::Ok, store::Icon::Warning);
   }
   {
     const QSignalBlocker quiet(booklet_);
@@ -205,19 +208,21 @@ void AnswerKeyFrame::saveBooklet() {
       layout_ == KeyLayout::Main ? ana_.databases().main.currentKeys.get() : nullptr;
   const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),
                                         booklet_->currentText().toStdString(), typed(), layout_);
-  const auto tell = [this](const char* text) {
-    ana_.console().message(text, store::Buttons::Ok, store::Icon::Warning);
+  const auto tell = [this](const char* what, db::Fault fault) {
+    ana_.console().message(db::failureMessage(what, fault), store::Buttons::Ok,
+                           store::Icon::Warning);
   };
   switch (result) {
     case KeySave::Stored:
     case KeySave::NoRow:  // removed behind the screen: nothing to store into
       break;
     case KeySave::KeyNotStored:
-      tell("Cevap anahtarı kaydedilemedi.");
+      tell("Cevap anahtarı kaydedilemedi", table->fault());
       break;
     case KeySave::CopyNotStored:
       tell("Cevap anahtarı kaydedildi, ancak karnelerin okuduğu kopyası (gecicicevap) "
-           "yazılamadı.");
+           "yazılamadı",
+           currentKeys != nullptr ? currentKeys->fault() : db::Fault::Other);
       break;
   }
 }

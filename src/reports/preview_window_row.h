@@ -27,7 +27,7 @@ struct OpeningContext {
   std::filesystem::path folder;  // the program's folder
 };
 
-struct PreviewSpec {
+struct PreviewWindowRow {
   std::string window;   // "PreListeD"
   std::string caption;  // "Liste"
   std::function<Layout()> layout;
