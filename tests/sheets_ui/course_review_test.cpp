@@ -61,8 +61,12 @@ TEST(CourseReview, AnAbandonedImportUnloadsWithoutWritingBack) {
     l.kontrol(answer);
     EXPECT_TRUE(l.gone());
     EXPECT_FALSE(l.w.ana.menusLocked());
-    if (answer == "YOK") EXPECT_EQ(l.lastMessage(), "YOK.dat isimli dosya bulunamadı");
-    if (answer == "KLASOR") EXPECT_EQ(l.lastMessage(), "KLASOR.dat isimli dosya okunamadı");
+    if (answer == "YOK") {
+      EXPECT_EQ(l.lastMessage(), "YOK.dat isimli dosya bulunamadı");
+    }
+    if (answer == "KLASOR") {
+      EXPECT_EQ(l.lastMessage(), "KLASOR.dat isimli dosya okunamadı");
+    }
     EXPECT_EQ(l.p.folder.readFile("SINIF.dat").size(), 3u * 131) << "no write-back";
   }
 }

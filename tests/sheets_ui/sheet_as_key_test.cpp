@@ -27,8 +27,8 @@ struct KeyStore : Review {
   }
   void addKeyRow(const char* column, const std::string& value) {
     ASSERT_TRUE(keys->addNew());
-    keys->set("s_no", db::Value("7"));
-    keys->set(column, db::Value(value));
+    ASSERT_TRUE(keys->set("s_no", db::Value("7")));
+    ASSERT_TRUE(keys->set(column, db::Value(value)));
     ASSERT_TRUE(keys->update());
   }
 };
@@ -38,8 +38,8 @@ TEST(SheetAsKey, TevoAlwaysStoresBookletAIntoCevapAndTheCurrentKeys) {
   KeyStore k(Mode::Tevo, {tevoLine("ANAHTAR", "1", answers, 'C'), tevoLine("ADAY", "2")});
   k.addKeyRow("sozel_c", "CCC");
   ASSERT_TRUE(k.currentKeys->moveFirst());
-  k.currentKeys->edit();
-  k.currentKeys->set("sozel_b", db::Value("BBB"));
+  ASSERT_TRUE(k.currentKeys->edit());
+  ASSERT_TRUE(k.currentKeys->set("sozel_b", db::Value("BBB")));
   ASSERT_TRUE(k.currentKeys->update());
   k.console.answers = {store::Answer::Ok};
   k.store();
