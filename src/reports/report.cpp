@@ -385,12 +385,4 @@ std::vector<PrintedBand> Report::bandsForExport() {
   return bands;
 }
 
-db::Value Report::formulaValue(std::string_view formula, std::size_t printedRow) {
-  prepare();
-  for (std::size_t i = 0; i < layout_.formulas.size(); ++i)
-    if (layout_.formulas[i].name == formula && engine_->formulas[i])
-      return engine_->formulas[i]->evaluate(Engine::Row(*engine_, i, static_cast<long long>(printedRow)));
-  return {};
-}
-
 }  // namespace reports
