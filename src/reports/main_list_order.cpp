@@ -1,6 +1,6 @@
 #include "reports/main_list_order.h"
 
-#include "reports/blanks.h"
+#include "reports/exam_title.h"
 
 namespace reports {
 
@@ -19,11 +19,7 @@ std::string_view nameListIndex(std::string_view listSortIndex) {
 }
 
 std::string mainListTitle(std::string_view examDate, std::string_view examNumber) {
-  std::string title(examDate);
-  title += " Tarihinde yapılan ";
-  title += trimBlanks(examNumber);
-  title += " numaralı TEVO Deneme Sınavı";
-  return title;
+  return examTitle(examDate, examNumber, "TEVO Deneme Sınavı");
 }
 
 }  // namespace reports
