@@ -16,6 +16,7 @@
 #include "app/application_setup.h"
 #include "bench_console.h"
 #include "db/table.h"
+#include "reports/course_list_order.h"
 #include "reports/ui/course_report_panel.h"
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_windows.h"
@@ -103,7 +104,7 @@ int main(int argc, char* argv[]) {
       panel->list->click();
       QCoreApplication::processEvents();
       const double firstPage = seconds(press);
-      const char* window = state.groupedList ? "PreListeD1" : "PreListeD";
+      const char* window = reports::courseListWindow(state, false);
       reports_ui::PreviewWindow* preview = reports_ui::previewWindows(ana).window(window);
       if (!preview || !console.messages.empty()) {
         std::cerr << "the preview did not open\n";

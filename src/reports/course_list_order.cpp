@@ -13,4 +13,10 @@ void setCourseListOrder(const std::string& comboText, store::WorkingState& state
   state.listSortCaption = comboText;
 }
 
+const char* courseListWindow(const store::WorkingState& state, bool numbersOnly) {
+  const bool grouped = state.groupedList == 1;
+  if (numbersOnly) return grouped ? "PreListeD1No" : "PreListeDNo";
+  return grouped ? "PreListeD1" : "PreListeD";
+}
+
 }  // namespace reports

@@ -26,4 +26,8 @@ inline constexpr std::array<SortChoice, 4> kCourseSortChoices{{
 // always the combo's text.
 void setCourseListOrder(const std::string& comboText, store::WorkingState& state);
 
+// The preview a list button opens once the order is set: the grouped list
+// where the choice groups, with names or with student numbers only.
+const char* courseListWindow(const store::WorkingState& state, bool numbersOnly);
+
 }  // namespace reports

@@ -1,10 +1,11 @@
 #include "reports/formula.h"
 
-#include "reports/blanks.h"
-
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
+
+#include "reports/ascii_lower.h"
+#include "reports/blanks.h"
 
 namespace reports {
 
@@ -22,13 +23,6 @@ struct Formula::Node {
 namespace {
 
 using Node = Formula::Node;
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 struct ParseError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -65,7 +59,7 @@ class Parser {
     skipBlanks();
     std::size_t end = pos_;
     while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_')) ++end;
-    if (end == pos_ || lower(s_.substr(pos_, end - pos_)) != word) return false;
+    if (end == pos_ || asciiLower(s_.substr(pos_, end - pos_)) != word) return false;
     pos_ = end;
     return true;
   }

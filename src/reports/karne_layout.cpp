@@ -4,6 +4,7 @@
 // string stands under ruler digit n.
 #include "reports/layout_parts.h"
 #include "reports/tevo_layouts.h"
+#include "reports/tevo_sections.h"
 
 namespace reports {
 
@@ -16,6 +17,7 @@ constexpr int kLabelWidth = 2500;
 constexpr int kColumn[] = {2600, 3700, 4800, 5900, 7000};
 constexpr int kColumnWidth = 1000;
 constexpr int kAverageWidth = 1400;
+constexpr int kValueRow = 280;
 
 // Rows 8-18: labels, then the strings in one column.
 constexpr int kBlockTop = 2400;
@@ -76,13 +78,13 @@ Layout karne() {
     card.objects.push_back(text(headings[i], {kColumn[i], 850, i == 4 ? kAverageWidth : kColumnWidth, 260},
                                 arial(10, true), Align::Right));
 
-  addValueRow(card, 1120, "GENEL YETENEK", "Tevo.E_GYD", "Tevo.E_GYY", "Tevo.E_GYPUAN",
-              "Tevo.der_GYE", "saypuanort", ObjectKind::Field);
-  addValueRow(card, 1400, "GENEL KÜLTÜR", "Tevo.E_GKD", "Tevo.E_GKY", "Tevo.E_GKPUAN",
-              "Tevo.der_GKU", "sozpuanort", ObjectKind::Field);
-  addValueRow(card, 1680, "EĞİTİM BİLİMLERİ", "Tevo.E_EBD", "Tevo.E_EBY", "Tevo.E_EBPUAN",
-              "Tevo.der_EBI", "eapuanort", ObjectKind::Field);
-  addValueRow(card, 1960, "TOPLAM", "TopDog", "TopYan", "Tevo.E_TVPUAN", "Tevo.der_TEV",
+  int y = 1120;
+  for (const TevoSection& s : kTevoSections) {
+    addValueRow(card, y, s.heading, s.right, s.wrong, s.score, s.rank, s.scoreAverage,
+                ObjectKind::Field);
+    y += kValueRow;
+  }
+  addValueRow(card, y, "TOPLAM", "TopDog", "TopYan", "Tevo.E_TVPUAN", "Tevo.der_TEV",
               "tvpuanort", ObjectKind::Formula);
 
   addBlockRow(card, 0, nullptr, nullptr,

@@ -28,7 +28,6 @@ struct PageSetup {
   int pageWidth() const { return orientation == Orientation::Portrait ? kA4ShortTwips : kA4LongTwips; }
   int pageHeight() const { return orientation == Orientation::Portrait ? kA4LongTwips : kA4ShortTwips; }
   int bodyWidth() const { return pageWidth() - marginLeft - marginRight; }
-  int bodyHeight() const { return pageHeight() - marginTop - marginBottom; }
 };
 
 // In the order a report prints them.

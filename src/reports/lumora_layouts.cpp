@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "reports/layout_parts.h"
+
 namespace reports {
 
 namespace {
+
+using namespace parts;
 
 // One column of a list: its heading, what the detail row prints and what
 // its footer (the averages) prints.
@@ -20,9 +24,9 @@ struct Column {
   bool identity = true;           // left of the vertical rule
 };
 
-const Font kTitleFont{"Arial", 12, true};
-const Font kBold{"Arial", 10, true};
-const Font kRegular{"Arial", 10, false};
+const Font kTitleFont = arial(12, true);
+const Font kBold = arial(10, true);
+const Font kRegular = arial(10);
 
 constexpr int kRowHeight = 280;
 constexpr int kPictureSize = 990;  // 66 pixels at 96 per inch
@@ -40,44 +44,6 @@ std::vector<Column> columns(bool names, bool groupColumn) {
   c.push_back({"Grup Sıra", ObjectKind::Field, "armaster.gder_sos", 850, 0, nullptr, 0, false});
   c.push_back({"Genel Sıra", ObjectKind::Field, "armaster.der_sos", 850, 0, nullptr, 0, false});
   return c;
-}
-
-ReportObject text(const char* value, Rect box, const Font& font, Align align = Align::Left) {
-  ReportObject o;
-  o.kind = ObjectKind::Text;
-  o.text = value;
-  o.box = box;
-  o.font = font;
-  o.align = align;
-  return o;
-}
-
-ReportObject named(const char* name, Rect box, const Font& font) {
-  ReportObject o;
-  o.kind = ObjectKind::NamedText;
-  o.name = name;
-  o.box = box;
-  o.font = font;
-  return o;
-}
-
-ReportObject valueObject(ObjectKind kind, const char* source, Rect box, const Font& font, int decimals,
-                         Align align) {
-  ReportObject o;
-  o.kind = kind;
-  o.text = source;
-  o.box = box;
-  o.font = font;
-  o.decimals = decimals;
-  o.align = align;
-  return o;
-}
-
-ReportObject line(int left, int top, int width) {
-  ReportObject o;
-  o.kind = ObjectKind::Line;
-  o.box = {left, top, width, 0};
-  return o;
 }
 
 int listWidth(const std::vector<Column>& cols) {
@@ -99,16 +65,16 @@ int ruleX(const std::vector<Column>& cols) {
 // label with Text25, and Text17 on the right half; `top` is where the block
 // ends, for what follows it.
 void addTitleBlock(Section& s, int bodyWidth, int& top) {
-  s.objects.push_back(named("Text19", {0, 0, bodyWidth - kPictureSize - 120, 320}, kTitleFont));
+  s.objects.push_back(namedText("Text19", {0, 0, bodyWidth - kPictureSize - 120, 320}, kTitleFont));
   ReportObject picture;
   picture.kind = ObjectKind::Picture;
   picture.name = "Picture1";
   picture.box = {bodyWidth - kPictureSize, 0, kPictureSize, kPictureSize};
   s.objects.push_back(picture);
-  s.objects.push_back(named("Text23", {0, 380, bodyWidth - kPictureSize - 120, 260}, kBold));
+  s.objects.push_back(namedText("Text23", {0, 380, bodyWidth - kPictureSize - 120, 260}, kBold));
   s.objects.push_back(text("Sıralama Şekli", {0, 700, 1400, 260}, kBold));
-  s.objects.push_back(named("Text25", {1450, 700, 3500, 260}, kBold));
-  s.objects.push_back(named("Text17", {bodyWidth / 2, 700, bodyWidth / 2 - kPictureSize - 120, 320}, kTitleFont));
+  s.objects.push_back(namedText("Text25", {1450, 700, 3500, 260}, kBold));
+  s.objects.push_back(namedText("Text17", {bodyWidth / 2, 700, bodyWidth / 2 - kPictureSize - 120, 320}, kTitleFont));
   top = kPictureSize + 90;
 }
 
@@ -121,42 +87,40 @@ int addHeadings(Section& s, const std::vector<Column>& cols, int top) {
     s.objects.push_back(h);
     x += c.width;
   }
-  s.objects.push_back(line(0, top + 500, listWidth(cols)));
+  s.objects.push_back(rule(0, listWidth(cols), top + 500));
   return top + 540;
 }
 
 Section details(const std::vector<Column>& cols) {
-  Section s{"Section3", SectionKind::Details, kRowHeight, false, {}};
+  Section s = section("Section3", SectionKind::Details, kRowHeight);
   int x = 0;
   for (const Column& c : cols) {
     const bool isText = c.detail == ObjectKind::Field && (std::string(c.field) == "armaster.e_adi");
-    s.objects.push_back(valueObject(c.detail, c.field, {x + 60, 20, c.width - 120, 240}, kRegular, c.decimals,
-                                    isText ? Align::Left : Align::Right));
+    s.objects.push_back(value(c.detail, c.field, {x + 60, 20, c.width - 120, 240}, kRegular, c.decimals,
+                              isText ? Align::Left : Align::Right));
     x += c.width;
   }
-  s.objects.push_back(line(0, kRowHeight - 10, listWidth(cols)));
+  s.objects.push_back(rule(0, listWidth(cols), kRowHeight - 10));
   return s;
 }
 
 // The averages under their columns, with "Ortalamalar" in `labelBox` when
 // the layout prints it.
 Section averages(const char* name, SectionKind kind, const std::vector<Column>& cols, const Rect* labelBox) {
-  Section s{name, kind, 420, false, {}};
+  Section s = section(name, kind, 420);
   if (labelBox) s.objects.push_back(text("Ortalamalar", *labelBox, kBold, Align::Right));
   int x = 0;
   for (const Column& c : cols) {
     if (c.average)
-      s.objects.push_back(valueObject(ObjectKind::Formula, c.average, {x + 60, 80, c.width - 120, 260}, kBold,
-                                      c.averageDecimals, Align::Right));
+      s.objects.push_back(formula(c.average, {x + 60, 80, c.width - 120, 260}, kBold, c.averageDecimals));
     x += c.width;
   }
   return s;
 }
 
 Section pageFooter(int bodyWidth) {
-  Section s{"Section5", SectionKind::PageFooter, 400, false, {}};
-  s.objects.push_back(valueObject(ObjectKind::PageNumber, "", {bodyWidth - 1200, 100, 1200, 260}, kRegular, 0,
-                                  Align::Right));
+  Section s = section("Section5", SectionKind::PageFooter, 400);
+  s.objects.push_back(value(ObjectKind::PageNumber, "", {bodyWidth - 1200, 100, 1200, 260}, kRegular));
   return s;
 }
 
@@ -185,7 +149,7 @@ Layout plainList(const char* name, bool names) {
   const std::vector<Column> cols = columns(names, true);
   const int width = l.page.bodyWidth();
 
-  Section header{"Section2", SectionKind::PageHeader, 0, false, {}};
+  Section header = section("Section2", SectionKind::PageHeader, 0);
   int top = 0;
   addTitleBlock(header, width, top);
   const int headingsTop = top;
@@ -195,7 +159,7 @@ Layout plainList(const char* name, bool names) {
   // under "Sıra" and "Grup" when the list has no names.
   const Rect label = names ? Rect{1900 + 900, 80, 2000, 260} : Rect{0, 80, 1150, 260};
 
-  l.sections.push_back({"Section1", SectionKind::ReportHeader, 0, true, {}});
+  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
   l.sections.push_back(std::move(header));
   l.sections.push_back(details(cols));
   Section footer = averages("Section4", SectionKind::ReportFooter, cols, &label);
@@ -212,22 +176,22 @@ Layout groupedList(const char* name, bool names) {
   const int width = l.page.bodyWidth();
   l.group = Group{"armaster.e_grno", "if IsNull ({armaster.e_grno})\nthen 2\nelse 2"};
 
-  Section header{"Section6", SectionKind::GroupHeader, 0, false, {}};
+  Section header = section("Section6", SectionKind::GroupHeader, 0);
   int top = 0;
   addTitleBlock(header, width, top);
   header.objects.push_back(text("Grubu", {0, top, 800, 260}, kBold));
-  header.objects.push_back(valueObject(ObjectKind::Field, "armaster.e_grno", {850, top, 800, 260}, kBold, 0, Align::Left));
+  header.objects.push_back(field("armaster.e_grno", {850, top, 800, 260}, kBold, 0, Align::Left));
   top += 340;
   const int headingsTop = top;
   header.height = addHeadings(header, cols, top);
 
   const Rect label{600 + 750 + 900, 80, 2000, 260};
-  l.sections.push_back({"Section1", SectionKind::ReportHeader, 0, true, {}});
-  l.sections.push_back({"Section2", SectionKind::PageHeader, 0, true, {}});
+  l.sections.push_back(section("Section1", SectionKind::ReportHeader, 0, true));
+  l.sections.push_back(section("Section2", SectionKind::PageHeader, 0, true));
   l.sections.push_back(std::move(header));
   l.sections.push_back(details(cols));
   l.sections.push_back(averages("Section7", SectionKind::GroupFooter, cols, names ? &label : nullptr));
-  l.sections.push_back({"Section4", SectionKind::ReportFooter, 0, true, {}});
+  l.sections.push_back(section("Section4", SectionKind::ReportFooter, 0, true));
   l.sections.push_back(pageFooter(width));
   l.rules.push_back({ruleX(cols), SectionKind::GroupHeader, headingsTop, SectionKind::Details, kRowHeight, 10});
   return l;

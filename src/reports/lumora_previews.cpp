@@ -1,6 +1,6 @@
 #include "reports/lumora_previews.h"
 
-#include "reports/blanks.h"
+#include "reports/exam_title.h"
 #include "reports/logo_rule.h"
 #include "reports/lumora_layouts.h"
 
@@ -21,7 +21,7 @@ PreviewWindowRow lumoraList(const char* window, Layout (*layout)(), const char* 
         {"Text19", s.courseInstitutionName},
         {"Text17", s.courseName},
         {"Text25", s.listSortCaption},
-        {"Text23", s.courseExamDate + " Tarihinde yapılan " + trimBlanks(s.courseExamNumber) + " numaralı Lumora Sınavı"},
+        {"Text23", examTitle(s.courseExamDate, s.courseExamNumber, "Lumora Sınavı")},
     };
   };
   row.prepare = [logoSection](Report& report, const OpeningContext& context) {

@@ -1,5 +1,7 @@
 #include "reports/main_list_order.h"
 
+#include "reports/exam_title.h"
+
 namespace reports {
 
 void setMainListOrder(std::string_view comboText, store::WorkingState& state) {
@@ -17,15 +19,7 @@ std::string_view nameListIndex(std::string_view listSortIndex) {
 }
 
 std::string mainListTitle(std::string_view examDate, std::string_view examNumber) {
-  const auto first = examNumber.find_first_not_of(' ');
-  const auto number = first == std::string_view::npos
-                          ? std::string_view()
-                          : examNumber.substr(first, examNumber.find_last_not_of(' ') - first + 1);
-  std::string title(examDate);
-  title += " Tarihinde yapılan ";
-  title += number;
-  title += " numaralı TEVO Deneme Sınavı";
-  return title;
+  return examTitle(examDate, examNumber, "TEVO Deneme Sınavı");
 }
 
 }  // namespace reports

@@ -40,4 +40,8 @@ std::string formatNumber(double value, int decimals) {
   return out;
 }
 
+std::string spreadsheetNumberFormat(int decimals) {
+  return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
+
 }  // namespace reports

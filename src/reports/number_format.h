@@ -8,4 +8,7 @@ namespace reports {
 
 std::string formatNumber(double value, int decimals);
 
+// The spreadsheet's number format code for the same places: "0", "0.00", ...
+std::string spreadsheetNumberFormat(int decimals);
+
 }  // namespace reports

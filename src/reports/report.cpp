@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "reports/ascii_lower.h"
 #include "reports/formula.h"
 #include "reports/number_format.h"
 
 namespace reports {
 
 namespace {
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 // "alias.field" of a field object, as a reference.
 FieldRef splitField(std::string_view text) {
@@ -65,7 +59,7 @@ struct Report::Engine {
     const std::vector<std::string>& aliases = report.layout_.tables;
     ref.table = -1;
     for (std::size_t i = 0; i < aliases.size() && i < 2; ++i)
-      if (lower(aliases[i]) == lower(ref.alias)) ref.table = static_cast<int>(i);
+      if (asciiLower(aliases[i]) == asciiLower(ref.alias)) ref.table = static_cast<int>(i);
     ref.index = ref.table < 0 ? -1 : table(ref.table).fieldIndex(ref.field);
   }
 
@@ -389,14 +383,6 @@ std::vector<PrintedBand> Report::bandsForExport() {
     }
   }
   return bands;
-}
-
-db::Value Report::formulaValue(std::string_view formula, std::size_t printedRow) {
-  prepare();
-  for (std::size_t i = 0; i < layout_.formulas.size(); ++i)
-    if (layout_.formulas[i].name == formula && engine_->formulas[i])
-      return engine_->formulas[i]->evaluate(Engine::Row(*engine_, i, static_cast<long long>(printedRow)));
-  return {};
 }
 
 }  // namespace reports

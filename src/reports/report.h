@@ -65,10 +65,6 @@ class Report {
   // only once: the rows a spreadsheet export writes.
   std::vector<PrintedBand> bandsForExport();
 
-  // The value of a formula field for detail row `printedRow` (its position
-  // among the selected rows); Null for an unknown formula.
-  db::Value formulaValue(std::string_view formula, std::size_t printedRow);
-
  private:
   struct Engine;
   void prepare();

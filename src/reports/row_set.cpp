@@ -1,17 +1,11 @@
 #include "reports/row_set.h"
 
 #include "db/table.h"
+#include "reports/ascii_lower.h"
 
 namespace reports {
 
 namespace {
-
-std::string folded(std::string_view name) {
-  std::string out(name);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 const db::Value kNull;
 
@@ -19,7 +13,7 @@ const db::Value kNull;
 
 RowSet::RowSet(std::vector<std::string> fields) : fields_(std::move(fields)) {
   folded_.reserve(fields_.size());
-  for (const std::string& f : fields_) folded_.push_back(folded(f));
+  for (const std::string& f : fields_) folded_.push_back(asciiLower(f));
 }
 
 RowSet RowSet::fromTable(db::Table& table) {
@@ -37,7 +31,7 @@ RowSet RowSet::fromTable(db::Table& table) {
 }
 
 int RowSet::fieldIndex(std::string_view field) const {
-  const std::string key = folded(field);
+  const std::string key = asciiLower(field);
   for (std::size_t i = 0; i < folded_.size(); ++i)
     if (folded_[i] == key) return static_cast<int>(i);
   return -1;

@@ -3,8 +3,6 @@
 // list, the two subject lists and the name list. All read the results table
 // under the alias "Tevo"; the card also reads the current keys as
 // "GECICICEVAP".
-#include <vector>
-
 #include "reports/layout.h"
 
 namespace reports {
@@ -14,9 +12,5 @@ Layout liste1();
 Layout gygkListe();
 Layout ebListe();
 Layout isimListe();
-
-// The ten averages of the three sections and the total that the card and
-// the general list share: saydogort .. tvpuanort.
-std::vector<FormulaField> sectionAverages();
 
 }  // namespace reports

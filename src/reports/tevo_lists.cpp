@@ -6,6 +6,7 @@
 
 #include "reports/layout_parts.h"
 #include "reports/tevo_layouts.h"
+#include "reports/tevo_sections.h"
 
 namespace reports {
 
@@ -152,15 +153,13 @@ Subject subject(const char* heading, const char* right, const char* wrong,
 }
 
 // A section block of the general list: right, wrong, score and rank.
-Block sectionBlock(const char* heading, const char* right, const char* wrong, const char* score,
-                   const char* rank, const char* rightAverage, const char* wrongAverage,
-                   const char* scoreAverage) {
-  return {heading,
+Block sectionBlock(const TevoSection& s) {
+  return {s.heading,
           {{nullptr,
-            {{"Doğru", right, 0, rightAverage, 0, 760},
-             {"Yanlış", wrong, 0, wrongAverage, 0, 760},
-             {"Puan", score, 2, scoreAverage, 2, 760},
-             {"Sıra", rank, 0, nullptr, 0, 760}}}}};
+            {{"Doğru", s.right, 0, s.rightAverage, 0, 760},
+             {"Yanlış", s.wrong, 0, s.wrongAverage, 0, 760},
+             {"Puan", s.score, 2, s.scoreAverage, 2, 760},
+             {"Sıra", s.rank, 0, nullptr, 0, 760}}}}};
 }
 
 std::vector<FormulaField> subjectAverages(const char* const fields[12]) {
@@ -174,29 +173,14 @@ std::vector<FormulaField> subjectAverages(const char* const fields[12]) {
 
 }  // namespace
 
-std::vector<FormulaField> sectionAverages() {
-  return {
-      {"saydogort", "Average ({Tevo.E_GYD})"},     {"sayyanort", "Average ({Tevo.E_GYY})"},
-      {"saypuanort", "Average ({Tevo.E_GYPUAN})"}, {"sozdogort", "Average ({Tevo.E_GKD})"},
-      {"sozyanort", "Average ({Tevo.E_GKY})"},     {"sozpuanort", "Average ({Tevo.E_GKPUAN})"},
-      {"eadogort", "Average ({Tevo.E_EBD})"},      {"eayanort", "Average ({Tevo.E_EBY})"},
-      {"eapuanort", "Average ({Tevo.E_EBPUAN})"},  {"tvpuanort", "Average ({Tevo.E_TVPUAN})"},
-  };
-}
-
 Layout liste1() {
-  return build({"Liste1",
-                {sectionBlock("GENEL YETENEK", "Tevo.E_GYD", "Tevo.E_GYY", "Tevo.E_GYPUAN",
-                              "Tevo.der_GYE", "saydogort", "sayyanort", "saypuanort"),
-                 sectionBlock("GENEL KÜLTÜR", "Tevo.E_GKD", "Tevo.E_GKY", "Tevo.E_GKPUAN",
-                              "Tevo.der_GKU", "sozdogort", "sozyanort", "sozpuanort"),
-                 sectionBlock("EĞİTİM BİLİMLERİ", "Tevo.E_EBD", "Tevo.E_EBY", "Tevo.E_EBPUAN",
-                              "Tevo.der_EBI", "eadogort", "eayanort", "eapuanort"),
-                 {"TOPLAM",
-                  {{nullptr,
-                    {{"Puan", "Tevo.E_TVPUAN", 2, "tvpuanort", 2, 760},
-                     {"Sıra", "Tevo.der_TEV", 0, nullptr, 0, 760}}}}}},
-                sectionAverages()});
+  std::vector<Block> blocks;
+  for (const TevoSection& s : kTevoSections) blocks.push_back(sectionBlock(s));
+  blocks.push_back({"TOPLAM",
+                    {{nullptr,
+                      {{"Puan", "Tevo.E_TVPUAN", 2, "tvpuanort", 2, 760},
+                       {"Sıra", "Tevo.der_TEV", 0, nullptr, 0, 760}}}}});
+  return build({"Liste1", std::move(blocks), sectionAverages()});
 }
 
 Layout gygkListe() {

@@ -120,4 +120,13 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
                                 [this] { menuCalls.push_back("unlock"); }};
 };
 
+// On the Lumora exam from the start.
+class LumoraAnalysisTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    lumoraExam();
+  }
+};
+
 }  // namespace reports_testing

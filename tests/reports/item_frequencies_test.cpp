@@ -12,6 +12,7 @@
 namespace {
 
 using reports_testing::AnalysisTest;
+using reports_testing::LumoraAnalysisTest;
 using reports_testing::rep;
 using reports_testing::Texts;
 using db::Value;
@@ -313,10 +314,9 @@ TEST_P(BothModes, ADatabaseLockedByAnotherProgramIsReportedOnce) {
   EXPECT_EQ(dump(db(), "Frekans"), before);
 }
 
-using ReadOnlyFile = AnalysisTest;
+using ReadOnlyFile = LumoraAnalysisTest;
 
 TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
-  lumoraExam();
   addCourse("101", "A", "A");
   reports::buildCourseItemFrequencies(actx);
   const auto before = dump(db(), "Frekans");
@@ -333,12 +333,8 @@ TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
 
 // Per group.
 
-class LumoraPerGroup : public AnalysisTest {
+class LumoraPerGroup : public LumoraAnalysisTest {
  protected:
-  void SetUp() override {
-    AnalysisTest::SetUp();
-    lumoraExam();
-  }
   void run() { reports::buildCourseGroupItemFrequencies(actx, keys); }
 };
 

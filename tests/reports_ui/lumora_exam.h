@@ -88,6 +88,11 @@ struct ReportWindow {
   app::Ana& ana() { return window->ana; }
   testing_support::ScriptedConsole& console() { return window->dialogs; }
   reports_ui::PreviewWindows& previews() { return reports_ui::previewWindows(window->ana); }
+  // Opens the named preview; nullptr when it did not open.
+  reports_ui::PreviewWindow* openPreview(const std::string& name) {
+    previews().open(name);
+    return previews().window(name);
+  }
 };
 
 }  // namespace reports_testing

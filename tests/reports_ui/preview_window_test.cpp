@@ -24,8 +24,7 @@ std::vector<reports_testing::Result> manyResults(int count) {
 
 reports_ui::PreviewWindow* openList(ReportWindow& w, const char* window = "PreListeD") {
   w.ana().state().listSortIndex = window == std::string("PreListeD1") ? "GrupSos" : "der_sos";
-  w.previews().open(window);
-  return w.previews().window(window);
+  return w.openPreview(window);
 }
 
 std::string readAll(const std::filesystem::path& file) {

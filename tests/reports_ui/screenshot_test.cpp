@@ -29,8 +29,7 @@ TEST(Screenshot, Preview) {
   reports_testing::ReportWindow w;
   w.ana().state().listSortIndex = "GrupSos";
   w.ana().state().listSortCaption = "Grup No";
-  w.previews().open("PreListeD1");
-  reports_ui::PreviewWindow* preview = w.previews().window("PreListeD1");
+  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD1");
   ASSERT_TRUE(preview);
   preview->showNormal();
   preview->resize(1000, 760);

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "reports/number_format.h"
+
 namespace reports_ui {
 
 namespace {
@@ -73,7 +75,7 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
     lxw_format*& f = formats[{decimals, bold}];
     if (!f) {
       f = workbook_add_format(workbook);
-      format_set_num_format(f, decimals > 0 ? ("0." + std::string(static_cast<std::size_t>(decimals), '0')).c_str() : "0");
+      format_set_num_format(f, reports::spreadsheetNumberFormat(decimals).c_str());
       if (bold) format_set_bold(f);
     }
     return f;
