@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     bench::BenchConsole console;
     app::Ana ana(&console);
     bench::CancelledExportPrompt prompt;
-    reports_ui::installReportScreens(ana, &prompt);
+    reports::ui::installReportScreens(ana, &prompt);
     if (!ana.start(folder)) return 1;
     store::WorkingState& state = ana.state();
     state.activeMode = store::Mode::Lumora;
@@ -98,14 +98,14 @@ int main(int argc, char* argv[]) {
     for (const char* choice : {"Adı Soyadı", "Grup No"}) {
       state.courseSortChoice = choice;
       ana.runToolbarKey(QStringLiteral("karne"));
-      auto* panel = ana.findChild<reports_ui::CourseReportPanel*>(QStringLiteral("Frame9"));
+      auto* panel = ana.findChild<reports::ui::CourseReportPanel*>(QStringLiteral("Frame9"));
       const long before = residentKb();
       const Clock::time_point press = Clock::now();
       panel->list->click();
       QCoreApplication::processEvents();
       const double firstPage = seconds(press);
       const char* window = reports::courseListWindow(state, false);
-      reports_ui::PreviewWindow* preview = reports_ui::previewWindows(ana).window(window);
+      reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(window);
       if (!preview || !console.messages.empty()) {
         std::cerr << "the preview did not open\n";
         return 1;
@@ -121,7 +121,7 @@ int main(int argc, char* argv[]) {
         }
       });
       const Clock::time_point pdfStart = Clock::now();
-      const bool written = reports_ui::writePdf(preview->report(), folder / "liste.pdf", &error);
+      const bool written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error);
       const double pdf = seconds(pdfStart);
       writing = false;
       sampler.join();

@@ -84,7 +84,7 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
   state.mainExamDate = "12.04.2009";
   state.mainSortChoice = "TEVO Puanı";
   ana.runToolbarKey(QStringLiteral("karne"));
-  auto* panel = ana.findChild<reports_ui::MainReportPanel*>(QStringLiteral("Frame3"));
+  auto* panel = ana.findChild<reports::ui::MainReportPanel*>(QStringLiteral("Frame3"));
   bool ok = panel != nullptr;
   const struct {
     QPushButton* button;
@@ -97,7 +97,7 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
     p.button->click();
     QCoreApplication::processEvents();
     const double firstPage = std::chrono::duration<double>(Clock::now() - press).count();
-    reports_ui::PreviewWindow* preview = reports_ui::previewWindows(ana).window(p.window);
+    reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(p.window);
     if (!preview) {
       std::cerr << p.window << " did not open\n";
       ok = false;

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   app::setUpApplication(application);
   app::Ana ana;
-  reports_ui::installReportScreens(ana);
+  reports::ui::installReportScreens(ana);
   sheets::ui::installSheetScreens(ana);
   settings::ui::installSettingsScreens(ana);
   if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;

@@ -14,12 +14,12 @@ namespace {
 
 using reports_testing::ReportWindow;
 
-reports_ui::CourseReportPanel* openPanel(ReportWindow& w) {
+reports::ui::CourseReportPanel* openPanel(ReportWindow& w) {
   w.ana().runToolbarKey(QStringLiteral("karne"));
-  return w.window->child<reports_ui::CourseReportPanel>("Frame9");
+  return w.window->child<reports::ui::CourseReportPanel>("Frame9");
 }
 
-void choose(reports_ui::CourseReportPanel* panel, const char* text) {
+void choose(reports::ui::CourseReportPanel* panel, const char* text) {
   const int i = panel->combo->findText(QString::fromUtf8(text));
   ASSERT_GE(i, 0) << text;
   panel->combo->setCurrentIndex(i);
@@ -111,7 +111,7 @@ TEST(CourseReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
   ReportWindow w;
   auto* panel = openPanel(w);
   panel->list->click();
-  reports_ui::PreviewWindow* first = w.previews().window("PreListeD");
+  reports::ui::PreviewWindow* first = w.previews().window("PreListeD");
   ASSERT_TRUE(first);
   const std::string firstName = first->report().page(1).bands.at(1).texts.at(3).text;
   EXPECT_EQ(firstName, "ALİ VELİ");
@@ -121,7 +121,7 @@ TEST(CourseReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
   EXPECT_EQ(first->report().page(1).bands.at(1).texts.at(3).text, firstName);
   // The pointer is normal again although no opening ran.
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(w.ana().findChildren<reports_ui::PreviewWindow*>().size(), 1);
+  EXPECT_EQ(w.ana().findChildren<reports::ui::PreviewWindow*>().size(), 1);
   // Closed, the next press opens it anew with the new order.
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -144,7 +144,7 @@ TEST(CourseReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
   EXPECT_EQ(w.ana().state().listSortIndex, "");
   EXPECT_EQ(w.ana().state().listSortCaption, "");
   EXPECT_EQ(w.ana().state().groupedList, 0);
-  EXPECT_TRUE(w.ana().findChildren<reports_ui::PreviewWindow*>().empty());
+  EXPECT_TRUE(w.ana().findChildren<reports::ui::PreviewWindow*>().empty());
   EXPECT_TRUE(panel->isVisible());
 }
 
@@ -170,7 +170,7 @@ TEST(CourseReportPanel, ListFileDoesNothingAndCloseUnlocks) {
   const store::WorkingState before = w.ana().state();
   panel->listFile->click();
   EXPECT_EQ(w.ana().state().listSortCaption, before.listSortCaption);
-  EXPECT_TRUE(w.ana().findChildren<reports_ui::PreviewWindow*>().empty());
+  EXPECT_TRUE(w.ana().findChildren<reports::ui::PreviewWindow*>().empty());
   EXPECT_TRUE(w.console().messages.empty());
   panel->close->click();
   EXPECT_FALSE(w.ana().menusLocked());

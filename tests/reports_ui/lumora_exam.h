@@ -72,7 +72,7 @@ struct ReportWindow {
   explicit ReportWindow(Prepare prepare) {
     prepare(program.folder);
     window = std::make_unique<app_testing::StartedWindow>(program.folder);
-    reports_ui::installReportScreens(window->ana, &prompt);
+    reports::ui::installReportScreens(window->ana, &prompt);
     store::WorkingState& s = window->ana.state();
     s.activeMode = store::Mode::Lumora;
     s.courseExamNumber = " 7 ";
@@ -87,9 +87,9 @@ struct ReportWindow {
 
   app::Ana& ana() { return window->ana; }
   testing_support::ScriptedConsole& console() { return window->dialogs; }
-  reports_ui::PreviewWindows& previews() { return reports_ui::previewWindows(window->ana); }
+  reports::ui::PreviewWindows& previews() { return reports::ui::previewWindows(window->ana); }
   // Opens the named preview; nullptr when it did not open.
-  reports_ui::PreviewWindow* openPreview(const std::string& name) {
+  reports::ui::PreviewWindow* openPreview(const std::string& name) {
     previews().open(name);
     return previews().window(name);
   }

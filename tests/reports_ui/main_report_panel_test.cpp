@@ -13,7 +13,7 @@
 
 namespace {
 
-using reports_ui::MainReportPanel;
+using reports::ui::MainReportPanel;
 
 class MainReportPanelTest : public ::testing::Test {
  protected:

@@ -12,7 +12,7 @@
 
 namespace {
 
-using reports_ui::MissedQuestionFrame;
+using reports::ui::MissedQuestionFrame;
 
 class MissedQuestionFrameTest : public ::testing::Test {
  protected:
@@ -34,13 +34,13 @@ TEST_F(MissedQuestionFrameTest, HiddenUntilShownAndShownOnlyInTheTevoMode) {
   EXPECT_EQ(frame->question->maxLength(), 3);
 
   w.ana().switchToLumora();
-  reports_ui::showMissedQuestionFrame(w.ana());
+  reports::ui::showMissedQuestionFrame(w.ana());
   EXPECT_FALSE(frame->isVisible());
 
   w.ana().switchToTevo();
   frame->section->setCurrentText(QStringLiteral("Sayısal"));
   frame->booklet->setCurrentText(QStringLiteral("D"));
-  reports_ui::showMissedQuestionFrame(w.ana());
+  reports::ui::showMissedQuestionFrame(w.ana());
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->pos(), QPoint(app::px(60), app::px(840)));
   EXPECT_EQ(frame->section->currentText(), QStringLiteral("Sözel"));
@@ -49,7 +49,7 @@ TEST_F(MissedQuestionFrameTest, HiddenUntilShownAndShownOnlyInTheTevoMode) {
 }
 
 TEST_F(MissedQuestionFrameTest, ListeWritesTheSelectionAndRefusedNumbersKeepIt) {
-  reports_ui::showMissedQuestionFrame(w.ana());
+  reports::ui::showMissedQuestionFrame(w.ana());
   list(QStringLiteral("Sayısal"), QStringLiteral("B"), QStringLiteral("12"));
   auto& s = w.ana().state();
   EXPECT_EQ(s.cardSelectionFormula,
@@ -73,7 +73,7 @@ TEST_F(MissedQuestionFrameTest, ListeWritesTheSelectionAndRefusedNumbersKeepIt) 
 TEST_F(MissedQuestionFrameTest, KapatUnlocksTheMenusAndLeavesTheSelection) {
   w.ana().state().cardSelectionFormula = "earlier";
   w.ana().lockMenus();
-  reports_ui::showMissedQuestionFrame(w.ana());
+  reports::ui::showMissedQuestionFrame(w.ana());
   frame->question->setText(QStringLiteral("5"));
   frame->close->click();
   EXPECT_FALSE(w.ana().menusLocked());

@@ -23,7 +23,7 @@ void expectRefused(ReportWindow& w, const char* window) {
   w.previews().open(window);
   EXPECT_EQ(w.console().messages, std::vector<std::string>{reports::kNotEvaluatedMessage}) << window;
   EXPECT_EQ(w.previews().window(window), nullptr);
-  EXPECT_TRUE(w.ana().findChildren<reports_ui::PreviewWindow*>().empty());
+  EXPECT_TRUE(w.ana().findChildren<reports::ui::PreviewWindow*>().empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -68,7 +68,7 @@ TEST(PreviewOpening, ExamNumberWithQuotesAndBracketsOpensItsOwnTable) {
   ReportWindow w([&](TempFolder& f) { writeResults(f, exam, reports_testing::sampleResults()); });
   w.ana().state().courseExamNumber = exam;
   w.ana().state().listSortIndex = "E_Adi";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeDNo");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeDNo");
   ASSERT_TRUE(preview);
   EXPECT_TRUE(w.console().messages.empty());
   EXPECT_EQ(texts(preview->report().page(1).bands.at(0)).at(1),
@@ -78,7 +78,7 @@ TEST(PreviewOpening, ExamNumberWithQuotesAndBracketsOpensItsOwnTable) {
 TEST(PreviewOpening, EmptyResultsTableOpensAnEmptyReport) {
   ReportWindow w([](TempFolder& f) { writeResults(f, " 7 ", {}); });
   w.ana().state().listSortIndex = "E_Adi";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD");
   ASSERT_TRUE(preview);
   EXPECT_TRUE(w.console().messages.empty());
   EXPECT_EQ(preview->report().pageCount(), 1);
@@ -88,7 +88,7 @@ TEST(PreviewOpening, LumoraTextsCaptionAndMaximised) {
   ReportWindow w;
   w.ana().state().listSortIndex = "E_Adi";
   w.ana().state().listSortCaption = "Adı Soyadı";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD");
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->windowTitle(), "Liste");
   EXPECT_TRUE(preview->isMaximized() || preview->windowState().testFlag(Qt::WindowMaximized));
@@ -107,7 +107,7 @@ TEST(PreviewOpening, KeepsItsRowsAndHoldsNoConnection) {
   ReportWindow w;
   w.ana().state().listSortIndex = "der_sos";
   const int before = db::Database::openConnectionCount(w.program.folder / "lum.mdb");
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD");
   ASSERT_TRUE(preview);
   EXPECT_EQ(db::Database::openConnectionCount(w.program.folder / "lum.mdb"), before);
   // A later change of the table does not reach the open preview.
@@ -125,7 +125,7 @@ TEST(PreviewOpening, DefaultSettingsPrintTheLogo) {
   });
   ASSERT_TRUE(w.ana().state().logoOnLists);
   w.ana().state().listSortIndex = "E_Adi";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD");
   ASSERT_TRUE(preview);
   const reports::PrintedPage page = preview->report().page(1);
   const reports::PrintedPicture& picture = page.bands.at(0).pictures.at(0);
@@ -135,7 +135,7 @@ TEST(PreviewOpening, DefaultSettingsPrintTheLogo) {
 TEST(PreviewOpening, GroupedListGroupsByGroupNumber) {
   ReportWindow w;
   w.ana().state().listSortIndex = "GrupSos";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD1");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD1");
   ASSERT_TRUE(preview);
   std::vector<std::string> sira;
   int groups = 0;

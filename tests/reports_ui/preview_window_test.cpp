@@ -22,7 +22,7 @@ std::vector<reports_testing::Result> manyResults(int count) {
   return out;
 }
 
-reports_ui::PreviewWindow* openList(ReportWindow& w, const char* window = "PreListeD") {
+reports::ui::PreviewWindow* openList(ReportWindow& w, const char* window = "PreListeD") {
   w.ana().state().listSortIndex = window == std::string("PreListeD1") ? "GrupSos" : "der_sos";
   return w.openPreview(window);
 }
@@ -34,7 +34,7 @@ std::string readAll(const std::filesystem::path& file) {
 
 TEST(PreviewWindow, PagesZoomAndFillsTheWindow) {
   ReportWindow w([](testing_support::TempFolder& f) { reports_testing::writeResults(f, " 7 ", manyResults(120)); });
-  reports_ui::PreviewWindow* preview = openList(w);
+  reports::ui::PreviewWindow* preview = openList(w);
   ASSERT_TRUE(preview);
   ASSERT_EQ(preview->report().pageCount(), 3);
   auto* label = preview->findChild<QLabel*>("pageLabel");
@@ -65,7 +65,7 @@ TEST(PreviewWindow, PagesZoomAndFillsTheWindow) {
 
 TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   ReportWindow w;
-  reports_ui::PreviewWindow* preview = openList(w);
+  reports::ui::PreviewWindow* preview = openList(w);
   ASSERT_TRUE(preview);
   const auto pdf = w.program.folder / "liste.pdf";
   const auto xlsx = w.program.folder / "liste.xlsx";
@@ -104,7 +104,7 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
 
 TEST(PreviewWindow, CancelledOrUnwritableExportLeavesThePreview) {
   ReportWindow w;
-  reports_ui::PreviewWindow* preview = openList(w);
+  reports::ui::PreviewWindow* preview = openList(w);
   ASSERT_TRUE(preview);
   preview->exportReport();  // the script cancels
   EXPECT_TRUE(w.console().messages.empty());

@@ -42,7 +42,7 @@ TEST(RenderedPages, EachLumoraList) {
       {"ListeD", listeD}, {"ListeDNo", listeDNo}, {"ListeD1", listeD1}, {"ListeD1No", listeD1No}};
   for (const auto& [name, layout] : layouts) {
     auto report = filled(layout());
-    const QImage page = reports_ui::renderPage(*report, 1, 110);
+    const QImage page = reports::ui::renderPage(*report, 1, 110);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.width(), 11906 * 110 / 1440);
     const QString file = besideBinary(QStringLiteral("reports_%1.png").arg(QString::fromLatin1(name)));
@@ -53,7 +53,7 @@ TEST(RenderedPages, EachLumoraList) {
 
 // The colour at the middle of Picture1 on page 1, drawn at 96 per inch.
 QRgb pictureCentre(Report& report) {
-  const QImage page = reports_ui::renderPage(report, 1, 96);
+  const QImage page = reports::ui::renderPage(report, 1, 96);
   const PrintedPage printed = report.page(1);
   const Rect box = printed.bands.at(0).pictures.empty() ? Rect{11906 - 720 - 990, 720, 990, 990}
                                                         : printed.bands.at(0).pictures[0].box;

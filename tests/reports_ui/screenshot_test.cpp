@@ -29,7 +29,7 @@ TEST(Screenshot, Preview) {
   reports_testing::ReportWindow w;
   w.ana().state().listSortIndex = "GrupSos";
   w.ana().state().listSortCaption = "Grup No";
-  reports_ui::PreviewWindow* preview = w.openPreview("PreListeD1");
+  reports::ui::PreviewWindow* preview = w.openPreview("PreListeD1");
   ASSERT_TRUE(preview);
   preview->showNormal();
   preview->resize(1000, 760);

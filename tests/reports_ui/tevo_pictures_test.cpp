@@ -35,7 +35,7 @@ TEST(TevoPictures, ThePanelAndTheMissedQuestionFrame) {
   save(w.ana().grab(), "reports_tevo_panel.png");
   w.child<QPushButton>("Command5")->click();
 
-  reports_ui::showMissedQuestionFrame(w.ana());
+  reports::ui::showMissedQuestionFrame(w.ana());
   w.child<QLineEdit>("Text1")->setText(QStringLiteral("12"));
   save(w.ana().grab(), "reports_missed_question_frame.png");
 }
@@ -122,7 +122,7 @@ TEST(TevoPictures, TheFirstPageOfEachReport) {
     w.child<QPushButton>(r.button)->click();
     auto* preview = w.preview(r.window);
     ASSERT_TRUE(preview) << r.window;
-    const QImage page = reports_ui::renderPage(preview->report(), 1, 110);
+    const QImage page = reports::ui::renderPage(preview->report(), 1, 110);
     ASSERT_FALSE(page.isNull());
     save(QPixmap::fromImage(page), r.file);
   }

@@ -34,7 +34,7 @@ struct TevoReportWindow : ReportWindow {
 
   template <class T>
   T* child(const char* name) const { return window->child<T>(name); }
-  reports_ui::PreviewWindow* preview(const char* name) { return previews().window(name); }
+  reports::ui::PreviewWindow* preview(const char* name) { return previews().window(name); }
 };
 
 }  // namespace reports_testing

@@ -9,7 +9,7 @@
 #include "reports/course_list_order.h"
 #include "reports/ui/preview_windows.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 using app::px;
 
@@ -49,4 +49,4 @@ void CourseReportPanel::openList(bool numbersOnly) {
   previews_.open(reports::courseListWindow(ana_.state(), numbersOnly));
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -3,7 +3,7 @@
 // buttons.
 #include "reports/ui/sort_panel.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 class CourseReportPanel : public SortPanel {
   Q_OBJECT
@@ -23,4 +23,4 @@ class CourseReportPanel : public SortPanel {
   void openList(bool numbersOnly);
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -11,7 +11,7 @@
 #include "reports/main_list_order.h"
 #include "reports/ui/preview_windows.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 using app::px;
 
@@ -60,4 +60,4 @@ void MainReportPanel::openList(bool hourglass, const char* window) {
   previews_.open(window);
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -3,7 +3,7 @@
 // open the five TEVO previews.
 #include "reports/ui/sort_panel.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 class MainReportPanel : public SortPanel {
  public:
@@ -22,4 +22,4 @@ class MainReportPanel : public SortPanel {
   void openList(bool hourglass, const char* window);
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

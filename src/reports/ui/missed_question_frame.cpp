@@ -12,7 +12,7 @@
 #include "reports/missed_question.h"
 #include "reports/ui/working_frame.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 using app::px;
 
@@ -79,4 +79,4 @@ void showMissedQuestionFrame(app::Ana& ana) {
   frame->show();
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -12,7 +12,7 @@ namespace app {
 class Ana;
 }
 
-namespace reports_ui {
+namespace reports::ui {
 
 class MissedQuestionFrame : public QGroupBox {
  public:
@@ -33,4 +33,4 @@ class MissedQuestionFrame : public QGroupBox {
 // "Sözel" and booklet "A" chosen. It locks nothing.
 void showMissedQuestionFrame(app::Ana& ana);
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace reports_ui {
+namespace reports::ui {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool writePdf(reports::Report& report, const std::filesystem::path& file, std::s
   return true;
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

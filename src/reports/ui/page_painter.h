@@ -12,7 +12,7 @@
 class QPainter;
 class QPagedPaintDevice;
 
-namespace reports_ui {
+namespace reports::ui {
 
 // Draws `page` into `target` (the whole page, in the painter's coordinates).
 void paintPage(QPainter& painter, const reports::PrintedPage& page, const QRectF& target);
@@ -26,4 +26,4 @@ QImage renderPage(reports::Report& report, int number, int dotsPerInch);
 
 bool writePdf(reports::Report& report, const std::filesystem::path& file, std::string* error = nullptr);
 
-}  // namespace reports_ui
+}  // namespace reports::ui

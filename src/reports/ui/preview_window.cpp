@@ -13,7 +13,7 @@
 #include "reports/ui/page_painter.h"
 #include "reports/ui/xlsx_export.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 namespace {
 
@@ -127,4 +127,4 @@ void PreviewWindow::printReport() {
     dialogs_.message("Liste yazıcıya gönderilemedi.", store::Buttons::Ok, store::Icon::Critical);
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

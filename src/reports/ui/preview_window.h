@@ -14,7 +14,7 @@ class QComboBox;
 class QScrollArea;
 class QToolButton;
 
-namespace reports_ui {
+namespace reports::ui {
 
 class PreviewWindow : public QWidget {
   Q_OBJECT
@@ -57,4 +57,4 @@ class PreviewWindow : public QWidget {
   QComboBox* zoomBox_ = nullptr;
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -3,7 +3,7 @@
 #include "app/ana.h"
 #include "reports/preview_opening.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 PreviewWindows::PreviewWindows(app::Ana& ana, reports::ExportPrompt& prompt) : ana_(ana), prompt_(prompt) {}
 
@@ -54,4 +54,4 @@ void PreviewWindows::openNew(const reports::PreviewWindowRow& row) {
   w->showMaximized();
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

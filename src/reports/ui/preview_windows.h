@@ -15,7 +15,7 @@ namespace app {
 class Ana;
 }
 
-namespace reports_ui {
+namespace reports::ui {
 
 class PreviewWindows {
  public:
@@ -38,4 +38,4 @@ class PreviewWindows {
   std::map<std::string, QPointer<PreviewWindow>> open_;
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

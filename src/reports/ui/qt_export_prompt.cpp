@@ -4,7 +4,7 @@
 #include <QInputDialog>
 #include <QStringList>
 
-namespace reports_ui {
+namespace reports::ui {
 
 std::optional<reports::ExportChoice> QtExportPrompt::ask(const std::string& reportName) {
   const QStringList formats{QStringLiteral("PDF (*.pdf)"), QStringLiteral("Excel (*.xlsx)")};
@@ -20,4 +20,4 @@ std::optional<reports::ExportChoice> QtExportPrompt::ask(const std::string& repo
                                std::filesystem::path(file.toStdString())};
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

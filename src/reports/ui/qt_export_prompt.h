@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace reports_ui {
+namespace reports::ui {
 
 class QtExportPrompt : public reports::ExportPrompt {
  public:
@@ -15,4 +15,4 @@ class QtExportPrompt : public reports::ExportPrompt {
   QWidget* parent_;
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

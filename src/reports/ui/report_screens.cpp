@@ -13,7 +13,7 @@
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/qt_export_prompt.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 namespace {
 
@@ -45,11 +45,11 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* mainPanel = new MainReportPanel(ana, screens->previews);
   ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
   new MissedQuestionFrame(ana);
-  reports::installItemAnalysis(ana);
+  installItemAnalysis(ana);
 }
 
 PreviewWindows& previewWindows(app::Ana& ana) {
   return static_cast<ReportScreens*>(ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly))->previews;
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

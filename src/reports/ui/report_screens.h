@@ -9,7 +9,7 @@ namespace reports {
 class ExportPrompt;
 }
 
-namespace reports_ui {
+namespace reports::ui {
 
 class PreviewWindows;
 
@@ -20,4 +20,4 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt = nullptr
 // The installed previews of `ana`, for the panels and tests.
 PreviewWindows& previewWindows(app::Ana& ana);
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -8,7 +8,7 @@
 #include "reports/ui/working_frame.h"
 #include "reports/ui/wrapping_button.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 using app::px;
 
@@ -46,4 +46,4 @@ void SortPanel::closeWith(QPushButton* close) {
 
 std::string SortPanel::comboText() const { return combo->currentText().toStdString(); }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -16,7 +16,7 @@ namespace app {
 class Ana;
 }
 
-namespace reports_ui {
+namespace reports::ui {
 
 class PreviewWindows;
 
@@ -48,4 +48,4 @@ class SortPanel : public QFrame {
   std::string store::WorkingState::*choice_;
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

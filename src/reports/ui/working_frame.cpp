@@ -2,7 +2,7 @@
 
 #include "app/ana.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 void closeWorkingFrame(app::Ana& ana, QWidget* frame) {
   ana.unlockMenus();
@@ -11,4 +11,4 @@ void closeWorkingFrame(app::Ana& ana, QWidget* frame) {
   if (heldFocus) ana.setFocus();
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

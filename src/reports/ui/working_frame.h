@@ -6,10 +6,10 @@ namespace app {
 class Ana;
 }
 
-namespace reports_ui {
+namespace reports::ui {
 
 // Unlocks the menus, then hides the frame; the main window takes the focus
 // when the frame held it, so that keys do not go to a hidden control.
 void closeWorkingFrame(app::Ana& ana, QWidget* frame);
 
-}  // namespace reports_ui
+}  // namespace reports::ui

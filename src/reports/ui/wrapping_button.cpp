@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace reports_ui {
+namespace reports::ui {
 
 void WrappingButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
@@ -17,4 +17,4 @@ void WrappingButton::paintEvent(QPaintEvent*) {
                        isEnabled(), caption, QPalette::ButtonText);
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

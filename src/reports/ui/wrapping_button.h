@@ -4,7 +4,7 @@
 // accelerator, stays the button's text.
 #include <QPushButton>
 
-namespace reports_ui {
+namespace reports::ui {
 
 class WrappingButton : public QPushButton {
  public:
@@ -14,4 +14,4 @@ class WrappingButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -9,7 +9,7 @@
 
 #include "reports/number_format.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
   return true;
 }
 
-}  // namespace reports_ui
+}  // namespace reports::ui

@@ -7,8 +7,8 @@
 
 #include "reports/report.h"
 
-namespace reports_ui {
+namespace reports::ui {
 
 bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::string* error = nullptr);
 
-}  // namespace reports_ui
+}  // namespace reports::ui
