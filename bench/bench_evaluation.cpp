@@ -36,18 +36,14 @@
 #include "scoring/course_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
+#include "timing.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-double seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::seconds;
 
 void report(const char* what, long long sheets, double secs) {
   std::printf("%-34s %9.3f s %12.0f sheets/s\n", what, secs, secs > 0 ? sheets / secs : 0.0);

@@ -62,6 +62,34 @@ std::string key(std::mt19937& random, int count) {
   return out;
 }
 
+// Sheet by sheet in turn: a "*" mark in every fourth, and in every tenth
+// a blank booklet, a line that ends early, one that runs on past the layout.
+void roughen(std::string& line, bool tevo, long long sheet, std::mt19937& random) {
+  const std::size_t booklet = tevo ? 271 : 28;
+  const std::size_t firstAnswer = tevo ? 31 : 29;
+  line[booklet] = static_cast<char>('A' + sheet % 5);
+  if (sheet % 4 == 1) {
+    std::uniform_int_distribution<std::size_t> answer(firstAnswer, line.size() - 1);
+    for (int marks = 0; marks < 3; ++marks) {
+      const std::size_t at = answer(random);
+      if (at != booklet) line[at] = '*';
+    }
+  }
+  switch (sheet % 10) {
+    case 3:
+      line.resize(std::uniform_int_distribution<std::size_t>(20, line.size() - 1)(random));
+      break;
+    case 5:
+      line[booklet] = ' ';
+      break;
+    case 7:
+      line += "EXTRA";
+      break;
+    default:
+      break;
+  }
+}
+
 bool addRow(db::Table& table, const std::vector<std::pair<std::string, db::Value>>& fields,
             std::string& error) {
   bool stored = table.addNew();
@@ -110,7 +138,7 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, std::
 }
 
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
-                     long long sheets, std::mt19937& random) {
+                     long long sheets, std::mt19937& random, bool irregular) {
   std::ofstream out(folder / (fileName + ".dat"), std::ios::binary);
   std::uniform_int_distribution<int> booklet(0, 4);
   std::uniform_int_distribution<int> group(1, 30);
@@ -134,6 +162,7 @@ void writeReaderFile(const std::filesystem::path& folder, const std::string& fil
     }
     line.push_back(static_cast<char>('A' + booklet(random)));
     if (!tevo) line += answers(random, 100);
+    if (irregular) roughen(line, tevo, i, random);
     line += "\r\n";
     out << line;
   }

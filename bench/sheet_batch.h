@@ -18,8 +18,10 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, std::
 
 // `fileName`.dat with `sheets` lines of the mode's layout, CR LF ended:
 // names with Turkish letters, distinct numbers, answers with blanks, and
-// booklets A..E.
+// booklets A..E. `irregular` mixes in what a real reader also writes: "*"
+// for a question marked twice, blank booklets, and lines cut short or
+// running past the layout.
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
-                     long long sheets, std::mt19937& random);
+                     long long sheets, std::mt19937& random, bool irregular = false);
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "app/qt_dialogs.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -44,10 +45,19 @@ QMessageBox::StandardButtons boxButtons(store::Buttons buttons) {
 
 }  // namespace
 
+QWidget* QtModalDialogs::parentWindow() const {
+  // A box asked for by one of the owner's own windows (a constants window)
+  // stands over that window and gives the activation back to it.
+  for (QWidget* w = QApplication::activeWindow(); w != nullptr; w = w->parentWidget()) {
+    if (w == owner_) return QApplication::activeWindow();
+  }
+  return owner_;
+}
+
 store::Answer QtModalDialogs::message(const std::string& text, store::Buttons buttons,
                                       store::Icon icon, const std::string& title) {
   QMessageBox box(boxIcon(icon), titleOrApplication(title), shownText(text), boxButtons(buttons),
-                  owner_);
+                  parentWindow());
   switch (box.exec()) {
     case QMessageBox::Cancel: return store::Answer::Cancel;
     case QMessageBox::Yes: return store::Answer::Yes;
@@ -62,7 +72,7 @@ std::optional<std::string> QtModalDialogs::input(const std::string& prompt,
                                                  const std::string& title) {
   bool ok = false;
   const QString answer =
-      QInputDialog::getText(owner_, titleOrApplication(title), shownText(prompt), QLineEdit::Normal,
+      QInputDialog::getText(parentWindow(), titleOrApplication(title), shownText(prompt), QLineEdit::Normal,
                             QString::fromStdString(defaultText), &ok);
   if (!ok) return std::nullopt;
   return answer.toStdString();

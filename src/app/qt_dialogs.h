@@ -16,6 +16,9 @@ class QtModalDialogs : public store::ModalDialogs {
                                    const std::string& title) override;
 
  private:
+  // The owner, or the owner's window that is active.
+  QWidget* parentWindow() const;
+
   QWidget* owner_;
 };
 

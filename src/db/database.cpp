@@ -31,6 +31,23 @@ int turkishCollation(void*, int lengthA, const void* a, int lengthB, const void*
       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
+// tr_starts_with(value, prefix): 1 when the value begins with the prefix,
+// both upper-cased by the Turkish rules; 0 for a Null on either side.
+void turkishStartsWith(sqlite3_context* context, int, sqlite3_value** args) {
+  if (sqlite3_value_type(args[0]) == SQLITE_NULL || sqlite3_value_type(args[1]) == SQLITE_NULL) {
+    sqlite3_result_int(context, 0);
+    return;
+  }
+  const auto textOf = [](sqlite3_value* v) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return std::string_view(bytes != nullptr ? bytes : "",
+                            static_cast<std::size_t>(sqlite3_value_bytes(v)));
+  };
+  const std::string value = text::turkishUpper(textOf(args[0]));
+  const std::string prefix = text::turkishUpper(textOf(args[1]));
+  sqlite3_result_int(context, value.starts_with(prefix) ? 1 : 0);
+}
+
 std::string createIndexSql(std::string_view table, const IndexDef& index) {
   std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(table, index.name)) +
                     " ON " + quoteIdentifier(table) + " (";
@@ -97,6 +114,8 @@ bool Database::initialize(const std::filesystem::path& file, int flags, std::str
   // cache of 2 MB makes every index walk re-read it from the file.
   sqlite3_exec(handle, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
   sqlite3_create_collation_v2(handle, "TR", SQLITE_UTF8, nullptr, turkishCollation, nullptr);
+  sqlite3_create_function_v2(handle, "tr_starts_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                             nullptr, turkishStartsWith, nullptr, nullptr, nullptr);
   file_ = file;
   registryKey_ = registryKeyFor(file);
   std::lock_guard lock(registryMutex);

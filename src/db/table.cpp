@@ -708,6 +708,30 @@ bool Table::setAbsolutePosition(long long position) {
   return fail("no row at that position");
 }
 
+bool Table::scanStoredOrder(const std::vector<int>& fields,
+                            const std::function<void(const std::vector<Value>&)>& row) {
+  if (!ensureOpen()) return false;
+  std::string sql = "SELECT rowid";
+  for (int f : fields) {
+    if (f < 0 || static_cast<std::size_t>(f) >= fields_.size()) return fail("no such field");
+    sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(f)].name);
+  }
+  sqlite3_stmt* stmt = connection_->statement(sql + " FROM " + quotedName_ + " ORDER BY rowid");
+  if (stmt == nullptr) return fail(connection_->lastError());
+  std::vector<Value> values(fields.size());
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      values[k] = columnValue(stmt, static_cast<int>(k) + 1,
+                              fields_[static_cast<std::size_t>(fields[k])].type);
+    }
+    row(values);
+  }
+  if (rc != SQLITE_DONE) connection_->setErrorFromEngine();
+  sqlite3_reset(stmt);
+  return rc == SQLITE_DONE || fail(connection_->lastError());
+}
+
 bool Table::findFirst(const std::vector<Criterion>& criteria) { return find(criteria, true); }
 bool Table::findNext(const std::vector<Criterion>& criteria) { return find(criteria, false); }
 
@@ -742,6 +766,9 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
       case Criterion::Op::GreaterOrEqual: where += " AND " + column + " >= " + p; break;
       case Criterion::Op::StartsWith:
         where += " AND substr(" + column + ", 1, length(" + p + ")) = " + p;
+        break;
+      case Criterion::Op::StartsWithAnyCase:
+        where += " AND tr_starts_with(" + column + ", " + p + ")";
         break;
     }
   }

@@ -23,7 +23,12 @@ namespace db {
 class Connection;
 
 struct Criterion {
-  enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith };
+  // StartsWith compares the leading characters exactly; StartsWithAnyCase
+  // upper-cases both sides by the Turkish rules first ("ay" finds "AYŞE",
+  // "i" finds "İNCE" but not "IŞIK"). Both take the value as plain text.
+  enum class Op {
+    Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith, StartsWithAnyCase
+  };
   std::string field;
   Op op = Op::Equal;
   Value value;
@@ -93,6 +98,12 @@ class Table {
   // Stored-order positions, counted from 0, for recordsets without an index.
   long long absolutePosition();
   bool setAbsolutePosition(long long position);
+  // Hands every row in stored order, its `fields` read, to `row`, through
+  // one statement: for a whole-table walk that needs no current row. The
+  // current row does not change. False (and lastError says why) when the
+  // engine stopped the walk part way.
+  bool scanStoredOrder(const std::vector<int>& fields,
+                       const std::function<void(const std::vector<Value>&)>& row);
   bool findFirst(const std::vector<Criterion>& criteria);
   bool findNext(const std::vector<Criterion>& criteria);
 

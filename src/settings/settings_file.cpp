@@ -137,7 +137,7 @@ StartupSettings readStartupSettings(std::string_view fileBytes) {
   return s;
 }
 
-std::optional<StartupSettings> loadStartupSettings(const std::filesystem::path& file) {
+std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   // Read through the stream rather than its buffer, so that a read error (a
@@ -148,7 +148,28 @@ std::optional<StartupSettings> loadStartupSettings(const std::filesystem::path& 
     bytes.append(buf, static_cast<std::size_t>(in.gcount()));
   }
   if (in.bad()) return std::nullopt;
-  return readStartupSettings(bytes);
+  return bytes;
+}
+
+std::optional<StartupSettings> loadStartupSettings(const std::filesystem::path& file) {
+  const auto bytes = readFileBytes(file);
+  if (!bytes) return std::nullopt;
+  return readStartupSettings(*bytes);
+}
+
+std::optional<SettingsFile> loadSettingsFile(const std::filesystem::path& file) {
+  const auto bytes = readFileBytes(file);
+  if (!bytes) return std::nullopt;
+  return readSettingsFile(*bytes);
+}
+
+bool saveSettingsFile(const std::filesystem::path& file, const SettingsFile& s) {
+  const std::string bytes = writeSettingsFile(s);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
 }
 
 bool writeDefaultSettings(const std::filesystem::path& file) {

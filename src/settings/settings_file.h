@@ -17,6 +17,9 @@ struct StartupSettings {
   bool namesFromFile = false;
 };
 
+// The whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& file);
+
 // Never fails: whatever the bytes, some settings come out.
 StartupSettings readStartupSettings(std::string_view fileBytes);
 // nullopt when the file cannot be opened for reading.
@@ -55,5 +58,10 @@ std::string writeSettingsFile(const SettingsFile& s);
 // Reads by position; missing lines read as empty. The last value of a line
 // takes all the text left, so a ";" typed into it survives a round trip.
 SettingsFile readSettingsFile(std::string_view bytes);
+
+// The file read from disk; nullopt when it cannot be opened or read.
+std::optional<SettingsFile> loadSettingsFile(const std::filesystem::path& file);
+// Replaces the file; false when it could not be written whole.
+bool saveSettingsFile(const std::filesystem::path& file, const SettingsFile& s);
 
 }  // namespace settings

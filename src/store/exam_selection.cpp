@@ -189,7 +189,7 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
   if (mode.db && mode.db->isOpen()) unit.emplace(*mode.db);
   const WorkingState before = state;
   const auto notStored = [&](const char* what) {
-    const db::Fault fault = mode.db->fault();
+    const db::Fault fault = mode.db ? mode.db->fault() : db::Fault::Other;
     unit.reset();
     state = before;
     if (dialogs != nullptr) dialogs->message(db::failureMessage(what, fault));

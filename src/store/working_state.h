@@ -49,7 +49,11 @@ struct WorkingState {
   int groupedList = 0;
   long long gridRowPosition = 0;
   std::string deletePromptPrefix;
+  // The report card's record selection, and what the missed-question frame
+  // leaves beside it (nothing reads those two).
   std::string cardSelectionFormula;
+  std::string missedQuestionTitle;
+  int missedQuestionFlag = 0;
 
   // The multi-exam picker's choice; entries 1..3 are used.
   std::array<std::string, 5> chosenExamNumbers;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -8,7 +9,9 @@
 #include <QPushButton>
 
 #include "app/qt_dialogs.h"
+#include "app/return_activation.h"
 #include "app/window_console.h"
+#include "input_events.h"
 #include "started_window.h"
 
 namespace {
@@ -44,6 +47,45 @@ TEST(QtModalDialogs, MessageBoxShowsTheApplicationTitleAndLineBreaks) {
                             "Başlık"),
             store::Answer::No);
   EXPECT_EQ(title, QStringLiteral("Başlık"));
+}
+
+TEST(QtModalDialogs, ABoxAskedForByOneOfTheOwnersWindowsStandsOverIt) {
+  QWidget owner;
+  owner.show();
+  auto* window = new QDialog(&owner);
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil(
+      [&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+  int activations = 0;
+  new app::ReturnActivation(window, &owner, [&] { ++activations; });
+  app::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  QWidget* parent = nullptr;
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    parent = modal->parentWidget();
+    ASSERT_TRUE(app_testing::waitUntil(
+        [&] { return QGuiApplication::focusWindow() == modal->windowHandle(); }));
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  dialogs.message("Katsayı kutusuna sayı girin.", store::Buttons::Ok, store::Icon::Warning);
+  EXPECT_EQ(parent, window);
+  app_testing::waitUntil([] { return false; }, 100);
+  // Its closing is no return from the main window.
+  EXPECT_EQ(activations, 0);
+
+  // A window of another owner does not take the box.
+  QWidget stranger;
+  stranger.show();
+  stranger.activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil(
+      [&] { return QGuiApplication::focusWindow() == stranger.windowHandle(); }));
+  app_testing::whenModalOpens([&](QWidget* modal) {
+    parent = modal->parentWidget();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  dialogs.message("Bir.", store::Buttons::Ok, store::Icon::None);
+  EXPECT_EQ(parent, &owner);
 }
 
 TEST(QtModalDialogs, InputBoxGivesTheTypedTextOrNothingOnCancel) {

@@ -385,3 +385,38 @@ TEST(DatabaseOpen, TheRegistryCountsConnectionsPerFile) {
 }
 
 }  // namespace
+
+TEST(CaseBlindPrefix, FindsByTurkishCaseAndTakesPatternCharactersLiterally) {
+  TempFolder folder;
+  auto db = Database::create(folder / "t.mdb");
+  ASSERT_TRUE(db);
+  TableDef def;
+  def.name = "sheets";
+  def.text("name", 20);
+  ASSERT_TRUE(db->appendTable(def));
+  const std::vector<std::string> names = {"AYŞE KAYA", "IŞIK ALİ", "İNCE SU", "O'NEİL %_*?#[", ""};
+  auto t = db->openDynaset("sheets");
+  for (const auto& n : names) {
+    ASSERT_TRUE(t->addNew());
+    ASSERT_TRUE(t->set("name", n));
+    ASSERT_TRUE(t->update());
+  }
+  ASSERT_TRUE(t->addNew());
+  ASSERT_TRUE(t->update()) << "a row whose name is Null";
+  using Op = db::Criterion::Op;
+  const auto firstMatch = [&](const std::string& prefix) {
+    if (!t->findFirst({{"name", Op::StartsWithAnyCase, Value(prefix)}})) return std::string("-");
+    return t->get("name").text();
+  };
+  EXPECT_EQ(firstMatch("ay"), "AYŞE KAYA");
+  EXPECT_EQ(firstMatch("ayş"), "AYŞE KAYA");
+  EXPECT_EQ(firstMatch("ı"), "IŞIK ALİ") << "dotless i is the lower case of I";
+  EXPECT_EQ(firstMatch("i"), "İNCE SU") << "dotted i is the lower case of İ";
+  EXPECT_EQ(firstMatch("o'neil %_*?#["), "O'NEİL %_*?#[");
+  EXPECT_EQ(firstMatch("O'NEİL %_*?#[x"), "-");
+  EXPECT_EQ(firstMatch("A*"), "-") << "a star is a plain character";
+  EXPECT_EQ(firstMatch("_"), "-");
+  EXPECT_EQ(firstMatch("AYŞE KAYA "), "-") << "longer than the name";
+  ASSERT_TRUE(t->findFirst({{"name", Op::StartsWithAnyCase, Value("A")}}));
+  EXPECT_FALSE(t->findNext({{"name", Op::StartsWithAnyCase, Value("A")}}));
+}

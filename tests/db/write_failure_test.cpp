@@ -64,13 +64,30 @@ TEST_F(WriteFailureTest, AFullDatabaseEndsTheUnitAndNothingGoesOnInAutocommit) {
   while (addRow(*t, added)) ++added;
   EXPECT_GT(added, 0) << "the limit is reached part way";
   EXPECT_EQ(t->fault(), Fault::DiskFull) << t->lastError();
-  // Whatever the engine did with its transaction, a later write must not be
-  // stored on its own.
+  // The engine has dropped the whole transaction; a later write would be
+  // stored on its own at once, so it is refused with the fault that ended
+  // the unit, and so is the commit.
   t->cancelUpdate();
-  t->moveFirst();
-  EXPECT_FALSE(t->hasCurrentRow() && t->edit() && t->set("score", 99) && t->update() &&
-               t->recordCount() > 0 && unit.commit());
+  ASSERT_TRUE(t->moveFirst());
+  ASSERT_TRUE(t->edit());
+  ASSERT_TRUE(t->set("score", 99));
+  EXPECT_FALSE(t->update());
+  EXPECT_EQ(t->fault(), Fault::DiskFull);
+  EXPECT_FALSE(t->removeAll());
+  EXPECT_FALSE(db->appendField("rows", {"extra", db::FieldType::Single, 0}));
+  {
+    Database::Transaction inner(*db);
+    EXPECT_FALSE(inner.commit()) << "no new unit starts inside the lost one";
+  }
+  EXPECT_FALSE(unit.commit());
+  EXPECT_EQ(db->fault(), Fault::DiskFull);
   EXPECT_EQ(names(), before);
+  // Once the unit has gone, the connection writes again.
+  testing_support::limitPages(*db, 1000000);
+  ASSERT_TRUE(t->moveFirst());
+  ASSERT_TRUE(t->edit());
+  ASSERT_TRUE(t->set("score", 99));
+  EXPECT_TRUE(t->update()) << t->lastError();
 }
 
 TEST_F(WriteFailureTest, AnotherProgramsWriteLockIsReportedWithinSecondsAsBusy) {

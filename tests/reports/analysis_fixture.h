@@ -46,7 +46,9 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
       state.mainAnswerKeys[2 * b + 1] = keyText(b + 1, 120);
     }
     ASSERT_TRUE(store::createMainResultTable(*open.main.db, "arv12"));
-    if (!withSecondBooklet) ASSERT_TRUE(open.main.db->deleteField("arv12", "E_KitFen"));
+    if (!withSecondBooklet) {
+      ASSERT_TRUE(open.main.db->deleteField("arv12", "E_KitFen"));
+    }
   }
   void addTevo(const Value& number, const Value& booklet, const Value& section1,
                const Value& section2, const Value& secondBooklet = Value()) {
@@ -116,6 +118,15 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
   reports::GroupKeyList keys;
   reports::AnalysisContext actx{open, state, console, [this] { menuCalls.push_back("lock"); },
                                 [this] { menuCalls.push_back("unlock"); }};
+};
+
+// On the Lumora exam from the start.
+class LumoraAnalysisTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    lumoraExam();
+  }
 };
 
 }  // namespace reports_testing

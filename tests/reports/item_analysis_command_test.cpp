@@ -9,15 +9,14 @@
 
 namespace {
 
-using reports_testing::AnalysisTest;
+using reports_testing::LumoraAnalysisTest;
 using reports_testing::Texts;
 using store::Answer;
 
-class CommandTest : public AnalysisTest {
+class CommandTest : public LumoraAnalysisTest {
  protected:
   void SetUp() override {
-    AnalysisTest::SetUp();
-    lumoraExam();
+    LumoraAnalysisTest::SetUp();
     addCourse("101", "A", "A");
   }
 };

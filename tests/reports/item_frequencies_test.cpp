@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "analysis_fixture.h"
 #include "db/connection.h"
 #include "scoring/evaluation_steps.h"
+#include "support/real_faults.h"
 
 namespace {
 
 using reports_testing::AnalysisTest;
+using reports_testing::LumoraAnalysisTest;
 using reports_testing::rep;
 using reports_testing::Texts;
 using db::Value;
@@ -318,26 +319,15 @@ TEST_P(BothModes, ADatabaseLockedByAnotherProgramIsReportedOnce) {
   EXPECT_EQ(dump(db(), "Frekans"), before);
 }
 
-class ReadOnlyFile : public AnalysisTest {
- protected:
-  // Root ignores file permissions; an immutable file stays unwritable for it.
-  static int immutable(const std::filesystem::path& file, bool on) {
-    return std::system(("chattr " + std::string(on ? "+i " : "-i ") + file.string()).c_str());
-  }
-};
+using ReadOnlyFile = LumoraAnalysisTest;
 
 TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
-  lumoraExam();
   addCourse("101", "A", "A");
   reports::buildCourseItemFrequencies(actx);
   const auto before = dump(db(), "Frekans");
   const auto file = open.course.db->file();
   store::closeDatabases(open);
-  ASSERT_EQ(immutable(file, true), 0) << "chattr is needed to make a file read-only for root";
-  struct Undo {
-    std::filesystem::path file;
-    ~Undo() { immutable(file, false); }
-  } undo{file};
+  const testing_support::ReadOnly readOnly(file);
   ASSERT_TRUE(store::openStartupTables(folder.path(), open));
 
   reports::buildCourseItemFrequencies(actx);
@@ -348,12 +338,8 @@ TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
 
 // Per group.
 
-class LumoraPerGroup : public AnalysisTest {
+class LumoraPerGroup : public LumoraAnalysisTest {
  protected:
-  void SetUp() override {
-    AnalysisTest::SetUp();
-    lumoraExam();
-  }
   void run() { reports::buildCourseGroupItemFrequencies(actx, keys); }
 };
 

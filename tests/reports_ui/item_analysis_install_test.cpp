@@ -34,7 +34,7 @@ struct Window {
     folder.shipAll();
     dialogs.ana = &ana;
     ana.setProgramEnd([] {});
-    reports::installItemAnalysis(ana);
+    reports::ui::installItemAnalysis(ana);
     EXPECT_TRUE(ana.start(folder.path()));
     ana.switchToLumora();
     ana.state().courseExamNumber = "3";

@@ -512,7 +512,7 @@ TEST_F(TevoEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
   run(2);
   EXPECT_EQ(console.messages, Texts{six});
   ASSERT_TRUE(open.main.keys->edit());
-  open.main.keys->set("sozel_a", "P" + rep('A', 119));
+  ASSERT_TRUE(open.main.keys->set("sozel_a", "P" + rep('A', 119)));
   ASSERT_TRUE(open.main.keys->update());
   console = {};
   run(2);

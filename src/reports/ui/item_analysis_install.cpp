@@ -5,7 +5,7 @@
 #include "app/ana.h"
 #include "reports/item_analysis_commands.h"
 
-namespace reports {
+namespace reports::ui {
 
 namespace {
 
@@ -30,4 +30,4 @@ void installItemAnalysis(app::Ana& ana) {
   };
 }
 
-}  // namespace reports
+}  // namespace reports::ui

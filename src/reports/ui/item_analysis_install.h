@@ -4,8 +4,8 @@ namespace app {
 class Ana;
 }
 
-namespace reports {
+namespace reports::ui {
 
 void installItemAnalysis(app::Ana& ana);
 
-}  // namespace reports
+}  // namespace reports::ui

@@ -1,0 +1,144 @@
+// The report benchmark: a Lumora list of many rows, from the press of the
+// panel's "&Liste" button to its first page on screen, then the whole list
+// as a PDF, with the memory the process holds sampled while it is written.
+#include <QApplication>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/ana.h"
+#include "app/application_setup.h"
+#include "bench_console.h"
+#include "db/table.h"
+#include "reports/course_list_order.h"
+#include "reports/ui/course_report_panel.h"
+#include "reports/ui/page_painter.h"
+#include "reports/ui/preview_windows.h"
+#include "reports/ui/report_screens.h"
+#include "sheet_batch.h"
+#include "store/result_tables.h"
+#include "tevo_reports.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// Resident memory in kB, from the kernel's account of this process.
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+bool writeResults(const std::filesystem::path& folder, int rows, std::string& error) {
+  auto db = db::Database::open(folder / "lum.mdb", &error);
+  if (!db || !store::createCourseResultTable(*db, store::resultTableName("1"))) return false;
+  auto table = db->openTable(store::resultTableName("1"));
+  std::mt19937 random(7);
+  const char* names[] = {"AYŞE YILMAZ", "ÇAĞLA ŞEN", "İSMAİL ÖZTÜRK", "MEHMET KAYA", "ZEYNEP DEMİR"};
+  db::Database::Transaction t(*db);
+  for (int i = 0; i < rows; ++i) {
+    const int right = static_cast<int>(random() % 40), wrong = static_cast<int>(random() % (41 - right));
+    const double net = right - wrong / 4.0;
+    const bool set = table->addNew() &&
+                     table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) &&
+                     table->set("E_Grno", std::to_string(1 + i % 20)) &&
+                     table->set("E_DERNO", std::to_string(10000 + i)) &&
+                     table->set("E_SD", right) && table->set("E_SY", wrong) &&
+                     table->set("E_SN", net) && table->set("E_SOSPUAN", net * 2.5) &&
+                     table->set("der_sos", i + 1) && table->set("gder_sos", i / 20 + 1);
+    if (!set || !table->update()) {
+      error = table->lastError();
+      return false;
+    }
+  }
+  return t.commit();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
+  QApplication application(argc, argv);
+  app::setUpApplication(application);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bench_reports_" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::create_directories(folder);
+  std::string error;
+  std::mt19937 random(1);
+  if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error) ||
+      !writeResults(folder, rows, error) || !bench::writeTevoResults(folder, "1", rows, error)) {
+    std::cerr << "preparing the folder failed: " << error << '\n';
+    return 1;
+  }
+
+  int status = 0;
+  {
+    bench::BenchConsole console;
+    app::Ana ana(&console);
+    bench::CancelledExportPrompt prompt;
+    reports::ui::installReportScreens(ana, &prompt);
+    if (!ana.start(folder)) return 1;
+    store::WorkingState& state = ana.state();
+    state.activeMode = store::Mode::Lumora;
+    state.courseExamNumber = "1";
+    state.courseSortChoice = "Adı Soyadı";
+
+    for (const char* choice : {"Adı Soyadı", "Grup No"}) {
+      state.courseSortChoice = choice;
+      ana.runToolbarKey(QStringLiteral("karne"));
+      auto* panel = ana.findChild<reports::ui::CourseReportPanel*>(QStringLiteral("Frame9"));
+      const long before = residentKb();
+      const Clock::time_point press = Clock::now();
+      panel->list->click();
+      QCoreApplication::processEvents();
+      const double firstPage = seconds(press);
+      const char* window = reports::courseListWindow(state, false);
+      reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(window);
+      if (!preview || !console.messages.empty()) {
+        std::cerr << "the preview did not open\n";
+        return 1;
+      }
+      const long shown = residentKb();
+
+      std::atomic<bool> writing{true};
+      std::atomic<long> peak{shown};
+      std::thread sampler([&] {
+        while (writing) {
+          peak = std::max(peak.load(), residentKb());
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+      });
+      const Clock::time_point pdfStart = Clock::now();
+      const bool written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error);
+      const double pdf = seconds(pdfStart);
+      writing = false;
+      sampler.join();
+
+      std::cout << window << " (" << choice << "), " << rows << " rows, " << preview->report().pageCount() << " pages\n"
+                << "  first page from the button press: " << firstPage << " s (limit 1 s)\n"
+                << "  whole PDF: " << pdf << " s (limit 10 s), " << std::filesystem::file_size(folder / "liste.pdf") / 1024
+                << " kB\n"
+                << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024 << " MB with the preview, "
+                << "peak " << peak / 1024 << " MB while the PDF was written (+" << (peak - shown) / 1024 << " MB)\n";
+      if (!written || firstPage >= 1 || pdf >= 10) status = 1;
+      preview->close();
+      panel->close->click();
+      QCoreApplication::processEvents();
+    }
+    if (!bench::measureTevoReports(ana, "1", rows)) status = 1;
+  }
+  std::filesystem::remove_all(folder);
+  return status;
+}

@@ -1,0 +1,120 @@
+#include "reports/ui/page_painter.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace reports::ui {
+
+namespace {
+
+QImage decoded(const reports::PictureBytes& bytes) {
+  QImage image;
+  if (bytes && !bytes->empty())
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+  return image;
+}
+
+QRectF rectOf(const reports::Rect& r) { return QRectF(r.left, r.top, r.width, r.height); }
+
+int flagsOf(const reports::PrintedText& t) {
+  int flags = Qt::AlignVCenter;
+  flags |= t.align == reports::Align::Right ? Qt::AlignRight : t.align == reports::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+  flags |= t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+  return flags;
+}
+
+void drawLine(QPainter& painter, const reports::PrintedLine& l) {
+  painter.setPen(QPen(Qt::black, l.width));
+  painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+}
+
+QPageLayout a4Layout(const reports::PageSetup& setup) {
+  return QPageLayout(QPageSize(QPageSize::A4),
+                     setup.orientation == reports::Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                     QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const reports::PrintedPage& page, const QRectF& target) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  // The page is drawn in twips and scaled to the target, so every device
+  // gets the same page, fonts included.
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / page.setup.pageWidth(), target.height() / page.setup.pageHeight());
+  painter.fillRect(QRectF(0, 0, page.setup.pageWidth(), page.setup.pageHeight()), Qt::white);
+  for (const reports::PrintedBand& band : page.bands) {
+    for (const reports::PrintedPicture& p : band.pictures) {
+      QImage image = decoded(p.picture);
+      // A picture that cannot be decoded leaves the designed one.
+      if (image.isNull()) image = decoded(p.designed);
+      if (!image.isNull()) painter.drawImage(rectOf(p.box), image);
+    }
+    for (const reports::PrintedLine& l : band.lines) drawLine(painter, l);
+    for (const reports::PrintedText& t : band.texts) {
+      if (t.text.empty()) continue;
+      QFont font(QString::fromStdString(t.font.family));
+      font.setPixelSize(t.font.points * 20);  // twips per point
+      font.setBold(t.font.bold);
+      font.setHintingPreference(QFont::PreferNoHinting);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(rectOf(t.box), flagsOf(t), QString::fromStdString(t.text));
+    }
+  }
+  for (const reports::PrintedLine& l : page.rules) drawLine(painter, l);
+  painter.restore();
+}
+
+bool paintReport(reports::Report& report, QPagedPaintDevice& device) {
+  device.setPageLayout(a4Layout(report.layout().page));
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const QRectF target(0, 0, painter.device()->width(), painter.device()->height());
+  const int count = report.pageCount();
+  for (int n = 1; n <= count; ++n) {
+    if (n > 1 && !device.newPage()) return false;
+    // One page at a time: nothing of a page stays once it is drawn.
+    paintPage(painter, report.page(n), target);
+  }
+  return painter.end();
+}
+
+QImage renderPage(reports::Report& report, int number, int dotsPerInch) {
+  const reports::PageSetup& setup = report.layout().page;
+  const int w = setup.pageWidth() * dotsPerInch / reports::kTwipsPerInch;
+  const int h = setup.pageHeight() * dotsPerInch / reports::kTwipsPerInch;
+  QImage image(w, h, QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+  image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paintPage(painter, report.page(number), QRectF(0, 0, w, h));
+  return image;
+}
+
+bool writePdf(reports::Report& report, const std::filesystem::path& file, std::string* error) {
+  const QString name = QString::fromStdString(file.string());
+  bool painted = false;
+  {
+    QPdfWriter writer(name);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Sınav Değerlendirme"));
+    writer.setTitle(QString::fromStdString(report.layout().name));
+    painted = paintReport(report, writer);
+  }
+  // The writer tells nothing of a file it could not write; the file does.
+  if (!painted || QFile(name).size() <= 0) {
+    if (error) *error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace reports::ui

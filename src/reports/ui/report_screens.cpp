@@ -1,0 +1,55 @@
+#include "reports/ui/report_screens.h"
+
+#include <QObject>
+#include <memory>
+
+#include "app/ana.h"
+#include "reports/lumora_previews.h"
+#include "reports/tevo_previews.h"
+#include "reports/ui/course_report_panel.h"
+#include "reports/ui/item_analysis_install.h"
+#include "reports/ui/main_report_panel.h"
+#include "reports/ui/missed_question_frame.h"
+#include "reports/ui/preview_windows.h"
+#include "reports/ui/qt_export_prompt.h"
+
+namespace reports::ui {
+
+namespace {
+
+// What the installed screens share, owned by the main window.
+class ReportScreens : public QObject {
+ public:
+  ReportScreens(app::Ana& ana, reports::ExportPrompt* prompt)
+      : QObject(&ana),
+        ownPrompt_(prompt ? nullptr : std::make_unique<QtExportPrompt>(&ana)),
+        previews(ana, prompt ? *prompt : *ownPrompt_) {
+    setObjectName(QStringLiteral("reportScreens"));
+    previews.add(reports::lumoraPreviews());
+    previews.add(reports::tevoPreviews());
+  }
+
+ private:
+  std::unique_ptr<QtExportPrompt> ownPrompt_;
+
+ public:
+  PreviewWindows previews;
+};
+
+}  // namespace
+
+void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
+  auto* screens = new ReportScreens(ana, prompt);
+  auto* coursePanel = new CourseReportPanel(ana, screens->previews);
+  ana.screens().courseReports = [coursePanel] { coursePanel->open(); };
+  auto* mainPanel = new MainReportPanel(ana, screens->previews);
+  ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
+  new MissedQuestionFrame(ana);
+  installItemAnalysis(ana);
+}
+
+PreviewWindows& previewWindows(app::Ana& ana) {
+  return static_cast<ReportScreens*>(ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly))->previews;
+}
+
+}  // namespace reports::ui

@@ -1,0 +1,15 @@
+#pragma once
+// The "Kapat" of the report frames over the main window.
+class QWidget;
+
+namespace app {
+class Ana;
+}
+
+namespace reports::ui {
+
+// Unlocks the menus, then hides the frame; the main window takes the focus
+// when the frame held it, so that keys do not go to a hidden control.
+void closeWorkingFrame(app::Ana& ana, QWidget* frame);
+
+}  // namespace reports::ui

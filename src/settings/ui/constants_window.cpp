@@ -1,0 +1,196 @@
+#include "settings/ui/constants_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/ana.h"
+#include "db/fault.h"
+#include "app/filtered_line_edit.h"
+#include "app/form_layout.h"
+#include "app/frame_look.h"
+#include "app/mode_look.h"
+#include "app/return_activation.h"
+#include "app/twips.h"
+#include "db/database.h"
+#include "settings/settings_file.h"
+#include "store/open_databases.h"
+
+namespace settings::ui {
+
+namespace {
+
+constexpr int kWidth = 7800;
+constexpr int kFirstRowTop = 240;
+constexpr int kRowStep = 420;
+constexpr int kLabelLeft = 240;
+constexpr int kBoxLeft = 4080;
+constexpr int kRowHeight = 315;
+
+// A box wide enough for its longest text.
+int boxWidth(int maxLength) {
+  if (maxLength >= 50) return 3480;
+  if (maxLength >= 10) return 1455;
+  return 735;
+}
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+ConstantsWindow::ConstantsWindow(app::Ana& ana, ConstantsLayout layout)
+    : QDialog(&ana, app::kFixedDialogFlags),
+      ana_(ana),
+      layout_(layout) {
+  const bool tevo = layout == ConstantsLayout::Main;
+  setObjectName(tevo ? QStringLiteral("frmSABITLER") : QStringLiteral("frmSABITd"));
+  setWindowTitle(QStringLiteral("Sabitlerin Girilmesi"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (tevo) {
+    app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
+    app::setFrameTextColour(this, app::kFrameCaptionYellow);
+  }
+  build();
+
+  database_ = db::Database::open(ana.folder() /
+                                 (tevo ? store::kMainDatabaseFile : store::kCourseDatabaseFile));
+  if (database_) sabit_ = database_->openTable("sabit");
+
+  connect(this, &QDialog::finished, this, [this] { unload(); });
+  new app::ReturnActivation(this, &ana, [this] { activate(); });
+}
+
+ConstantsWindow::~ConstantsWindow() = default;
+
+void ConstantsWindow::showFor(app::Ana& ana, ConstantsLayout layout,
+                              QPointer<ConstantsWindow>& open) {
+  if (open) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  open = new ConstantsWindow(ana, layout);
+  open->move(open->screen()->availableGeometry().center() - open->rect().center());
+  open->show();
+}
+
+void ConstantsWindow::build() {
+  const bool tevo = layout_ == ConstantsLayout::Main;
+  int top = kFirstRowTop;
+  const auto addRow = [&](const ConstantsBox& def) {
+    app::addLabel(this, QStringLiteral("Label_%1").arg(def.index), utf8(def.label), kLabelLeft, top,
+                  kBoxLeft - kLabelLeft - 120, kRowHeight);
+    auto* box = new app::FilteredLineEdit(this);
+    box->setObjectName(QStringLiteral("txtFields_%1").arg(def.index));
+    box->setMaxLength(def.maxLength);
+    box->setKeyFilter(app::upperCaseKey);
+    app::setTwipsGeometry(box, kBoxLeft, top, boxWidth(def.maxLength), kRowHeight);
+    if (std::string_view(def.column) == "s_no") box->setEnabled(false);
+    if (tevo) connect(box, &QLineEdit::textChanged, this, [this] { applyChangeRule(); });
+    boxes_[def.index] = box;
+    if (tevo && def.index == main_box::kTopScore) {
+      app::addLabel(this, QStringLiteral("Tavsiye"), QStringLiteral("Tavsiye edilen: 84"),
+                    kBoxLeft + boxWidth(def.maxLength) + 120, top, 2400, kRowHeight);
+    }
+    top += kRowStep;
+  };
+  if (tevo) {
+    for (const ConstantsBox& def : kMainConstantsBoxes) addRow(def);
+  } else {
+    for (const ConstantsBox& def : kCourseConstantsBoxes) addRow(def);
+  }
+
+  const int buttonsTop = top + 180;
+  save_ = new QPushButton(QStringLiteral("Kay&det"), this);
+  save_->setObjectName(QStringLiteral("Command1"));
+  save_->setDefault(true);
+  save_->setEnabled(!tevo);
+  exit_ = new QPushButton(QStringLiteral("Çı&kış"), this);
+  exit_->setObjectName(QStringLiteral("Command2"));
+  exit_->setAutoDefault(false);
+  app::setTwipsGeometry(save_, 3480, buttonsTop, 1215, 495);
+  app::setTwipsGeometry(exit_, 4920, buttonsTop, 1215, 495);
+  connect(save_, &QPushButton::clicked, this, [this] { save(); });
+  // The cancel button: Esc presses it, as the close box does.
+  connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
+  if (tevo) {
+    defaults_ = new QPushButton(QStringLiteral("&Varsayılan"), this);
+    defaults_->setObjectName(QStringLiteral("Command3"));
+    defaults_->setAutoDefault(false);
+    app::setTwipsGeometry(defaults_, 1200, buttonsTop, 1215, 495);
+    connect(defaults_, &QPushButton::clicked, this, [this] { fillDefaults(); });
+  }
+  setFixedSize(app::px(kWidth), app::px(buttonsTop + 495 + 300));
+}
+
+const std::string& ConstantsWindow::examNumber() const {
+  const store::WorkingState& state = ana_.state();
+  return layout_ == ConstantsLayout::Main ? state.mainExamNumber : state.courseExamNumber;
+}
+
+BoxTexts ConstantsWindow::boxTexts() const {
+  BoxTexts texts;
+  for (const auto& [index, box] : boxes_) texts[index] = box->text().toStdString();
+  return texts;
+}
+
+void ConstantsWindow::setBoxTexts(const BoxTexts& texts) {
+  for (const auto& [index, text] : texts) {
+    const auto box = boxes_.find(index);
+    if (box != boxes_.end()) box->second->setText(QString::fromStdString(text));
+  }
+}
+
+void ConstantsWindow::activate() {
+  BoxTexts texts;
+  const Activation done =
+      sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, ana_.state())
+             : Activation::CreateFailed;
+  if (done == Activation::CreateFailed) {
+    ana_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
+                                              sabit_ ? sabit_->fault() : db::Fault::Other),
+                           store::Buttons::Ok, store::Icon::Warning);
+    return;
+  }
+  if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
+    // A new Lumora exam is offered the institution name of the settings file.
+    const auto file = loadSettingsFile(ana_.folder() / "sinav.ini");
+    texts[course_box::kInstitution] = file ? file->institutionName : std::string();
+  }
+  setBoxTexts(texts);
+}
+
+void ConstantsWindow::applyChangeRule() { save_->setEnabled(mainSaveAllowed(boxTexts())); }
+
+void ConstantsWindow::fillDefaults() { setBoxTexts(mainDefaultConstants()); }
+
+void ConstantsWindow::save() {
+  BoxTexts texts = boxTexts();
+  const ConstantsSave result =
+      sabit_ ? saveConstants(*sabit_, layout_, examNumber(), texts, ana_.state())
+             : ConstantsSave{ConstantsSave::Kind::NoRow, {}};
+  setBoxTexts(texts);
+  switch (result.kind) {
+    case ConstantsSave::Kind::Stored:
+    case ConstantsSave::Kind::NoRow:
+      accept();
+      return;
+    case ConstantsSave::Kind::NotANumber:
+      ana_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
+                             store::Icon::Warning);
+      return;
+    case ConstantsSave::Kind::NotStored:
+      ana_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
+                             store::Buttons::Ok, store::Icon::Warning);
+      return;
+  }
+}
+
+void ConstantsWindow::unload() {
+  ana_.console().setBusy(false);
+  sabit_.reset();
+  if (database_) database_->close();
+  ana_.unlockMenus();
+}
+
+}  // namespace settings::ui

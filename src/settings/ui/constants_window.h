@@ -1,0 +1,63 @@
+#pragma once
+// frmSABITLER (TEVO) and frmSABITd (Lumora), "Sabitlerin Girilmesi": the
+// modeless windows in which the current exam's constants are entered. Each
+// opens its mode's database by file name while it is open; each Activate
+// (the first showing and every return from the main window) reloads the
+// boxes from the row of the exam that is current at that moment.
+#include <QDialog>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "settings/exam_constants.h"
+
+class QPushButton;
+
+namespace app {
+class Ana;
+class FilteredLineEdit;
+}  // namespace app
+
+namespace db {
+class Database;
+class Table;
+}  // namespace db
+
+namespace settings::ui {
+
+class ConstantsWindow : public QDialog {
+ public:
+  ConstantsWindow(app::Ana& ana, ConstantsLayout layout);
+  ~ConstantsWindow() override;
+
+  // The menu command after LockMenus: a new window, or the open one brought
+  // to the front (which runs its Activate).
+  static void showFor(app::Ana& ana, ConstantsLayout layout, QPointer<ConstantsWindow>& open);
+
+  app::FilteredLineEdit* box(int index) const { return boxes_.at(index); }
+  QPushButton* saveButton() const { return save_; }
+  QPushButton* exitButton() const { return exit_; }
+  QPushButton* defaultsButton() const { return defaults_; }  // TEVO only
+
+ private:
+  void build();
+  void activate();
+  void save();
+  void fillDefaults();
+  void applyChangeRule();
+  void unload();
+  BoxTexts boxTexts() const;
+  void setBoxTexts(const BoxTexts& texts);
+  const std::string& examNumber() const;
+
+  app::Ana& ana_;
+  const ConstantsLayout layout_;
+  std::unique_ptr<db::Database> database_;
+  std::unique_ptr<db::Table> sabit_;
+  std::map<int, app::FilteredLineEdit*> boxes_;
+  QPushButton* save_ = nullptr;
+  QPushButton* exit_ = nullptr;
+  QPushButton* defaults_ = nullptr;
+};
+
+}  // namespace settings::ui

@@ -1,0 +1,215 @@
+#include "settings/ui/general_settings_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <array>
+#include <span>
+
+#include "app/ana.h"
+#include "app/form_layout.h"
+#include "app/twips.h"
+#include "settings/settings_file.h"
+
+namespace settings::ui {
+
+namespace {
+
+constexpr int kWidth = 10725;
+constexpr int kHeight = 8040;
+constexpr int kCellWidth = 855;
+constexpr int kCellStep = 915;
+// The left column of frames, and the right one.
+constexpr int kLeftWidth = 3720;
+constexpr int kRightLeft = 3960;
+constexpr int kRightWidth = 6645;
+constexpr int kRowStep = 360;
+constexpr int kRowHeight = 315;
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// The value lines and the boxes that show their values, in order.
+struct ValueLine {
+  std::span<std::string> values;
+  std::vector<int> boxes;
+  bool text1;  // the boxes are Text1 (the "VIR için" grid), not txtFields
+};
+
+std::vector<ValueLine> valueLines(SettingsFile& s) {
+  return {
+      {s.sozel, {0, 1}, false},
+      {s.sayisal, {2, 3}, false},
+      {s.turkce, {4, 5}, false},
+      {s.sosyal, {6, 7}, false},
+      {s.matematik, {8, 9}, false},
+      {s.fen, {10, 11}, false},
+      {s.vFen, {0, 1, 2, 3, 4, 20}, true},
+      {s.vMat, {5, 6, 7, 8, 9, 21}, true},
+      {s.vTur, {10, 11, 12, 13, 14, 22}, true},
+      {s.vSos, {15, 16, 17, 18, 19, 23}, true},
+      {s.donustur, {12, 13, 14, 15, 16, 17}, false},
+      {s.aSoz, {21, 22, 23, 24, 25}, false},
+      {s.aSay, {26, 27, 28, 29, 30}, false},
+      {s.aEa, {31, 32, 33, 34, 35}, false},
+  };
+}
+
+constexpr int kInstitutionBox = 18;
+
+}  // namespace
+
+GeneralSettingsWindow::GeneralSettingsWindow(app::Ana& ana)
+    : QDialog(&ana, app::kFixedDialogFlags),
+      ana_(ana) {
+  setObjectName(QStringLiteral("GenSabit"));
+  setWindowTitle(QStringLiteral("Genel Sabitler"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFont(app::arialFont(8.25));
+  build();
+  setFixedSize(app::px(kWidth), app::px(kHeight));
+  move(screen()->availableGeometry().center() - rect().center());
+  load();
+}
+
+void GeneralSettingsWindow::build() {
+  // A grid of boxes under column captions, beside row captions, inside a frame.
+  const auto grid = [](QGroupBox* frame, int top, const std::vector<const char*>& columns,
+                       const std::vector<const char*>& rows, int captionWidth,
+                       const auto& addBox) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      app::addLabel(frame, {}, utf8(columns[c]), captionWidth + static_cast<int>(c) * kCellStep,
+                    top, kCellWidth, kRowHeight);
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const int rowTop = top + kRowStep * static_cast<int>(r + 1);
+      app::addLabel(frame, {}, utf8(rows[r]), 120, rowTop, captionWidth - 180, kRowHeight);
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        QLineEdit* box = addBox(r, c);
+        app::setTwipsGeometry(box, captionWidth + static_cast<int>(c) * kCellStep, rowTop,
+                              kCellWidth, kRowHeight);
+      }
+    }
+  };
+  const auto addField = [this](QWidget* frame, int index, int maxLength) {
+    auto* box = new QLineEdit(frame);
+    box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
+    box->setMaxLength(maxLength);
+    fields_[index] = box;
+    return box;
+  };
+
+  auto* frame1 = new QGroupBox(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  app::setTwipsGeometry(frame1, 120, 120, kLeftWidth, 1455);
+  app::addLabel(frame1, QStringLiteral("Label1_0"), QStringLiteral("Program ilk çalıştığı zaman"),
+                120, 120, kLeftWidth - 240, kRowHeight);
+  const char* const optionCaptions[] = {"ARV Başlasın", "VIR Başlasın", "LUM Başlasın"};
+  for (int i = 0; i < 3; ++i) {
+    options_[i] = new QRadioButton(utf8(optionCaptions[i]), frame1);
+    options_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    app::setTwipsGeometry(options_[i], 240, 480 + 300 * i, 3000, 285);
+    connect(options_[i], &QRadioButton::clicked, this, [this, i] { ana_.state().startMode = i + 1; });
+  }
+  options_[0]->setChecked(true);
+
+  auto* frame2 = new QGroupBox(QStringLiteral("ARV için"), this);
+  frame2->setObjectName(QStringLiteral("Frame2"));
+  app::setTwipsGeometry(frame2, 120, 1695, kLeftWidth, 5160);
+  grid(frame2, 300, {"Ortalama", "Sapma"},
+       {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560,
+       [&](std::size_t r, std::size_t c) {
+         return addField(frame2, static_cast<int>(2 * r + c), 6);
+       });
+  grid(frame2, 3000, {"En Yüksek", "En Düşük"}, {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1560,
+       [&](std::size_t r, std::size_t c) {
+         return addField(frame2, static_cast<int>(12 + 2 * r + c), 7);
+       });
+
+  auto* frame3 = new QGroupBox(QStringLiteral("VIR için"), this);
+  frame3->setObjectName(QStringLiteral("Frame3"));
+  app::setTwipsGeometry(frame3, kRightLeft, 120, kRightWidth, 2655);
+  grid(frame3, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
+       {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125,
+       [&](std::size_t r, std::size_t c) {
+         auto* box = new QLineEdit(frame3);
+         const int index = c < 5 ? static_cast<int>(5 * r + c) : static_cast<int>(20 + r);
+         box->setObjectName(QStringLiteral("Text1_%1").arg(index));
+         text1_[index] = box;
+         return box;
+       });
+  check2_ = new QCheckBox(QStringLiteral("İsimler dosyadan alınsın"), frame3);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  app::setTwipsGeometry(check2_, 240, 2160, 3600, 315);
+
+  auto* frame5 = new QGroupBox(QStringLiteral("ARV için"), this);
+  frame5->setObjectName(QStringLiteral("Frame5"));
+  app::setTwipsGeometry(frame5, kRightLeft, 2895, kRightWidth, 1860);
+  grid(frame5, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
+       {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, [&](std::size_t r, std::size_t c) {
+         return addField(frame5, static_cast<int>(21 + 5 * r + c), 7);
+       });
+
+  auto* frame4 = new QGroupBox(QStringLiteral("Bilgiler"), this);
+  frame4->setObjectName(QStringLiteral("Frame4"));
+  app::setTwipsGeometry(frame4, kRightLeft, 4875, kRightWidth, 1980);
+  app::addLabel(frame4, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
+  QLineEdit* institution = addField(frame4, kInstitutionBox, 50);
+  app::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
+  check1_ = new QCheckBox(QStringLiteral("Listelerde Logo olsun"), frame4);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  app::setTwipsGeometry(check1_, 1320, 960, 3600, 315);
+
+  auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
+  tamam->setObjectName(QStringLiteral("Command1"));
+  app::setTwipsGeometry(tamam, 4755, 7140, 1215, 495);
+  connect(tamam, &QPushButton::clicked, this, [this] { pressTamam(); });
+}
+
+void GeneralSettingsWindow::load() {
+  const int mode = ana_.state().startMode;
+  options_[mode == 2 ? 1 : mode == 3 ? 2 : 0]->setChecked(true);
+  auto file = loadSettingsFile(ana_.folder() / "sinav.ini");
+  if (!file) return;  // every box stays empty, both checks clear
+  for (const ValueLine& line : valueLines(*file)) {
+    for (std::size_t k = 0; k < line.boxes.size(); ++k) {
+      QLineEdit* box = (line.text1 ? text1_ : fields_).at(line.boxes[k]);
+      box->setText(QString::fromStdString(line.values[k]));
+    }
+  }
+  fields_.at(kInstitutionBox)->setText(QString::fromStdString(file->institutionName));
+  check1_->setChecked(file->logoOnLists);
+  check2_->setChecked(file->namesFromFile);
+}
+
+SettingsFile GeneralSettingsWindow::gathered() const {
+  SettingsFile s;
+  s.startMode = ana_.state().startMode;
+  for (const ValueLine& line : valueLines(s)) {
+    for (std::size_t k = 0; k < line.boxes.size(); ++k) {
+      const QLineEdit* box = (line.text1 ? text1_ : fields_).at(line.boxes[k]);
+      line.values[k] = box->text().toStdString();
+    }
+  }
+  s.institutionName = fields_.at(kInstitutionBox)->text().toStdString();
+  s.logoOnLists = check1_->isChecked();
+  s.namesFromFile = check2_->isChecked();
+  return s;
+}
+
+void GeneralSettingsWindow::pressTamam() {
+  const SettingsFile s = gathered();
+  if (!saveSettingsFile(ana_.folder() / "sinav.ini", s)) {
+    ana_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
+                           store::Icon::Warning);
+    return;
+  }
+  ana_.state().logoOnLists = s.logoOnLists;
+  ana_.state().namesFromFile = s.namesFromFile;
+  accept();
+}
+
+}  // namespace settings::ui

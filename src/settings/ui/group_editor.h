@@ -1,0 +1,60 @@
+#pragma once
+// frmGruplar "Kod Girişi": the modal record editor of gruplar in sinav.mdb,
+// in either mode. One row at a time behind the picture buttons of the
+// record editors; the window opens its own connection and closes it again.
+#include <QDialog>
+#include <memory>
+
+#include "app/record_editor.h"
+#include "settings/group_records.h"
+
+class QLineEdit;
+
+namespace app {
+class Ana;
+class PictureButton;
+}  // namespace app
+
+namespace db {
+class Database;
+}
+
+namespace settings::ui {
+
+class GroupEditor : public QDialog {
+ public:
+  explicit GroupEditor(app::Ana& ana);
+  ~GroupEditor() override;
+
+  QLineEdit* numberBox() const { return number_; }  // txtFields(1) "Grup No"
+  QLineEdit* nameBox() const { return name_; }      // txtFields(0) "Grup Adı"
+  app::PictureButton* button(const char* name) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void build();
+  void clearView();
+  void showRecord();
+  void move(app::RecordMove move);
+  void search();
+  void startNew();
+  void save();
+  void clear();
+  void remove();
+  void exit();
+
+  app::Ana& ana_;
+  std::unique_ptr<db::Database> database_;
+  std::unique_ptr<db::Table> table_;
+  std::unique_ptr<GroupRecords> records_;
+  QLineEdit* number_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  app::RecordButtonSet buttons_;
+  bool adding_ = false;       // new-row mode
+  bool viewCleared_ = true;   // the boxes show no row
+};
+
+}  // namespace settings::ui

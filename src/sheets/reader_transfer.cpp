@@ -1,0 +1,140 @@
+#include "sheets/reader_transfer.h"
+
+#include <vector>
+
+#include "scoring/reader_file.h"
+#include "sheets/replacement_file.h"
+#include "sheets/sheet_line.h"
+
+namespace sheets {
+
+namespace {
+
+std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
+  std::vector<int> positions;
+  for (const LineField& f : lineFields(mode)) positions.push_back(sheets.fieldIndex(f.name));
+  return positions;
+}
+
+// Lines of about this many bytes go to the file at once.
+constexpr std::size_t kWriteChunk = 1 << 16;
+
+}  // namespace
+
+ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
+                              const std::filesystem::path& file) {
+  ImportResult result;
+  scoring::ReaderFile reader;
+  if (!reader.open(file)) {
+    result.outcome = ImportOutcome::Unreadable;
+    return result;
+  }
+  const std::vector<int> positions = fieldPositions(mode, sheets);
+  const auto notStored = [&](db::Database::Transaction& unit) {
+    result.error = sheets.lastError();
+    unit.rollback();
+    result.outcome = ImportOutcome::NotStored;
+    result.rows = 0;
+    return result;
+  };
+  db::Database::Transaction unit(db);
+  if (!sheets.removeAll()) return notStored(unit);
+  std::string line;
+  std::vector<std::string> fields;
+  while (reader.nextLine(line, lineWidth(mode))) {
+    if (!cutSheetLine(mode, line, fields)) continue;
+    if (!sheets.addNew()) return notStored(unit);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+      if (!sheets.set(positions[f], db::Value(std::move(fields[f])))) return notStored(unit);
+    }
+    if (!sheets.update()) return notStored(unit);
+    ++result.rows;
+  }
+  if (reader.failed()) {
+    unit.rollback();
+    result.outcome = ImportOutcome::Unreadable;
+    result.rows = 0;
+    return result;
+  }
+  if (!unit.commit()) {
+    result.error = db.lastError();
+    result.outcome = ImportOutcome::NotStored;
+    result.rows = 0;
+  }
+  return result;
+}
+
+bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
+                         std::string* error) {
+  const std::vector<int> positions = fieldPositions(mode, sheets);
+  ReplacementFile out(file);
+  std::string chunk;
+  std::vector<std::string> fields(positions.size());
+  bool written = true;
+  const bool walked = sheets.scanStoredOrder(positions, [&](const std::vector<db::Value>& row) {
+    for (std::size_t f = 0; f < row.size(); ++f) fields[f] = row[f].text();
+    appendSheetLine(mode, fields, chunk);
+    if (chunk.size() >= kWriteChunk) {
+      written = written && out.write(chunk);
+      chunk.clear();
+    }
+  });
+  // A walk the engine stopped part way must not pass for the whole table.
+  if (!walked) {
+    if (error != nullptr) *error = "rows: " + sheets.lastError();
+    return false;
+  }
+  written = written && out.write(chunk) && out.commit();
+  if (!written && error != nullptr) *error = out.error();
+  return written;
+}
+
+ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
+                          const std::filesystem::path& folder, const std::string& defaultName,
+                          std::string& fileName, db::DataControl& sheets) {
+  ReviewImport outcome;
+  const std::string answer = console.input("Dosya Adını Giriniz", defaultName).value_or("");
+  if (answer.empty()) return outcome;
+  fileName = answer + ".dat";
+  const std::filesystem::path file = readerFilePath(folder, fileName);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    console.message(fileNotFoundMessage(fileName));
+    return outcome;
+  }
+  if (sheets.recordset() == nullptr) sheets.refresh();
+  ImportResult result;
+  result.outcome = ImportOutcome::NotStored;
+  console.setBusy(true);
+  if (sheets.database() != nullptr && sheets.recordset() != nullptr) {
+    result = importReaderFile(mode, *sheets.database(), *sheets.recordset(), file);
+  }
+  sheets.refresh();
+  console.setBusy(false);
+  switch (result.outcome) {
+    case ImportOutcome::Unreadable:
+      console.message(fileUnreadableMessage(fileName));
+      return outcome;
+    case ImportOutcome::NotStored:
+      console.message(sheetsNotStoredMessage(), store::Buttons::Ok, store::Icon::Warning);
+      return outcome;
+    case ImportOutcome::Imported:
+      break;
+  }
+  outcome.abandoned = false;
+  outcome.rows = result.rows;
+  return outcome;
+}
+
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
+  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
+std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+std::string fileNotWrittenMessage(const std::string& name) {
+  return name + " isimli dosyaya yazılamadı";
+}
+std::string sheetsNotStoredMessage() { return "Okunan kağıtlar geçici tabloya yazılamadı."; }
+
+}  // namespace sheets

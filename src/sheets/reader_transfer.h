@@ -1,0 +1,62 @@
+#pragma once
+// The reader file into ARGECICI for the review, and ARGECICI back into the
+// reader file when the review ends.
+#include <filesystem>
+#include <string>
+
+#include "db/data_control.h"
+#include "db/database.h"
+#include "db/table.h"
+#include "store/operator_console.h"
+#include "store/working_state.h"
+
+namespace sheets {
+
+enum class ImportOutcome {
+  Imported,   // the table holds the file's sheets (possibly none)
+  Unreadable, // the file could not be read to its end; the table is untouched
+  NotStored,  // a row could not be written; the table is untouched
+};
+
+struct ImportResult {
+  ImportOutcome outcome = ImportOutcome::Imported;
+  long long rows = 0;
+  std::string error;  // the engine's reason when NotStored
+};
+
+// Empties `sheets` (ARGECICI of `db`) and adds one row per non-empty line of
+// `file` in file order, by the mode's line rules, as one transaction that is
+// committed only once the whole file has been read and stored.
+ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
+                              const std::filesystem::path& file);
+
+// Rewrites `file` from every row of `sheets` in stored order, one line of
+// the mode's layout per row. The old file is replaced only once the new one
+// is complete; false (and `error` says why) leaves it as it was.
+bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
+                         std::string* error = nullptr);
+
+// The review's import: asks "Dosya Adını Giriniz" (Cancel counts as an
+// empty answer), sets `fileName` to the answer + ".dat" and imports that
+// file into ARGECICI through `sheets` (the data control is refreshed after
+// it). Abandoned, ARGECICI untouched, for an empty answer, and after its
+// message for a missing or unreadable file or rows that could not be stored.
+struct ReviewImport {
+  bool abandoned = true;
+  long long rows = 0;
+};
+ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
+                          const std::filesystem::path& folder, const std::string& defaultName,
+                          std::string& fileName, db::DataControl& sheets);
+
+// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name);
+
+// The messages of both review screens about the reader file, `name` being
+// the file name with ".dat".
+std::string fileNotFoundMessage(const std::string& name);
+std::string fileUnreadableMessage(const std::string& name);
+std::string fileNotWrittenMessage(const std::string& name);
+std::string sheetsNotStoredMessage();
+
+}  // namespace sheets

@@ -1,0 +1,36 @@
+#pragma once
+// A file rewritten as a whole or not at all: the new content goes into a
+// temporary file in the same folder, which is synced and then renamed over
+// the old one. Until commit() succeeds the old file stays as it was, so a
+// full disk or a failure half way never leaves a truncated copy.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace sheets {
+
+class ReplacementFile {
+ public:
+  explicit ReplacementFile(std::filesystem::path target);
+  // Removes the temporary file unless it was committed.
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // False once any step failed; error() then says which.
+  bool write(std::string_view bytes);
+  bool commit();
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(const char* step);
+
+  std::filesystem::path target_;
+  std::string temporary_;
+  int fd_ = -1;
+  bool failed_ = false;
+  bool committed_ = false;
+  std::string error_;
+};
+
+}  // namespace sheets

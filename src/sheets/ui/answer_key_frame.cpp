@@ -1,0 +1,236 @@
+#include "sheets/ui/answer_key_frame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/ana.h"
+#include "db/fault.h"
+#include "app/form_layout.h"
+#include "app/frame_look.h"
+#include "app/mode_look.h"
+#include "app/twips.h"
+#include "sheets/key_strings.h"
+#include "sheets/ui/ruled_answer_box.h"
+
+namespace sheets::ui {
+
+namespace {
+
+constexpr int kFrameWidth = 11055;
+constexpr int kFrameHeight = 6015;
+constexpr int kBoxLeft = 1200;
+constexpr int kBoxHeight = 360;
+constexpr double kKeyFontPoints = 9.75;
+constexpr int kLegendCodeLeft = 8640;
+constexpr int kLegendMeaningLeft = 9480;
+
+struct BoxDef {
+  int index;  // of txtFields
+  int top;
+  const char* tens;
+};
+
+// In the order of KeyBoxes: section 1's halves, then section 2's.
+constexpr std::array<BoxDef, 4> kMainBoxes = {{{0, 720, kTensFirst60},
+                                               {2, 1800, kTensFirst60},
+                                               {1, 2880, kTensFirst60},
+                                               {3, 3840, kTensSecond60}}};
+constexpr std::array<BoxDef, 2> kCourseBoxes = {{{10, 720, kTensFirst50}, {11, 1560, kTensSecond50}}};
+
+struct CaptionDef {
+  const char* text;
+  int left;
+  int top;
+};
+
+constexpr std::array<CaptionDef, 3> kMainSections = {
+    {{"Genel Yetenek", 120, 720}, {"Genel Kültür", 120, 1680}, {"Eğitim Bilimleri", 120, 2880}}};
+constexpr CaptionDef kCourseSection = {"Test", 240, 840};
+
+constexpr std::array<std::array<const char*, 2>, 12> kLegend = {{
+    {"boşluk", "Soru İptal"},
+    {"F", "Hem A hem B doğru"},
+    {"G", "Hem A hem C doğru"},
+    {"H", "Hem A hem D doğru"},
+    {"I", "Hem A hem E doğru"},
+    {"J", "Hem B hem C doğru"},
+    {"K", "Hem B hem D doğru"},
+    {"L", "Hem B hem E doğru"},
+    {"M", "Hem C hem D doğru"},
+    {"N", "Hem C hem E doğru"},
+    {"O", "Hem D hem E doğru"},
+    {"X", "Bütün şıklar doğru"},
+}};
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+AnswerKeyFrame::AnswerKeyFrame(app::Ana& ana, KeyLayout layout)
+    : QGroupBox(ana.clientArea()), ana_(ana), layout_(layout) {
+  const bool tevo = layout == KeyLayout::Main;
+  setObjectName(tevo ? QStringLiteral("Frame1") : QStringLiteral("Frame8"));
+  resize(app::px(kFrameWidth), app::px(kFrameHeight));
+  app::setFrameColour(this, app::modeColour(tevo ? store::Mode::Tevo : store::Mode::Lumora));
+  app::setFrameTextColour(this, tevo ? app::kFrameCaptionYellow : QColor(Qt::black));
+  buildBoxes();
+  buildLegend();
+  buildControls();
+  hide();
+}
+
+void AnswerKeyFrame::buildBoxes() {
+  const bool tevo = layout_ == KeyLayout::Main;
+  const int width = tevo ? 7335 : 6150;
+  const int maxLength = static_cast<int>(tevo ? kMainHalfWidth : kCourseHalfWidth);
+  const QString units = QString::fromLatin1(tevo ? kUnits60 : kUnits50);
+  const auto add = [&](std::size_t slot, const BoxDef& def) {
+    const QString name = QStringLiteral("txtFields_%1").arg(def.index);
+    RuledAnswerBox ruled(this, name, maxLength, kKeyFontPoints, QString::fromLatin1(def.tens),
+                         units);
+    ruled.place(kBoxLeft, def.top, width, kBoxHeight);
+    ruled.box()->setKeyFilter([this](char32_t code) { return ana_.filterKey(code); });
+    boxes_[slot] = ruled.box();
+  };
+  if (tevo) {
+    for (std::size_t i = 0; i < kMainBoxes.size(); ++i) add(i, kMainBoxes[i]);
+    for (const CaptionDef& c : kMainSections) {
+      app::addLabel(this, {}, utf8(c.text), c.left, c.top, kBoxLeft - c.left - 45, 600)
+          ->setWordWrap(true);
+    }
+  } else {
+    for (std::size_t i = 0; i < kCourseBoxes.size(); ++i) add(i, kCourseBoxes[i]);
+    app::addLabel(this, {}, utf8(kCourseSection.text), kCourseSection.left, kCourseSection.top,
+                  kBoxLeft - kCourseSection.left - 45, 300);
+  }
+}
+
+void AnswerKeyFrame::buildLegend() {
+  const QFont font = app::arialFont(8.25);
+  app::addLabel(this, QStringLiteral("LegendHeading"), QStringLiteral("Hatalı Sorular için"),
+                kLegendCodeLeft, 240, kFrameWidth - kLegendCodeLeft, 300)
+      ->setFont(font);
+  for (std::size_t row = 0; row < kLegend.size(); ++row) {
+    const int top = 720 + 360 * static_cast<int>(row);
+    app::addLabel(this, QStringLiteral("LegendCode_%1").arg(row), utf8(kLegend[row][0]),
+                  kLegendCodeLeft, top, kLegendMeaningLeft - kLegendCodeLeft, 300)
+        ->setFont(font);
+    app::addLabel(this, QStringLiteral("LegendMeaning_%1").arg(row), utf8(kLegend[row][1]),
+                  kLegendMeaningLeft, top, kFrameWidth - kLegendMeaningLeft - 60, 300)
+        ->setFont(font);
+  }
+}
+
+void AnswerKeyFrame::buildControls() {
+  const bool tevo = layout_ == KeyLayout::Main;
+  app::addLabel(this, {}, QStringLiteral("Kitapçık Türü"), 120, 4560, 1275, 315);
+  booklet_ = new QComboBox(this);
+  booklet_->setObjectName(tevo ? QStringLiteral("Combo1") : QStringLiteral("Combo5"));
+  booklet_->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                      QStringLiteral("D"), QStringLiteral("E")});
+  app::setTwipsGeometry(booklet_, 1440, 4560, 855, 315);
+  connect(booklet_, &QComboBox::currentIndexChanged, this, [this] { loadBooklet(); });
+  // Choosing the booklet that is shown loads it again too, dropping what was typed.
+  connect(booklet_, &QComboBox::activated, this, [this] { loadBooklet(); });
+
+  QLabel* warning = app::addLabel(
+      this, QStringLiteral("Warning"),
+      QStringLiteral("KİTAPÇIK TÜRÜNÜ DEĞİŞTİRMEDEN ÖNCE KAYDET TUŞUNA BASMAYI UNUTMAYIN."), 240,
+      5040, 6375, 615);
+  warning->setFont(app::arialFont(12, true));
+  warning->setAlignment(Qt::AlignCenter);
+  warning->setWordWrap(true);
+
+  save_ = new QPushButton(QStringLiteral("Kay&det"), this);
+  save_->setObjectName(tevo ? QStringLiteral("Command1") : QStringLiteral("Command18"));
+  exit_ = new QPushButton(QStringLiteral("Çı&kış"), this);
+  exit_->setObjectName(tevo ? QStringLiteral("Command2") : QStringLiteral("Command19"));
+  for (QPushButton* b : {save_, exit_}) b->setFont(app::arialFont(8.25));
+  app::setTwipsGeometry(save_, 6600, 5160, 1095, 495);
+  app::setTwipsGeometry(exit_, 7800, 5160, 1095, 495);
+  connect(save_, &QPushButton::clicked, this, [this] { saveBooklet(); });
+  connect(exit_, &QPushButton::clicked, this, [this] { close(); });
+}
+
+db::Table* AnswerKeyFrame::keys() const {
+  db::DataControls& controls = ana_.dataControls();
+  return (layout_ == KeyLayout::Main ? controls.mainKeys : controls.courseKeys).recordset();
+}
+
+const std::string& AnswerKeyFrame::examNumber() const {
+  const store::WorkingState& state = ana_.state();
+  return layout_ == KeyLayout::Main ? state.mainExamNumber : state.courseExamNumber;
+}
+
+void AnswerKeyFrame::open() {
+  ana_.placeFrame(this, 0, 840);
+  show();
+  db::Table* table = keys();
+  if (table == nullptr || !ensureKeyRow(*table, examNumber())) {
+    ana_.console().message(
+        db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
+                           table != nullptr ? table->fault() : db::Fault::Other),
+        store::Buttons::Ok, store::Icon::Warning);
+  }
+  {
+    const QSignalBlocker quiet(booklet_);
+    booklet_->setCurrentIndex(0);
+  }
+  loadBooklet();
+}
+
+void AnswerKeyFrame::loadBooklet() {
+  db::Table* table = keys();
+  if (table == nullptr) return;
+  const auto stored =
+      loadBookletKey(*table, examNumber(), booklet_->currentText().toStdString(), layout_);
+  if (!stored) return;
+  const std::array<const std::string*, 4> texts = {&stored->section1[0], &stored->section1[1],
+                                                   &stored->section2[0], &stored->section2[1]};
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    if (boxes_[i] != nullptr) boxes_[i]->setText(QString::fromStdString(*texts[i]));
+  }
+}
+
+KeyBoxes AnswerKeyFrame::typed() const {
+  const auto text = [this](std::size_t i) {
+    return boxes_[i] != nullptr ? boxes_[i]->text().toStdString() : std::string();
+  };
+  return KeyBoxes{{text(0), text(1)}, {text(2), text(3)}};
+}
+
+void AnswerKeyFrame::saveBooklet() {
+  db::Table* table = keys();
+  if (table == nullptr) return;
+  db::Table* currentKeys =
+      layout_ == KeyLayout::Main ? ana_.databases().main.currentKeys.get() : nullptr;
+  const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),
+                                        booklet_->currentText().toStdString(), typed(), layout_);
+  const auto tell = [this](const char* what, db::Fault fault) {
+    ana_.console().message(db::failureMessage(what, fault), store::Buttons::Ok,
+                           store::Icon::Warning);
+  };
+  switch (result) {
+    case KeySave::Stored:
+    case KeySave::NoRow:  // removed behind the screen: nothing to store into
+      break;
+    case KeySave::KeyNotStored:
+      tell("Cevap anahtarı kaydedilemedi", table->fault());
+      break;
+    case KeySave::CopyNotStored:
+      tell("Cevap anahtarı kaydedildi, ancak karnelerin okuduğu kopyası (gecicicevap) "
+           "yazılamadı",
+           currentKeys != nullptr ? currentKeys->fault() : db::Fault::Other);
+      break;
+  }
+}
+
+void AnswerKeyFrame::close() {
+  if (isAncestorOf(focusWidget())) ana_.setFocus();
+  hide();
+  ana_.unlockMenus();
+}
+
+}  // namespace sheets::ui

@@ -1,0 +1,135 @@
+#include "sheets/ui/course_review_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/ana.h"
+#include "app/frame_look.h"
+#include "app/mode_look.h"
+#include "app/picture_button.h"
+#include "app/return_activation.h"
+#include "app/twips.h"
+#include "sheets/reader_transfer.h"
+#include "sheets/ui/review_controls.h"
+#include "sheets/ui/sheet_as_key.h"
+#include "sheets/ui/sheet_grid_window.h"
+#include "store/open_databases.h"
+
+namespace sheets::ui {
+
+namespace {
+
+constexpr int kClientWidth = 8460;
+constexpr int kClientHeight = 5070;
+
+}  // namespace
+
+CourseReviewWindow::CourseReviewWindow(app::Ana& ana)
+    : QDialog(&ana),
+      ana_(ana),
+      review_(store::Mode::Lumora, ana.console(), ana.state(),
+              [this] { return sheets_.recordset(); }),
+      controls_(new ReviewControls(this, review_, app::upperCaseKey, QColor(Qt::black))) {
+  setObjectName(QStringLiteral("frmLUMGECICI"));
+  setWindowTitle(QStringLiteral("Okunan Kağıtların Kontrolü"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(app::px(kClientWidth), app::px(kClientHeight));
+  app::setFrameColour(this, app::modeColour(store::Mode::Lumora));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  connect(controls_->exitButton(), &app::PictureButton::clicked, this, [this] { close(); });
+  connect(controls_->gridButton(), &app::PictureButton::clicked, this, [this] { openGrid(); });
+  connect(controls_->keyButton(), &QPushButton::clicked, this, [this] { storeAsKey(); });
+
+  sheets_.setDatabaseName(ana.folder() / store::kCourseDatabaseFile);
+  sheets_.refresh();
+  controls_->run([this] { review_.clear(); });
+  new app::ReturnActivation(this, &ana, [this] { activate(); });
+}
+
+void CourseReviewWindow::activate() {
+  importAbandoned_ = false;
+  if (!firstActivationPending_) {
+    // While a new sheet is being typed the boxes stay as they are; any
+    // other return shows the row the grid view or the window left current.
+    if (!review_.newSheetMode()) controls_->run([this] { review_.moveToGridPosition(true); });
+    return;
+  }
+  firstActivationPending_ = false;
+  const ReviewImport imported = askAndImport(store::Mode::Lumora, ana_.console(), ana_.folder(),
+                                             "LUM", readerFileName_, sheets_);
+  if (imported.abandoned) {
+    importAbandoned_ = true;
+    // Not from inside the showing that activated the window.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  controls_->run([this] {
+    if (db::Table* sheets = sheets_.recordset()) sheets->moveFirst();
+    review_.showSheetRecord();
+  });
+}
+
+void CourseReviewWindow::closeEvent(QCloseEvent* event) {
+  store::OperatorConsole& console = ana_.console();
+  if (!importAbandoned_) {
+    db::Table* sheets = sheets_.recordset();
+    console.setBusy(true);
+    const bool written =
+        sheets != nullptr && writeBackReaderFile(store::Mode::Lumora, *sheets,
+                                                 readerFilePath(ana_.folder(), readerFileName_));
+    console.setBusy(false);
+    if (!written) {
+      console.message(fileNotWrittenMessage(readerFileName_), store::Buttons::Ok,
+                      store::Icon::Warning);
+      event->ignore();
+      return;
+    }
+    controls_->run([this] { review_.clearSheetView(); });
+  }
+  // Form Unload.
+  console.setBusy(false);
+  ana_.unlockMenus();
+  event->accept();
+}
+
+void CourseReviewWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc of the window itself; in one of its boxes or on its button it does
+  // nothing.
+  if (event->key() == Qt::Key_Escape) {
+    QWidget* focused = focusWidget();
+    if (focused == nullptr || focused == this) {
+      controls_->run([this] { review_.clearSheetView(); });
+      close();
+    }
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CourseReviewWindow::openGrid() {
+  store::WorkingState& state = ana_.state();
+  state.gridRowPosition = review_.currentPosition();
+  {
+    SheetGridWindow grid(store::Mode::Lumora, ana_.folder() / store::kCourseDatabaseFile, state,
+                         ana_.console(), this);
+    grid.exec();
+  }
+  controls_->run([this] { review_.moveToGridPosition(true); });
+}
+
+void CourseReviewWindow::storeAsKey() {
+  controls_->run([this] {
+    storeSheetAsKey(review_, ana_.state(), ana_.console(),
+                    ana_.dataControls().courseKeys.recordset(), nullptr);
+  });
+}
+
+}  // namespace sheets::ui

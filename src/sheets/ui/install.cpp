@@ -1,0 +1,24 @@
+#include "sheets/ui/install.h"
+
+#include "app/ana.h"
+#include "sheets/ui/answer_key_frame.h"
+#include "sheets/ui/course_review_window.h"
+#include "sheets/ui/main_review_frame.h"
+
+namespace sheets::ui {
+
+void installSheetScreens(app::Ana& ana) {
+  auto* mainKeys = new AnswerKeyFrame(ana, KeyLayout::Main);
+  auto* courseKeys = new AnswerKeyFrame(ana, KeyLayout::Course);
+  ana.screens().mainAnswerKeys = [mainKeys] { mainKeys->open(); };
+  ana.screens().courseAnswerKeys = [courseKeys] { courseKeys->open(); };
+
+  auto* mainReview = new MainReviewFrame(ana);
+  ana.screens().mainReview = [mainReview] { mainReview->importAndShow(); };
+  ana.screens().mainReviewVisible = [mainReview] { return !mainReview->isHidden(); };
+  ana.screens().showSheetRecord = [mainReview] { mainReview->showSheetRecord(); };
+  // Loaded afresh at every "&Kontrol"; it unloads itself when it closes.
+  ana.screens().courseReview = [&ana] { (new CourseReviewWindow(ana))->show(); };
+}
+
+}  // namespace sheets::ui

@@ -1,0 +1,43 @@
+#pragma once
+// Frame2 of the main window: the TEVO review of the sheets that "&Kontrol"
+// imported into ARGECICI of sinav.mdb, shown at 10, 840 with the reader
+// file's name as its caption. "Çıkış" writes the reader file back.
+#include <QGroupBox>
+
+#include "sheets/ui/sheet_review.h"
+
+namespace app {
+class Ana;
+}
+
+namespace sheets::ui {
+
+class ReviewControls;
+
+class MainReviewFrame : public QGroupBox {
+ public:
+  explicit MainReviewFrame(app::Ana& ana);
+
+  // The "&Kontrol" command in the TEVO mode, after LockMenus: asks for the
+  // reader file, imports it and shows the first sheet, or ends with the menus
+  // unlocked.
+  void importAndShow();
+  // The main window's activation after the grid view: the boxes from the
+  // current row of Data1.
+  void showSheetRecord();
+
+  SheetReview& review() { return review_; }
+  ReviewControls& controls() { return *controls_; }
+
+ private:
+  void abandon();
+  void writeBackAndClose();
+  void openGrid();
+  void storeAsKey();
+
+  app::Ana& ana_;
+  SheetReview review_;
+  ReviewControls* controls_;
+};
+
+}  // namespace sheets::ui

@@ -1,0 +1,98 @@
+#pragma once
+// What a review screen does with its boxes and the current row of its
+// recordset over ARGECICI, without its widgets: the moves, the two
+// searches, new sheets, storing, deleting and which picture buttons show.
+// The window copies the boxes to and from its controls around each call.
+// (A plain class; it sits beside the windows because the record editors'
+// shared moves and button states belong to the main window's library.)
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/record_editor.h"
+#include "db/table.h"
+#include "store/operator_console.h"
+#include "store/working_state.h"
+
+namespace sheets {
+
+// One sheet box. `half` boxes come in pairs that hold an answer section:
+// the section's two halves, each padded to `width` before they are joined.
+struct SheetBox {
+  const char* field;
+  std::size_t width;
+  bool half;
+  bool required;
+};
+
+// TEVO (txtFi 0, 1, 2, 4, 5, 6, 7): name, TC number, booklet and the four
+// answer halves of 60. Lumora (txtFields 0-5): name, group, student number,
+// booklet and the two answer halves of 50.
+const std::vector<SheetBox>& sheetBoxes(store::Mode mode);
+constexpr std::size_t kNameBox = 0;
+constexpr std::size_t kStudentNumberBox = 2;  // Lumora only
+std::size_t bookletBox(store::Mode mode);
+std::size_t firstAnswerBox(store::Mode mode);
+
+class SheetReview {
+ public:
+  // `recordset` gives the screen's recordset afresh at each use (its data
+  // control may have been refreshed); nullptr counts as an empty table.
+  SheetReview(store::Mode mode, store::ModalDialogs& dialogs, store::WorkingState& state,
+              std::function<db::Table*()> recordset);
+
+  store::Mode mode() const { return mode_; }
+  std::vector<std::string>& boxes() { return boxes_; }
+  const app::RecordButtons& buttons() const { return buttons_; }
+  bool newSheetMode() const { return newSheetMode_; }
+
+  void clearSheetView();
+  // Fills the boxes from the current row and shows every button; with no
+  // current row the boxes keep what they show. Replacing the boxes ends
+  // new-sheet mode, so that Kaydet never adds a copy of a shown sheet.
+  void showSheetRecord();
+
+  void move(app::RecordMove move);
+  void searchByName();
+  void searchByNumber();  // Lumora
+  void startNewSheet();   // Yeni Kayıt
+  void clear();           // Temizle
+  // Kaydet. False when nothing was stored: the boxes were incomplete, or
+  // the store failed, and then boxes, mode and row are as they were.
+  bool save();
+  // Sil: asks DeletePromptPrefix + "Bu kayıt silinecek", clears the prefix,
+  // and deletes the current row on OK.
+  bool remove();
+
+  // Tablo: the position handed to the grid view, -1 without a current row.
+  long long currentPosition();
+  // Back from the grid view (either mode) or from the main window (Lumora):
+  // the row at GridRowPosition, or, with `lastRowWhenInvalid`, the last row
+  // when that position names none; then ShowSheetRecord.
+  void moveToGridPosition(bool lastRowWhenInvalid);
+
+  // Sil stands beside the boxes: they show the current row.
+  bool showsCurrentRow() const { return buttons_.remove; }
+
+ private:
+  db::Table* table() { return recordset_(); }
+  bool isEmpty();
+
+  store::Mode mode_;
+  store::ModalDialogs& dialogs_;
+  store::WorkingState& state_;
+  std::function<db::Table*()> recordset_;
+  std::vector<std::string> boxes_;
+  app::RecordButtons buttons_ = app::RecordButtons::cleared();
+  bool newSheetMode_ = false;
+  bool nameSearchActive_ = false;
+  std::string searchText_;
+  // ClearSheetView emptied the boxes and no row has filled them since.
+  bool viewCleared_ = true;
+};
+
+// What the operator is told when a sheet could not be stored or deleted.
+inline constexpr const char* kSheetNotStoredMessage = "Kağıt kaydedilemedi.";
+inline constexpr const char* kSheetNotDeletedMessage = "Kağıt silinemedi.";
+
+}  // namespace sheets

@@ -1,0 +1,256 @@
+// The reader file into ARGECICI and back, byte by byte, in both layouts.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "db/connection.h"
+#include "scoring/reader_file.h"
+#include "sheet_fixture.h"
+#include "sheets/sheet_line.h"
+#include "text/cp1254.h"
+
+namespace {
+
+using sheets::ImportOutcome;
+using sheets_testing::SheetTable;
+using store::Mode;
+
+std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+
+// A full TEVO line: name, number, the two sections and the booklet.
+std::string mainLine(const std::string& name, const std::string& number, char booklet) {
+  std::string line = name;
+  line.resize(20, ' ');
+  std::string n = number;
+  n.resize(11, ' ');
+  line += n;
+  for (int i = 0; i < 240; ++i) line.push_back("ABCDE *"[i % 7]);
+  line.push_back(booklet);
+  return line;
+}
+
+std::string courseLine(const std::string& name, const std::string& group,
+                       const std::string& number, const std::string& bookletAndAnswers) {
+  std::string line = text::encodeCp1254(name);
+  line.resize(20, ' ');
+  line += group + number + bookletAndAnswers;
+  return line;
+}
+
+TEST(TevoReaderFile, AFullLineImportsIntoItsFiveFieldsAndComesBackByteForByte) {
+  SheetTable t(Mode::Tevo);
+  // Turkish letters, an undefined code-page byte, NUL and "*" all survive.
+  std::string name = "\xDE" "AH\xDDN AY\xDE" "E";
+  name += '\x81';
+  name += '\0';
+  const std::string line = mainLine(name, "12345678901", 'C');
+  const std::string file = line + "\r\n" + mainLine("KAYA", "2", 'E') + "\r\n";
+  const auto result = t.importBytes(file);
+  ASSERT_EQ(result.outcome, ImportOutcome::Imported);
+  EXPECT_EQ(result.rows, 2);
+  EXPECT_EQ(t.field(0, "E_Adi"), std::string("ŞAHİN AYŞE\xC2\x81") + '\0' + "        ");
+  EXPECT_EQ(t.field(0, "E_Grno"), "12345678901");
+  EXPECT_EQ(t.field(0, "E_CevSos"), line.substr(31, 120));
+  EXPECT_EQ(t.field(0, "E_CevFen"), line.substr(151, 120));
+  EXPECT_EQ(t.field(0, "E_Kit"), "C");
+  EXPECT_EQ(t.writtenBack(), file);
+}
+
+TEST(TevoReaderFile, ShortBlankBookletLongAndEmptyLines) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string cevFen;  // as imported
+    std::string booklet;
+    std::string written;  // the line written back, without CR LF
+  };
+  const std::string full = mainLine("AD", "1", 'B');
+  std::string blankBooklet = full;
+  blankBooklet[271] = ' ';
+  const std::vector<Case> cases = {
+      {"200 columns", full.substr(0, 200), full.substr(151, 49), "A",
+       full.substr(0, 200) + repeat(' ', 71) + "A"},
+      {"blank booklet", blankBooklet, full.substr(151, 120), " ", full.substr(0, 271) + "A"},
+      {"273 columns", full + "Z", full.substr(151, 120), "B", full},
+      {"10 MB", full + std::string(10 << 20, 'Z'), full.substr(151, 120), "B", full},
+      {"one column", "Q", "", "A", "Q" + repeat(' ', 270) + "A"},
+      {"28 columns", full.substr(0, 28), "", "A", full.substr(0, 28) + repeat(' ', 243) + "A"},
+      {"blanks only", repeat(' ', 30), "", "A", repeat(' ', 271) + "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetTable t(Mode::Tevo);
+    ASSERT_EQ(t.importBytes("\r\n" + c.line + "\r\n\r\n").rows, 1) << "empty lines are skipped";
+    EXPECT_EQ(t.field(0, "E_CevFen"), c.cevFen);
+    EXPECT_EQ(t.field(0, "E_Kit"), c.booklet);
+    EXPECT_EQ(t.writtenBack(), c.written + "\r\n");
+  }
+}
+
+TEST(LumoraReaderFile, BookletRulesDifferFromTevoAndLinesAre131Bytes) {
+  struct Case {
+    const char* what;
+    std::string line;
+    std::string booklet;
+    std::string answers;
+    std::string written;
+  };
+  const std::string answers = repeat('D', 99) + "*";
+  const std::string full = courseLine("ÖZGÜR", "012", "00034", "C" + answers);
+  const std::vector<Case> cases = {
+      {"full", full, "C", answers, full},
+      {"blank booklet", courseLine("A", "001", "00001", " " + answers), "A", answers,
+       courseLine("A", "001", "00001", "A" + answers)},
+      {"28 columns", full.substr(0, 28), "", "", full.substr(0, 28) + repeat(' ', 101)},
+      {"longer", full + "EXTRA", "C", answers, full},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetTable t(Mode::Lumora);
+    ASSERT_EQ(t.importBytes(c.line + "\n").rows, 1);
+    EXPECT_EQ(t.field(0, "E_Kt"), c.booklet);
+    EXPECT_EQ(t.field(0, "E_CevSos"), c.answers);
+    EXPECT_EQ(t.writtenBack(), c.written + "\r\n");
+  }
+}
+
+TEST(ReaderFile, LineEndsAreThoseTheEvaluationReads) {
+  for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
+    for (const std::string& file : {std::string("A\r\nB\nC"), std::string("A\rB\rC\r"),
+                                   std::string("\r\n\n\r\n"), std::string("   \n \r\n")}) {
+      SheetTable t(mode);
+      const auto result = t.importBytes(file);
+      scoring::ReaderFile reader;
+      ASSERT_TRUE(reader.open(t.folder / "X.dat"));
+      long long lines = 0;
+      std::string line;
+      while (reader.nextLine(line, 300)) lines += line.empty() ? 0 : 1;
+      EXPECT_EQ(result.rows, lines);
+      const std::string written = t.writtenBack();
+      EXPECT_EQ(written.size(), static_cast<std::size_t>(lines) * (mode == Mode::Tevo ? 274 : 131));
+    }
+  }
+}
+
+TEST(ReaderFile, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFile) {
+  for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
+    SheetTable t(mode);
+    t.importBytes(mainLine("OLD", "1", 'A') + "\r\n");
+    const auto result = t.importBytes("\r\n\r\n\n");
+    EXPECT_EQ(result.outcome, ImportOutcome::Imported);
+    EXPECT_EQ(result.rows, 0);
+    EXPECT_EQ(t.sheets->recordCount(), 0) << "the import emptied the table";
+    EXPECT_EQ(t.writtenBack(), "");
+  }
+}
+
+TEST(ReaderFile, AFileThatCannotBeReadLeavesTheTableAsItWas) {
+  SheetTable t(Mode::Lumora);
+  ASSERT_EQ(t.importBytes(courseLine("KEPT", "001", "00001", "A")).rows, 1);
+  std::filesystem::create_directory(t.folder / "DIR.dat");
+  const auto result =
+      sheets::importReaderFile(Mode::Lumora, *t.db, *t.sheets, t.folder / "DIR.dat");
+  EXPECT_EQ(result.outcome, ImportOutcome::Unreadable);
+  EXPECT_EQ(t.sheets->recordCount(), 1);
+  EXPECT_EQ(t.field(0, "E_Adi"), "KEPT                ");
+  const auto missing =
+      sheets::importReaderFile(Mode::Lumora, *t.db, *t.sheets, t.folder / "NONE.dat");
+  EXPECT_EQ(missing.outcome, ImportOutcome::Unreadable);
+  EXPECT_EQ(t.sheets->recordCount(), 1);
+}
+
+TEST(ReaderFile, AnImportThatFillsTheDatabaseStoresNothing) {
+  SheetTable t(Mode::Tevo);
+  ASSERT_EQ(t.importBytes(mainLine("KEPT", "1", 'A')).rows, 1);
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += mainLine("N" + std::to_string(i), "1", 'A') + "\r\n";
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(t.db->connection().handle(), "PRAGMA page_count", -1, &count, nullptr);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  const long long pages = sqlite3_column_int64(count, 0);
+  sqlite3_finalize(count);
+  ASSERT_TRUE(t.db->connection().exec("PRAGMA max_page_count = " + std::to_string(pages + 20)));
+  const auto result = t.importBytes(many);
+  EXPECT_EQ(result.outcome, ImportOutcome::NotStored);
+  EXPECT_FALSE(result.error.empty());
+  EXPECT_EQ(t.sheets->recordCount(), 1);
+  EXPECT_EQ(t.field(0, "E_Adi"), "KEPT                ");
+}
+
+TEST(ReaderFile, AFailedWriteBackKeepsTheOldFile) {
+  SheetTable t(Mode::Tevo);
+  const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
+  t.importBytes(old);
+  // NAME.dat is now a folder: nothing can be renamed over it.
+  std::filesystem::create_directory(t.folder / "DIR.dat");
+  std::string error;
+  EXPECT_FALSE(sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "DIR.dat", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(t.folder / "DIR.dat"));
+  // A write that fails half way (a file size limit, like a full disk).
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += mainLine("N", "1", 'A') + "\r\n";
+  t.importBytes(many, "BIG.dat");
+  t.folder.writeFile("BIG.dat", old);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 100000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "BIG.dat");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(t.folder.readFile("BIG.dat"), old);
+  std::size_t leftovers = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(t.folder.path())) {
+    leftovers += entry.path().filename().string().starts_with(".") ? 1 : 0;
+  }
+  EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
+}
+
+// SINAV_SHEET_ROUNDS sets the number of rounds for a long run outside CI.
+TEST(ReaderFile, ArbitraryBytesNeverBreakTheLineWidths) {
+  const char* configured = std::getenv("SINAV_SHEET_ROUNDS");
+  const long rounds = configured != nullptr ? std::atol(configured) : 60;
+  std::mt19937 random(configured != nullptr ? std::random_device{}() : 11);
+  std::uniform_int_distribution<int> byte(0, 255), length(0, 400), lines(0, 12), pick(0, 9);
+  SheetTable tables[2] = {SheetTable(Mode::Tevo), SheetTable(Mode::Lumora)};
+  for (long round = 0; round < rounds; ++round) {
+    const Mode mode = round % 2 == 0 ? Mode::Tevo : Mode::Lumora;
+    SheetTable& t = tables[round % 2];
+    std::string file;
+    const int n = lines(random);
+    for (int l = 0; l < n; ++l) {
+      const int len = length(random);
+      for (int i = 0; i < len; ++i) {
+        const int p = pick(random);
+        file.push_back(p < 4 ? static_cast<char>(byte(random)) : p < 8 ? 'A' + p : ' ');
+      }
+      file += pick(random) < 8 ? "\r\n" : "\n";
+    }
+    ASSERT_EQ(t.importBytes(file).outcome, ImportOutcome::Imported);
+    const std::string written = t.writtenBack();
+    const std::size_t width = mode == Mode::Tevo ? 274 : 131;
+    ASSERT_EQ(written.size() % width, 0u);
+    for (std::size_t at = 0; at < written.size(); at += width) {
+      ASSERT_EQ(written.substr(at + width - 2, 2), "\r\n");
+    }
+    // Written lines are read back as they were written.
+    t.importBytes(written, "Y.dat");
+    const std::string again = t.writtenBack("Y.dat");
+    if (mode == Mode::Tevo) {
+      EXPECT_EQ(again, written);
+    } else {
+      // A blank Lumora booklet is read as "A", so the second pass is the
+      // one that stays.
+      t.importBytes(again, "Z.dat");
+      EXPECT_EQ(t.writtenBack("Z.dat"), again);
+    }
+  }
+}
+
+}  // namespace

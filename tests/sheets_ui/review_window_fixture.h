@@ -1,0 +1,71 @@
+#pragma once
+// The main window with the sheet screens installed, on the shipped
+// databases of a fresh program folder, and the review screens' controls as
+// the operator reaches them.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/input_events.h"
+#include "app/picture_button.h"
+#include "app/started_window.h"
+#include "sheets/ui/course_review_window.h"
+#include "sheets/ui/install.h"
+#include "sheets_ui/review_fixture.h"
+
+namespace sheets_testing {
+
+struct ReviewWindows {
+  app_testing::ProgramFolder p;
+  app_testing::StartedWindow w{p.folder};
+
+  ReviewWindows() { sheets::ui::installSheetScreens(w.ana); }
+
+  void chooseExam(bool lumora, const std::string& exam) {
+    w.child<QAction>(lumora ? "lum" : "ARV")->trigger();
+    w.child<QAction>("sinavdegis")->trigger();
+    w.child<QComboBox>("Combo12")->setEditText(QString::fromStdString(exam));
+    w.child<QPushButton>("Command44")->click();
+  }
+  void writeFile(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    p.folder.writeFile(name, bytes);
+  }
+  // "&Kontrol", the file name answered from the script.
+  void kontrol(std::optional<std::string> name) {
+    w.dialogs.inputs.push_back(std::move(name));
+    w.child<QAction>("kontrol")->trigger();
+  }
+
+  QWidget* frame2() const { return w.child<QWidget>("Frame2"); }
+  sheets::ui::CourseReviewWindow* course() const {
+    return w.ana.findChild<sheets::ui::CourseReviewWindow*>();
+  }
+
+  static QLineEdit* box(QWidget* screen, const std::string& name) {
+    return screen->findChild<QLineEdit*>(QString::fromStdString(name));
+  }
+  static app::PictureButton* button(QWidget* screen, int image) {
+    return screen->findChild<app::PictureButton*>(QStringLiteral("Image%1").arg(image));
+  }
+  static void press(QWidget* screen, int image) { button(screen, image)->click(); }
+  static bool shown(QWidget* screen, int image) { return !button(screen, image)->isHidden(); }
+
+  std::string lastMessage() const {
+    return w.dialogs.messages.empty() ? "" : w.dialogs.messages.back();
+  }
+  std::vector<std::string> column(const char* database, const char* field) {
+    auto db = testing_support::openOrFail(p.folder / database);
+    auto t = db->openDynaset("ARGECICI");
+    std::vector<std::string> values;
+    for (t->moveFirst(); t->hasCurrentRow(); t->moveNext()) values.push_back(t->get(field).text());
+    return values;
+  }
+};
+
+// The name as the box shows it, without its trailing blanks.
+inline std::string trimmed(const QLineEdit* box) { return box->text().trimmed().toStdString(); }
+
+}  // namespace sheets_testing

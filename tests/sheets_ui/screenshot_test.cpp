@@ -1,0 +1,47 @@
+// Pictures of the answer-key screens for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/started_window.h"
+#include "sheets/ui/install.h"
+
+namespace {
+
+using app_testing::ProgramFolder;
+using app_testing::StartedWindow;
+
+void picture(bool lumora, const char* file, std::initializer_list<std::pair<int, const char*>> keys) {
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file));
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  sheets::ui::installSheetScreens(w.ana);
+  if (lumora) w.child<QAction>("lum")->trigger();
+  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("12"));
+  w.child<QPushButton>("Command44")->click();
+  w.child<QAction>("cevap")->trigger();
+  for (const auto& [box, key] : keys) {
+    w.child<QLineEdit>(("txtFields_" + std::to_string(box)).c_str())->setText(QString::fromLatin1(key));
+  }
+  ASSERT_TRUE(w.ana.grab().save(path, "PNG"));
+  std::cout << "picture: " << path.toStdString() << std::endl;
+}
+
+TEST(Screenshot, Frame1) {
+  picture(false, "sheets_ui_frame1.png",
+          {{0, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDF"},
+           {2, "EDCBA XFGHIJKLMNO"},
+           {1, "AAAAABBBBBCCCCCDDDDDEEEEE"},
+           {3, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDX"}});
+}
+
+TEST(Screenshot, Frame8) {
+  picture(true, "sheets_ui_frame8.png",
+          {{10, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDX"}, {11, "EDCBA"}});
+}
+
+}  // namespace
