@@ -73,10 +73,10 @@ bool measure(const fs::path& folder, bool tevo, long long sheets, int repeat, Fi
       const fs::path scratch = folder / "baseline.mdb";
       fs::remove(scratch);
       auto db = db::Database::create(scratch);
+      if (!db || !bench::createBaselineTable(*db, tevo, "arvbaseline")) return false;
       long long rows = 0;
-      f.keep(f.baseline, seconds([&] {
-               rows = bench::insertSheetsIntoFreshTable(*db, tevo, reader, "arvbaseline");
-             }));
+      f.keep(f.baseline,
+             seconds([&] { rows = bench::insertSheets(*db, tevo, reader, "arvbaseline"); }));
       db->close();
       fs::remove(scratch);
       if (rows != sheets) return false;
