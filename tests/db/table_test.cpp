@@ -61,7 +61,9 @@ class WalkTest : public TableTest, public ::testing::WithParamInterface<bool> {
     if (GetParam()) unit.emplace(*db);
   }
   void TearDown() override {
-    if (unit) EXPECT_TRUE(unit->commit());
+    if (unit) {
+      EXPECT_TRUE(unit->commit());
+    }
   }
   std::optional<Database::Transaction> unit;
 };
