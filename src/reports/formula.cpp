@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "reports/ascii_lower.h"
+#include "db/connection.h"
 #include "reports/blanks.h"
 
 namespace reports {
@@ -59,7 +59,7 @@ class Parser {
     skipBlanks();
     std::size_t end = pos_;
     while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_')) ++end;
-    if (end == pos_ || asciiLower(s_.substr(pos_, end - pos_)) != word) return false;
+    if (end == pos_ || db::foldName(s_.substr(pos_, end - pos_)) != word) return false;
     pos_ = end;
     return true;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "reports/ascii_lower.h"
+#include "db/connection.h"
 #include "reports/formula.h"
 #include "reports/number_format.h"
 
@@ -59,7 +59,7 @@ struct Report::Engine {
     const std::vector<std::string>& aliases = report.layout_.tables;
     ref.table = -1;
     for (std::size_t i = 0; i < aliases.size() && i < 2; ++i)
-      if (asciiLower(aliases[i]) == asciiLower(ref.alias)) ref.table = static_cast<int>(i);
+      if (db::foldName(aliases[i]) == db::foldName(ref.alias)) ref.table = static_cast<int>(i);
     ref.index = ref.table < 0 ? -1 : table(ref.table).fieldIndex(ref.field);
   }
 

@@ -1,7 +1,7 @@
 #include "reports/row_set.h"
 
 #include "db/table.h"
-#include "reports/ascii_lower.h"
+#include "db/connection.h"
 
 namespace reports {
 
@@ -13,7 +13,7 @@ const db::Value kNull;
 
 RowSet::RowSet(std::vector<std::string> fields) : fields_(std::move(fields)) {
   folded_.reserve(fields_.size());
-  for (const std::string& f : fields_) folded_.push_back(asciiLower(f));
+  for (const std::string& f : fields_) folded_.push_back(db::foldName(f));
 }
 
 RowSet RowSet::fromTable(db::Table& table) {
@@ -31,7 +31,7 @@ RowSet RowSet::fromTable(db::Table& table) {
 }
 
 int RowSet::fieldIndex(std::string_view field) const {
-  const std::string key = asciiLower(field);
+  const std::string key = db::foldName(field);
   for (std::size_t i = 0; i < folded_.size(); ++i)
     if (folded_[i] == key) return static_cast<int>(i);
   return -1;
