@@ -1,4 +1,4 @@
-#include "app/record_editor.h"
+#include "app/record_button_set.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-using app::MoveOutcome;
-using app::RecordMove;
+using store::MoveOutcome;
+using store::RecordMove;
 using testing_support::ScriptedConsole;
 
 struct Groups {
@@ -35,23 +35,23 @@ struct Groups {
 TEST(RecordEditor, MovesOnAnEmptyTableAreRefusedWithAWarning) {
   Groups g{};
   for (RecordMove move : {RecordMove::First, RecordMove::Previous, RecordMove::Next, RecordMove::Last}) {
-    EXPECT_EQ(app::moveRecord(*g.rows, move, true, g.console), MoveOutcome::Refused);
+    EXPECT_EQ(store::moveRecord(*g.rows, move, true, g.console), MoveOutcome::Refused);
   }
   ASSERT_EQ(g.console.messages, std::vector<std::string>(4, "Dosyada Kayıt Bulunmamaktadır"));
 }
 
 TEST(RecordEditor, TheEndsOfTheTableKeepTheirRowAndSaySo) {
   Groups g{"1", "2", "3"};
-  EXPECT_EQ(app::moveRecord(*g.rows, RecordMove::Last, false, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Last, false, g.console), MoveOutcome::ShowRow);
   EXPECT_EQ(g.current(), "3");
-  EXPECT_EQ(app::moveRecord(*g.rows, RecordMove::Next, false, g.console), MoveOutcome::KeepBoxes);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Next, false, g.console), MoveOutcome::KeepBoxes);
   EXPECT_EQ(g.current(), "3");
-  EXPECT_EQ(app::moveRecord(*g.rows, RecordMove::Previous, false, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, false, g.console), MoveOutcome::ShowRow);
   EXPECT_EQ(g.current(), "2");
-  EXPECT_EQ(app::moveRecord(*g.rows, RecordMove::First, false, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::First, false, g.console), MoveOutcome::ShowRow);
   // From an emptied view the end's row is shown, so that Sil and Kaydet act
   // on the row the boxes show.
-  EXPECT_EQ(app::moveRecord(*g.rows, RecordMove::Previous, true, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, true, g.console), MoveOutcome::ShowRow);
   EXPECT_EQ(g.current(), "1");
   EXPECT_EQ(g.console.messages,
             (std::vector<std::string>{"Dosyadaki Son Kayıt", "Dosyadaki İlk Kayıt"}));
@@ -68,14 +68,14 @@ TEST(RecordEditor, HidingAButtonHidesItsPictureOnly) {
   QObject::connect(save, &app::PictureButton::clicked, [&] { ++clicks; });
   const app::RecordButtonSet set{{first}, {}, nullptr, save, nullptr};
 
-  set.show(app::RecordButtons::cleared());
+  set.show(store::RecordButtons::cleared());
   EXPECT_FALSE(save->isVisible());
   EXPECT_TRUE(save->caption()->isVisible());
   EXPECT_TRUE(first->isVisible());
   save->click();
   EXPECT_EQ(clicks, 0);
 
-  set.show(app::RecordButtons::adding());
+  set.show(store::RecordButtons::adding());
   EXPECT_TRUE(save->isVisible());
   EXPECT_FALSE(first->isVisible());
   save->click();

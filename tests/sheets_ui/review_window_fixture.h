@@ -12,7 +12,7 @@
 #include "app/started_window.h"
 #include "sheets/ui/course_review_window.h"
 #include "sheets/ui/install.h"
-#include "sheets_ui/review_fixture.h"
+#include "sheets/review_fixture.h"
 
 namespace sheets_testing {
 

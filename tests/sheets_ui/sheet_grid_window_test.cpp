@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "app/input_events.h"
-#include "review_fixture.h"
+#include "sheets/review_fixture.h"
 
 namespace {
 

@@ -93,10 +93,10 @@ void GroupEditor::build() {
   buttons_.save = button("Image8");
   buttons_.remove = button("Image10");
 
-  connect(button("Image2"), &app::PictureButton::clicked, this, [this] { move(app::RecordMove::First); });
-  connect(button("Image3"), &app::PictureButton::clicked, this, [this] { move(app::RecordMove::Previous); });
-  connect(button("Image4"), &app::PictureButton::clicked, this, [this] { move(app::RecordMove::Next); });
-  connect(button("Image5"), &app::PictureButton::clicked, this, [this] { move(app::RecordMove::Last); });
+  connect(button("Image2"), &app::PictureButton::clicked, this, [this] { move(store::RecordMove::First); });
+  connect(button("Image3"), &app::PictureButton::clicked, this, [this] { move(store::RecordMove::Previous); });
+  connect(button("Image4"), &app::PictureButton::clicked, this, [this] { move(store::RecordMove::Next); });
+  connect(button("Image5"), &app::PictureButton::clicked, this, [this] { move(store::RecordMove::Last); });
   connect(button("Image6"), &app::PictureButton::clicked, this, [this] { search(); });
   connect(button("Image7"), &app::PictureButton::clicked, this, [this] { startNew(); });
   connect(button("Image8"), &app::PictureButton::clicked, this, [this] { save(); });
@@ -130,48 +130,48 @@ void GroupEditor::clearView() {
   number_->clear();
   name_->clear();
   viewCleared_ = true;
-  buttons_.show(app::RecordButtons::cleared());
+  buttons_.show(store::RecordButtons::cleared());
 }
 
 void GroupEditor::showRecord() {
   name_->setText(QString::fromStdString(records_->name()));
   number_->setText(QString::fromStdString(records_->number()));
   viewCleared_ = false;
-  buttons_.show(app::RecordButtons::showingRow());
+  buttons_.show(store::RecordButtons::showingRow());
 }
 
-void GroupEditor::move(app::RecordMove move) {
+void GroupEditor::move(store::RecordMove move) {
   if (!records_) return;
-  const app::MoveOutcome outcome = app::moveRecord(*table_, move, viewCleared_, ana_.console());
-  if (outcome == app::MoveOutcome::Refused) return;
-  if (outcome == app::MoveOutcome::ShowRow) showRecord();
-  buttons_.show(app::RecordButtons::moved());
+  const store::MoveOutcome outcome = store::moveRecord(*table_, move, viewCleared_, ana_.console());
+  if (outcome == store::MoveOutcome::Refused) return;
+  if (outcome == store::MoveOutcome::ShowRow) showRecord();
+  buttons_.show(store::RecordButtons::moved());
 }
 
 void GroupEditor::search() {
   if (!records_ || number_->text().isEmpty()) return;
   if (records_->empty()) {
-    ana_.console().message(app::record_messages::kEmptyTableOnSearch);
+    ana_.console().message(store::record_messages::kEmptyTableOnSearch);
     clearView();
     return;
   }
   if (records_->find(number_->text().toStdString())) {
     showRecord();
   } else {
-    ana_.console().message(app::record_messages::kNotFound);
+    ana_.console().message(store::record_messages::kNotFound);
   }
 }
 
 void GroupEditor::startNew() {
   clearView();
   adding_ = true;
-  buttons_.show(app::RecordButtons::adding());
+  buttons_.show(store::RecordButtons::adding());
   name_->setFocus();
 }
 
 void GroupEditor::save() {
   if (name_->text().isEmpty() || number_->text().isEmpty()) {
-    ana_.console().message(app::record_messages::kIncomplete);
+    ana_.console().message(store::record_messages::kIncomplete);
     return;
   }
   if (!records_ ||
@@ -182,7 +182,7 @@ void GroupEditor::save() {
     return;
   }
   adding_ = false;
-  buttons_.show(app::RecordButtons::saved());
+  buttons_.show(store::RecordButtons::saved());
 }
 
 void GroupEditor::clear() {
@@ -193,7 +193,7 @@ void GroupEditor::clear() {
 void GroupEditor::remove() {
   if (!records_) return;
   const store::Answer answer = ana_.console().message(
-      app::record_messages::kDeleteQuestion, store::Buttons::OkCancel, store::Icon::Warning);
+      store::record_messages::kDeleteQuestion, store::Buttons::OkCancel, store::Icon::Warning);
   if (answer == store::Answer::Ok) {
     switch (records_->removeCurrent()) {
       case GroupRecords::Removal::Emptied:

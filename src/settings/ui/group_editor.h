@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/record_editor.h"
+#include "app/record_button_set.h"
 #include "settings/group_records.h"
 
 class QLineEdit;
@@ -38,7 +38,7 @@ class GroupEditor : public QDialog {
   void build();
   void clearView();
   void showRecord();
-  void move(app::RecordMove move);
+  void move(store::RecordMove move);
   void search();
   void startNew();
   void save();

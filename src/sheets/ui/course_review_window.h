@@ -8,7 +8,7 @@
 #include <string>
 
 #include "db/data_control.h"
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 
 namespace app {
 class Ana;

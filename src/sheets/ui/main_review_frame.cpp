@@ -9,7 +9,7 @@
 #include "app/twips.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/ui/review_controls.h"
-#include "sheets/ui/sheet_as_key.h"
+#include "sheets/sheet_as_key.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "store/open_databases.h"
 

@@ -4,7 +4,7 @@
 // file's name as its caption. "Çıkış" writes the reader file back.
 #include <QGroupBox>
 
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 
 namespace app {
 class Ana;

@@ -136,7 +136,7 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   const bool tevo = isTevo(review_);
   const ButtonRows& rows = tevo ? kMainRows : kCourseRows;
   const auto& c = rows.columns;
-  using app::RecordMove;
+  using store::RecordMove;
   using app::RecordPicture;
   SheetReview& r = review_;
   buttons_.navigation = {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/filtered_line_edit.h"
-#include "app/record_editor.h"
-#include "sheets/ui/sheet_review.h"
+#include "app/record_button_set.h"
+#include "sheets/sheet_review.h"
 
 #include "app/picture_button.h"
 

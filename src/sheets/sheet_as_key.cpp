@@ -1,4 +1,4 @@
-#include "sheets/ui/sheet_as_key.h"
+#include "sheets/sheet_as_key.h"
 
 #include <string>
 #include <utility>

@@ -1,16 +1,16 @@
 // The review screens' rules: moves, searches, storing, deleting, button
 // states, on real ARGECICI tables of both modes.
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 
 #include <gtest/gtest.h>
 
-#include "review_fixture.h"
+#include "sheets/review_fixture.h"
 #include "text/cp1254.h"
 
 namespace {
 
-using app::RecordButtons;
-using app::RecordMove;
+using store::RecordButtons;
+using store::RecordMove;
 using sheets_testing::lumoraLine;
 using sheets_testing::Review;
 using sheets_testing::tevoLine;

@@ -1,21 +1,11 @@
-#include "app/record_editor.h"
+#include "store/record_editor.h"
 
-#include "app/picture_button.h"
-
-namespace app {
-
-void RecordButtonSet::show(const RecordButtons& buttons) const {
-  for (PictureButton* b : navigation) b->setVisible(buttons.navigation);
-  for (PictureButton* b : search) b->setVisible(buttons.search);
-  if (add != nullptr) add->setVisible(buttons.add);
-  if (save != nullptr) save->setVisible(buttons.save);
-  if (remove != nullptr) remove->setVisible(buttons.remove);
-}
+namespace store {
 
 MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
-                       store::ModalDialogs& dialogs) {
+                       ModalDialogs& dialogs) {
   if (rows.recordCount() == 0) {
-    dialogs.message(record_messages::kEmptyTable, store::Buttons::Ok, store::Icon::Warning);
+    dialogs.message(record_messages::kEmptyTable, Buttons::Ok, Icon::Warning);
     return MoveOutcome::Refused;
   }
   const auto atEnd = [&](bool last, const char* message) {
@@ -48,4 +38,4 @@ MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
   return MoveOutcome::Refused;
 }
 
-}  // namespace app
+}  // namespace store

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/record_editor.h"
+#include "store/record_editor.h"
 #include "db/table.h"
 #include "store/operator_console.h"
 #include "store/working_state.h"
@@ -43,7 +43,7 @@ class SheetReview {
 
   store::Mode mode() const { return mode_; }
   std::vector<std::string>& boxes() { return boxes_; }
-  const app::RecordButtons& buttons() const { return buttons_; }
+  const store::RecordButtons& buttons() const { return buttons_; }
   bool newSheetMode() const { return newSheetMode_; }
 
   void clearSheetView();
@@ -52,7 +52,7 @@ class SheetReview {
   // new-sheet mode, so that Kaydet never adds a copy of a shown sheet.
   void showSheetRecord();
 
-  void move(app::RecordMove move);
+  void move(store::RecordMove move);
   void searchByName();
   void searchByNumber();  // Lumora
   void startNewSheet();   // Yeni Kayıt
@@ -83,7 +83,7 @@ class SheetReview {
   store::WorkingState& state_;
   std::function<db::Table*()> recordset_;
   std::vector<std::string> boxes_;
-  app::RecordButtons buttons_ = app::RecordButtons::cleared();
+  store::RecordButtons buttons_ = store::RecordButtons::cleared();
   bool newSheetMode_ = false;
   bool nameSearchActive_ = false;
   std::string searchText_;

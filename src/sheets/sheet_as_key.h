@@ -3,7 +3,7 @@
 // an answer key of the current exam, and the screen then offers to delete
 // the sheet, so that it is not scored as a candidate.
 #include "db/table.h"
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 #include "store/operator_console.h"
 #include "store/working_state.h"
 

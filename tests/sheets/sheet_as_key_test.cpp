@@ -1,13 +1,13 @@
 // Storing the shown sheet as an answer key of the current exam.
-#include "sheets/ui/sheet_as_key.h"
+#include "sheets/sheet_as_key.h"
 
 #include <gtest/gtest.h>
 
-#include "review_fixture.h"
+#include "sheets/review_fixture.h"
 
 namespace {
 
-using app::RecordMove;
+using store::RecordMove;
 using sheets_testing::lumoraLine;
 using sheets_testing::Review;
 using sheets_testing::tevoLine;

@@ -5,7 +5,7 @@
 
 #include "db/connection.h"
 #include "sheets/sheet_fixture.h"
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 #include "support/scripted_console.h"
 #include "text/cp1254.h"
 

@@ -7,9 +7,7 @@
 #include "db/table.h"
 #include "store/operator_console.h"
 
-namespace app {
-
-class PictureButton;
+namespace store {
 
 namespace record_messages {
 inline constexpr const char* kEmptyTable = "Dosyada Kayıt Bulunmamaktadır";        // moves, warning icon
@@ -46,17 +44,6 @@ struct RecordButtons {
 
 };
 
-// The picture buttons of one editor, shown or hidden together.
-struct RecordButtonSet {
-  std::vector<PictureButton*> navigation;
-  std::vector<PictureButton*> search;
-  PictureButton* add = nullptr;
-  PictureButton* save = nullptr;
-  PictureButton* remove = nullptr;
-
-  void show(const RecordButtons& buttons) const;
-};
-
 enum class RecordMove { First, Previous, Next, Last };
 
 enum class MoveOutcome {
@@ -71,6 +58,6 @@ enum class MoveOutcome {
 // changes of the shown row stay and "Sil" and "Kaydet" never stand beside
 // boxes that show another row. The caller then shows RecordButtons::moved().
 MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
-                       store::ModalDialogs& dialogs);
+                       ModalDialogs& dialogs);
 
-}  // namespace app
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "sheets/ui/sheet_review.h"
+#include "sheets/sheet_review.h"
 
 #include "sheets/key_strings.h"
 
@@ -6,7 +6,7 @@ namespace sheets {
 
 namespace {
 
-namespace messages = app::record_messages;
+namespace messages = store::record_messages;
 
 const std::vector<SheetBox> kMainBoxes = {
     {"E_Adi", 20, false, true},     {"E_Grno", 11, false, true},    {"E_Kit", 1, false, false},
@@ -44,7 +44,7 @@ void SheetReview::clearSheetView() {
   for (std::string& box : boxes_) box.clear();
   nameSearchActive_ = false;
   searchText_.clear();
-  buttons_ = app::RecordButtons::cleared();
+  buttons_ = store::RecordButtons::cleared();
   viewCleared_ = true;
 }
 
@@ -64,19 +64,19 @@ void SheetReview::showSheetRecord() {
   }
   newSheetMode_ = false;
   viewCleared_ = false;
-  buttons_ = app::RecordButtons::showingRow();
+  buttons_ = store::RecordButtons::showingRow();
 }
 
-void SheetReview::move(app::RecordMove move) {
+void SheetReview::move(store::RecordMove move) {
   db::Table* t = table();
   if (t == nullptr) {
     dialogs_.message(messages::kEmptyTable, store::Buttons::Ok, store::Icon::Warning);
     return;
   }
-  const app::MoveOutcome outcome = app::moveRecord(*t, move, viewCleared_, dialogs_);
-  if (outcome == app::MoveOutcome::Refused) return;
-  if (outcome == app::MoveOutcome::ShowRow) showSheetRecord();
-  buttons_ = app::RecordButtons::moved();
+  const store::MoveOutcome outcome = store::moveRecord(*t, move, viewCleared_, dialogs_);
+  if (outcome == store::MoveOutcome::Refused) return;
+  if (outcome == store::MoveOutcome::ShowRow) showSheetRecord();
+  buttons_ = store::RecordButtons::moved();
 }
 
 void SheetReview::searchByName() {
@@ -120,7 +120,7 @@ void SheetReview::searchByNumber() {
 void SheetReview::startNewSheet() {
   clearSheetView();
   newSheetMode_ = true;
-  buttons_ = app::RecordButtons::adding();
+  buttons_ = store::RecordButtons::adding();
 }
 
 void SheetReview::clear() {
@@ -160,7 +160,7 @@ bool SheetReview::save() {
   // An added row comes last in stored order.
   if (newSheetMode_) t->moveLast();
   newSheetMode_ = false;
-  buttons_ = app::RecordButtons::saved();
+  buttons_ = store::RecordButtons::saved();
   return true;
 }
 
