@@ -126,6 +126,19 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   return outcome;
 }
 
+bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
+                      const std::filesystem::path& folder, const std::string& fileName,
+                      db::Table* sheets) {
+  console.setBusy(true);
+  const bool written = sheets != nullptr &&
+                       writeBackReaderFile(mode, *sheets, readerFilePath(folder, fileName));
+  console.setBusy(false);
+  if (!written) {
+    console.message(fileNotWrittenMessage(fileName), store::Buttons::Ok, store::Icon::Warning);
+  }
+  return written;
+}
+
 std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
   return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }

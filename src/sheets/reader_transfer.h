@@ -49,6 +49,14 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
                           const std::filesystem::path& folder, const std::string& defaultName,
                           std::string& fileName, db::DataControl& sheets);
 
+// The review's end: rewrites the reader file `fileName` in `folder` from
+// `sheets` (none counts as a failed write), the operator kept waiting; false
+// after the message naming the file that could not be written, which stays
+// as it was.
+bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
+                      const std::filesystem::path& folder, const std::string& fileName,
+                      db::Table* sheets);
+
 // The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
 std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name);
 

@@ -79,15 +79,8 @@ void CourseReviewWindow::activate() {
 void CourseReviewWindow::closeEvent(QCloseEvent* event) {
   store::OperatorConsole& console = ana_.console();
   if (!importAbandoned_) {
-    db::Table* sheets = sheets_.recordset();
-    console.setBusy(true);
-    const bool written =
-        sheets != nullptr && writeBackReaderFile(store::Mode::Lumora, *sheets,
-                                                 readerFilePath(ana_.folder(), readerFileName_));
-    console.setBusy(false);
-    if (!written) {
-      console.message(fileNotWrittenMessage(readerFileName_), store::Buttons::Ok,
-                      store::Icon::Warning);
+    if (!writeBackAndTell(store::Mode::Lumora, console, ana_.folder(), readerFileName_,
+                          sheets_.recordset())) {
       event->ignore();
       return;
     }

@@ -72,18 +72,10 @@ void MainReviewFrame::showSheetRecord() {
 }
 
 void MainReviewFrame::writeBackAndClose() {
-  store::OperatorConsole& console = ana_.console();
-  const std::string& name = ana_.state().readerFileName;
-  db::Table* sheets = ana_.dataControls().sheets.recordset();
-  console.setBusy(true);
-  const bool written =
-      sheets != nullptr &&
-      writeBackReaderFile(store::Mode::Tevo, *sheets, readerFilePath(ana_.folder(), name));
-  console.setBusy(false);
-  if (!written) {
+  if (!writeBackAndTell(store::Mode::Tevo, ana_.console(), ana_.folder(),
+                        ana_.state().readerFileName, ana_.dataControls().sheets.recordset())) {
     // The old file stays; the corrections stay in ARGECICI and the review
     // stays open, so that nothing is lost without a word.
-    console.message(fileNotWrittenMessage(name), store::Buttons::Ok, store::Icon::Warning);
     return;
   }
   controls_->run([this] { review_.clearSheetView(); });
