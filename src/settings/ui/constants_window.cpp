@@ -124,8 +124,8 @@ void ConstantsWindow::build() {
 }
 
 const std::string& ConstantsWindow::examNumber() const {
-  const store::WorkingState& state = ana_.state();
-  return layout_ == ConstantsLayout::Main ? state.mainExamNumber : state.courseExamNumber;
+  return ana_.state().examNumber(layout_ == ConstantsLayout::Main ? store::Mode::Tevo
+                                                                   : store::Mode::Lumora);
 }
 
 BoxTexts ConstantsWindow::boxTexts() const {

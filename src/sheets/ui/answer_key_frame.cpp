@@ -160,8 +160,8 @@ db::Table* AnswerKeyFrame::keys() const {
 }
 
 const std::string& AnswerKeyFrame::examNumber() const {
-  const store::WorkingState& state = ana_.state();
-  return layout_ == KeyLayout::Main ? state.mainExamNumber : state.courseExamNumber;
+  return ana_.state().examNumber(layout_ == KeyLayout::Main ? store::Mode::Tevo
+                                                            : store::Mode::Lumora);
 }
 
 void AnswerKeyFrame::open() {
