@@ -19,6 +19,19 @@ std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
 // Lines of about this many bytes go to the file at once.
 constexpr std::size_t kWriteChunk = 1 << 16;
 
+// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
+  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+// The messages about the reader file, `name` being the file name with ".dat".
+std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
+std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+std::string fileNotWrittenMessage(const std::string& name) {
+  return name + " isimli dosyaya yazılamadı";
+}
+std::string sheetsNotStoredMessage() { return "Okunan kağıtlar geçici tabloya yazılamadı."; }
+
 }  // namespace
 
 ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
@@ -138,16 +151,5 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
   }
   return written;
 }
-
-std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
-  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
-std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
-std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
-std::string fileNotWrittenMessage(const std::string& name) {
-  return name + " isimli dosyaya yazılamadı";
-}
-std::string sheetsNotStoredMessage() { return "Okunan kağıtlar geçici tabloya yazılamadı."; }
 
 }  // namespace sheets

@@ -57,14 +57,4 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets);
 
-// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
-std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name);
-
-// The messages of both review screens about the reader file, `name` being
-// the file name with ".dat".
-std::string fileNotFoundMessage(const std::string& name);
-std::string fileUnreadableMessage(const std::string& name);
-std::string fileNotWrittenMessage(const std::string& name);
-std::string sheetsNotStoredMessage();
-
 }  // namespace sheets
