@@ -13,6 +13,30 @@ namespace {
 
 constexpr std::size_t kLineCount = 18;
 
+// The whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  // Read through the stream rather than its buffer, so that a read error (a
+  // directory opens but cannot be read) shows as badbit instead of escaping.
+  std::string bytes;
+  char buf[4096];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+// Replaces the file with `bytes`; false when it could not be written whole.
+bool writeFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
 // Lines of the decoded file. A lone LF ends a line as CR LF does, so a file
 // saved by a Unix editor still reads; a final line needs no line end.
 std::vector<std::string> splitLines(std::string_view bytes) {
@@ -137,20 +161,6 @@ StartupSettings readStartupSettings(std::string_view fileBytes) {
   return s;
 }
 
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Read through the stream rather than its buffer, so that a read error (a
-  // directory opens but cannot be read) shows as badbit instead of escaping.
-  std::string bytes;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 std::optional<StartupSettings> loadStartupSettings(const std::filesystem::path& file) {
   const auto bytes = readFileBytes(file);
   if (!bytes) return std::nullopt;
@@ -164,20 +174,11 @@ std::optional<SettingsFile> loadSettingsFile(const std::filesystem::path& file) 
 }
 
 bool saveSettingsFile(const std::filesystem::path& file, const SettingsFile& s) {
-  const std::string bytes = writeSettingsFile(s);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  return writeFileBytes(file, writeSettingsFile(s));
 }
 
 bool writeDefaultSettings(const std::filesystem::path& file) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << "Arvfen=1\r\n";
-  out.close();
-  return !out.fail();
+  return writeFileBytes(file, "Arvfen=1\r\n");
 }
 
 std::string writeSettingsFile(const SettingsFile& s) {

@@ -17,9 +17,6 @@ struct StartupSettings {
   bool namesFromFile = false;
 };
 
-// The whole file; nullopt when it cannot be opened or read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& file);
-
 // Never fails: whatever the bytes, some settings come out.
 StartupSettings readStartupSettings(std::string_view fileBytes);
 // nullopt when the file cannot be opened for reading.
