@@ -21,7 +21,7 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
   state.ilkgecis = true;
   state.lineBreak.assign(1, '\r');  // GCC 12 misreads a literal here (-Wrestrict)
 
-  const auto file = folder / "sinav.ini";
+  const auto file = folder / settings::kSettingsFile;
   auto read = settings::loadStartupSettings(file);
   if (!read) {
     settings::writeDefaultSettings(file);

@@ -11,6 +11,9 @@
 
 namespace settings {
 
+// The settings file, in the program's folder.
+inline constexpr const char* kSettingsFile = "sinav.ini";
+
 struct StartupSettings {
   int startMode = 0;
   bool logoOnLists = false;

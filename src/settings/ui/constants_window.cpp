@@ -154,7 +154,7 @@ void ConstantsWindow::activate() {
   }
   if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
     // A new Lumora exam is offered the institution name of the settings file.
-    const auto file = loadSettingsFile(ana_.folder() / "sinav.ini");
+    const auto file = loadSettingsFile(ana_.folder() / kSettingsFile);
     texts[course_box::kInstitution] = file ? file->institutionName : std::string();
   }
   setBoxTexts(texts);

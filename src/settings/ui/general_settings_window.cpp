@@ -172,7 +172,7 @@ void GeneralSettingsWindow::build() {
 void GeneralSettingsWindow::load() {
   const int mode = ana_.state().startMode;
   options_[mode == 2 ? 1 : mode == 3 ? 2 : 0]->setChecked(true);
-  auto file = loadSettingsFile(ana_.folder() / "sinav.ini");
+  auto file = loadSettingsFile(ana_.folder() / kSettingsFile);
   if (!file) return;  // every box stays empty, both checks clear
   for (const ValueLine& line : valueLines(*file)) {
     for (std::size_t k = 0; k < line.boxes.size(); ++k) {
@@ -202,7 +202,7 @@ SettingsFile GeneralSettingsWindow::gathered() const {
 
 void GeneralSettingsWindow::pressTamam() {
   const SettingsFile s = gathered();
-  if (!saveSettingsFile(ana_.folder() / "sinav.ini", s)) {
+  if (!saveSettingsFile(ana_.folder() / kSettingsFile, s)) {
     ana_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
                            store::Icon::Warning);
     return;
