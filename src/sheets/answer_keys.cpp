@@ -17,9 +17,10 @@ std::array<std::string, 2> storedHalves(db::Table& keys, const std::string& colu
   return splitHalves(keys.get(column).text(), width);
 }
 
-// One update of a row with the booklet's strings; false when it was refused.
-bool writeColumns(db::Table& row, const BookletColumns& columns, const std::string& section1,
-                  const std::string* section2) {
+}  // namespace
+
+bool writeBookletColumns(db::Table& row, const BookletColumns& columns, const std::string& section1,
+                         const std::string* section2) {
   if (!row.edit()) return false;
   bool assigned = row.set(columns.section1, db::Value(section1));
   if (section2 != nullptr) assigned = row.set(columns.section2, db::Value(*section2)) && assigned;
@@ -29,8 +30,6 @@ bool writeColumns(db::Table& row, const BookletColumns& columns, const std::stri
   }
   return row.update();
 }
-
-}  // namespace
 
 bool ensureKeyRow(db::Table& keys, const std::string& examNumber) {
   return store::findExamRow(keys, examNumber) || store::addExamRow(keys, examNumber);
@@ -55,19 +54,20 @@ KeySave saveBookletKey(db::Table& keys, db::Table* currentKeys, const std::strin
   const std::size_t width = halfWidth(layout);
   const std::string section1 = joinHalves(boxes.section1[0], boxes.section1[1], width);
   if (layout == KeyLayout::Course) {
-    return writeColumns(keys, *columns, section1, nullptr) ? KeySave::Stored
-                                                           : KeySave::KeyNotStored;
+    return writeBookletColumns(keys, *columns, section1, nullptr) ? KeySave::Stored
+                                                                  : KeySave::KeyNotStored;
   }
   const std::string section2 = joinHalves(boxes.section2[0], boxes.section2[1], width);
-  if (!writeColumns(keys, *columns, section1, &section2)) return KeySave::KeyNotStored;
+  if (!writeBookletColumns(keys, *columns, section1, &section2)) return KeySave::KeyNotStored;
   // The report card's copy is a separate update of the one-row table.
   if (currentKeys == nullptr) return KeySave::CopyNotStored;
   if (!currentKeys->moveFirst()) {
     // A table found empty has both ends met; any other failure is a refusal.
     return currentKeys->bof() && currentKeys->eof() ? KeySave::Stored : KeySave::CopyNotStored;
   }
-  return writeColumns(*currentKeys, *columns, section1, &section2) ? KeySave::Stored
-                                                                   : KeySave::CopyNotStored;
+  return writeBookletColumns(*currentKeys, *columns, section1, &section2)
+             ? KeySave::Stored
+             : KeySave::CopyNotStored;
 }
 
 }  // namespace sheets

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "db/table.h"
+#include "sheets/key_strings.h"
 
 namespace sheets {
 
@@ -32,6 +33,11 @@ bool ensureKeyRow(db::Table& keys, const std::string& examNumber);
 // "E": the boxes then keep what they show.
 std::optional<KeyBoxes> loadBookletKey(db::Table& keys, const std::string& examNumber,
                                        std::string_view booklet, KeyLayout layout);
+
+// One update of the current row with a booklet's key strings (no
+// `section2` for Lumora); false, the row as it was, when it was refused.
+bool writeBookletColumns(db::Table& row, const BookletColumns& columns, const std::string& section1,
+                         const std::string* section2);
 
 enum class KeySave {
   Stored,

@@ -1,9 +1,8 @@
 #include "sheets/sheet_as_key.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "sheets/answer_keys.h"
 #include "sheets/key_strings.h"
 #include "store/exam_rows.h"
 
@@ -11,30 +10,20 @@ namespace sheets {
 
 namespace {
 
-using Columns = std::vector<std::pair<std::string, std::string>>;
-
-bool writeColumns(db::Table& table, const Columns& columns) {
-  for (const auto& [name, value] : columns) {
-    if (!table.set(name, db::Value(value))) {
-      table.cancelUpdate();
-      return false;
-    }
-  }
-  return table.update();
-}
-
-bool storeInKeys(db::Table* keys, const std::string& exam, const Columns& columns) {
+bool storeInKeys(db::Table* keys, const std::string& exam, const BookletColumns& columns,
+                 const std::string& section1, const std::string* section2) {
   if (keys == nullptr) return false;
   if (!store::findExamRow(*keys, exam) &&
       !(store::addExamRow(*keys, exam) && store::findExamRow(*keys, exam))) {
     return false;
   }
-  return keys->edit() && writeColumns(*keys, columns);
+  return writeBookletColumns(*keys, columns, section1, section2);
 }
 
-bool storeInCurrentKeys(db::Table* currentKeys, const Columns& columns) {
-  return currentKeys != nullptr && currentKeys->moveFirst() && currentKeys->edit() &&
-         writeColumns(*currentKeys, columns);
+bool storeInCurrentKeys(db::Table* currentKeys, const BookletColumns& columns,
+                        const std::string& section1, const std::string& section2) {
+  return currentKeys != nullptr && currentKeys->moveFirst() &&
+         writeBookletColumns(*currentKeys, columns, section1, &section2);
 }
 
 }  // namespace
@@ -56,9 +45,11 @@ void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
   const auto& boxes = review.boxes();
   const std::size_t a = firstAnswerBox(mode);
   const std::size_t width = sheetBoxes(mode)[a].width;
-  Columns columns = {{booklet->section1, joinHalves(boxes[a], boxes[a + 1], width)}};
-  if (tevo) columns.emplace_back(booklet->section2, joinHalves(boxes[a + 2], boxes[a + 3], width));
-  if (!storeInKeys(keys, exam, columns) || (tevo && !storeInCurrentKeys(currentKeys, columns))) {
+  const std::string section1 = joinHalves(boxes[a], boxes[a + 1], width);
+  const std::string section2 = tevo ? joinHalves(boxes[a + 2], boxes[a + 3], width) : std::string();
+  const std::string* second = tevo ? &section2 : nullptr;
+  if (!storeInKeys(keys, exam, *booklet, section1, second) ||
+      (tevo && !storeInCurrentKeys(currentKeys, *booklet, section1, section2))) {
     dialogs.message(kKeyNotStoredMessage);
     return;
   }
