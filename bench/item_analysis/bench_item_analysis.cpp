@@ -14,7 +14,6 @@
 // fills the page cache as the analysis would, so that the peak memory
 // beyond it is the analysis's own: the counts of its frequency rows, and
 // the page cache of the rows it writes (at most 32 MB per database).
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include <string>
 
 #include "../bench_console.h"
+#include "../peak_memory.h"
 #include "../sheet_batch.h"
 #include "reports/item_frequencies.h"
 #include "store/result_tables.h"
@@ -35,12 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double peakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
+using bench::peakRssMegabytes;
 
 std::string randomAnswers(std::mt19937& random, int count) {
   // Mostly options, in both cases as the scorer marks right and wrong
