@@ -122,7 +122,7 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
     reports::AnalysisContext ctx{open, state, console, [] {}, [] {}};
     reports::GroupKeyList keys;
     {
-      auto results = open.mode(a.tevo).db->openTable("arv" + exam);
+      auto results = open.mode(a.tevo).db->openTable(store::resultTableName(exam));
       if (!check(results != nullptr, "open the results")) return false;
       const char* fields[] = {"E_Grno", a.tevo ? "E_Kit" : "E_KT", "E_CEVSOS",
                               a.tevo ? "E_KitFen" : "E_KT", a.tevo ? "E_CEVFEN" : "E_CEVSOS"};
@@ -201,8 +201,9 @@ int main(int argc, char* argv[]) {
     if (!check(main && course, "open the databases")) return false;
     // Each exam's results, and a quarter of them under the number with "q".
     const auto exam = [&](db::Database& db, bool isTevo, const char* number, long long rows) {
-      return addResults(db, isTevo, std::string("arv") + number, rows, random) &&
-             addResults(db, isTevo, std::string("arv") + number + "q", rows / 4, random);
+      return addResults(db, isTevo, store::resultTableName(number), rows, random) &&
+             addResults(db, isTevo, store::resultTableName(std::string(number) + "q"), rows / 4,
+                        random);
     };
     return exam(*course, false, "1", lumora) && exam(*main, true, "1", tevo) &&
            exam(*main, true, "2", tevoGroups);
