@@ -17,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +26,7 @@
 
 #include "../bench_console.h"
 #include "../peak_memory.h"
+#include "../timing.h"
 #include "../sheet_batch.h"
 #include "reports/item_frequencies.h"
 #include "store/result_tables.h"
@@ -133,15 +133,14 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
       if (!check(characters > 0, "read the results")) return false;
     }
     const double before = peakRssMegabytes();
-    const auto start = std::chrono::steady_clock::now();
-    if (a.perGroup) {
-      a.tevo ? reports::buildGroupItemFrequencies(ctx, keys)
-             : reports::buildCourseGroupItemFrequencies(ctx, keys);
-    } else {
-      a.tevo ? reports::buildItemFrequencies(ctx) : reports::buildCourseItemFrequencies(ctx);
-    }
-    const double secs =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double secs = bench::seconds([&] {
+      if (a.perGroup) {
+        a.tevo ? reports::buildGroupItemFrequencies(ctx, keys)
+               : reports::buildCourseGroupItemFrequencies(ctx, keys);
+      } else {
+        a.tevo ? reports::buildItemFrequencies(ctx) : reports::buildCourseItemFrequencies(ctx);
+      }
+    });
     store::ModeTables& tables = open.mode(a.tevo);
     const long long written = (a.perGroup ? tables.groupFrequency : tables.frequency)->recordCount();
     std::printf("%-17s %6lld results %7.3f s %8lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
