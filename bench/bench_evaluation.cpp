@@ -14,7 +14,6 @@
 //       runs one evaluation on the folder's own databases (they are written
 //       to) and reader file NAME.dat, and the mode's baseline in a fresh
 //       database beside it.
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +32,7 @@
 
 #include "baseline.h"
 #include "bench_console.h"
+#include "peak_memory.h"
 #include "scoring/course_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
@@ -43,16 +43,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::peakRssMegabytes;
 using bench::seconds;
 
 void report(const char* what, long long sheets, double secs) {
   std::printf("%-34s %9.3f s %12.0f sheets/s\n", what, secs, secs > 0 ? sheets / secs : 0.0);
-}
-
-double peakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
 long long rowCount(db::Database& db, const std::string& table) {

@@ -14,11 +14,9 @@
 // fills the page cache as the analysis would, so that the peak memory
 // beyond it is the analysis's own: the counts of its frequency rows, and
 // the page cache of the rows it writes (at most 32 MB per database).
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +25,8 @@
 #include <string>
 
 #include "../bench_console.h"
+#include "../peak_memory.h"
+#include "../timing.h"
 #include "../sheet_batch.h"
 #include "reports/item_frequencies.h"
 #include "store/result_tables.h"
@@ -35,12 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double peakRssMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
+using bench::peakRssMegabytes;
 
 std::string randomAnswers(std::mt19937& random, int count) {
   // Mostly options, in both cases as the scorer marks right and wrong
@@ -127,7 +122,7 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
     reports::AnalysisContext ctx{open, state, console, [] {}, [] {}};
     reports::GroupKeyList keys;
     {
-      auto results = open.mode(a.tevo).db->openTable("arv" + exam);
+      auto results = open.mode(a.tevo).db->openTable(store::resultTableName(exam));
       if (!check(results != nullptr, "open the results")) return false;
       const char* fields[] = {"E_Grno", a.tevo ? "E_Kit" : "E_KT", "E_CEVSOS",
                               a.tevo ? "E_KitFen" : "E_KT", a.tevo ? "E_CEVFEN" : "E_CEVSOS"};
@@ -138,15 +133,14 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
       if (!check(characters > 0, "read the results")) return false;
     }
     const double before = peakRssMegabytes();
-    const auto start = std::chrono::steady_clock::now();
-    if (a.perGroup) {
-      a.tevo ? reports::buildGroupItemFrequencies(ctx, keys)
-             : reports::buildCourseGroupItemFrequencies(ctx, keys);
-    } else {
-      a.tevo ? reports::buildItemFrequencies(ctx) : reports::buildCourseItemFrequencies(ctx);
-    }
-    const double secs =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double secs = bench::seconds([&] {
+      if (a.perGroup) {
+        a.tevo ? reports::buildGroupItemFrequencies(ctx, keys)
+               : reports::buildCourseGroupItemFrequencies(ctx, keys);
+      } else {
+        a.tevo ? reports::buildItemFrequencies(ctx) : reports::buildCourseItemFrequencies(ctx);
+      }
+    });
     store::ModeTables& tables = open.mode(a.tevo);
     const long long written = (a.perGroup ? tables.groupFrequency : tables.frequency)->recordCount();
     std::printf("%-17s %6lld results %7.3f s %8lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
@@ -206,8 +200,9 @@ int main(int argc, char* argv[]) {
     if (!check(main && course, "open the databases")) return false;
     // Each exam's results, and a quarter of them under the number with "q".
     const auto exam = [&](db::Database& db, bool isTevo, const char* number, long long rows) {
-      return addResults(db, isTevo, std::string("arv") + number, rows, random) &&
-             addResults(db, isTevo, std::string("arv") + number + "q", rows / 4, random);
+      return addResults(db, isTevo, store::resultTableName(number), rows, random) &&
+             addResults(db, isTevo, store::resultTableName(std::string(number) + "q"), rows / 4,
+                        random);
     };
     return exam(*course, false, "1", lumora) && exam(*main, true, "1", tevo) &&
            exam(*main, true, "2", tevoGroups);

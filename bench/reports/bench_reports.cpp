@@ -24,12 +24,9 @@
 #include "sheet_batch.h"
 #include "store/result_tables.h"
 #include "tevo_reports.h"
+#include "timing.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
 // Resident memory in kB, from the kernel's account of this process.
 long residentKb() {
@@ -100,10 +97,10 @@ int main(int argc, char* argv[]) {
       ana.runToolbarKey(QStringLiteral("karne"));
       auto* panel = ana.findChild<reports::ui::CourseReportPanel*>(QStringLiteral("Frame9"));
       const long before = residentKb();
-      const Clock::time_point press = Clock::now();
-      panel->list->click();
-      QCoreApplication::processEvents();
-      const double firstPage = seconds(press);
+      const double firstPage = bench::seconds([&] {
+        panel->list->click();
+        QCoreApplication::processEvents();
+      });
       const char* window = reports::courseListWindow(state, false);
       reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(window);
       if (!preview || !console.messages.empty()) {
@@ -120,9 +117,9 @@ int main(int argc, char* argv[]) {
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
       });
-      const Clock::time_point pdfStart = Clock::now();
-      const bool written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error);
-      const double pdf = seconds(pdfStart);
+      bool written = false;
+      const double pdf = bench::seconds(
+          [&] { written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error); });
       writing = false;
       sampler.join();
 

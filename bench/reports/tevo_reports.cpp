@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include <chrono>
 #include <iostream>
 #include <random>
 
@@ -14,6 +13,7 @@
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
 #include "store/result_tables.h"
+#include "timing.h"
 
 namespace bench {
 
@@ -77,7 +77,6 @@ bool writeTevoResults(const std::filesystem::path& folder, const std::string& ex
 }
 
 bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
-  using Clock = std::chrono::steady_clock;
   store::WorkingState& state = ana.state();
   state.activeMode = store::Mode::Tevo;
   state.mainExamNumber = exam;
@@ -93,10 +92,10 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
                  {panel ? panel->list : nullptr, "PreListe1"}};
   for (const auto& p : presses) {
     if (!p.button) break;
-    const Clock::time_point press = Clock::now();
-    p.button->click();
-    QCoreApplication::processEvents();
-    const double firstPage = std::chrono::duration<double>(Clock::now() - press).count();
+    const double firstPage = bench::seconds([&] {
+      p.button->click();
+      QCoreApplication::processEvents();
+    });
     reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(p.window);
     if (!preview) {
       std::cerr << p.window << " did not open\n";

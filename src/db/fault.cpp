@@ -53,9 +53,13 @@ const char* reasonText(Fault fault) {
 }
 
 std::string failureMessage(std::string_view what, Fault fault) {
+  return failureMessage(what, std::string_view(reasonText(fault)));
+}
+
+std::string failureMessage(std::string_view what, std::string_view reason) {
   std::string text(what);
   text += ": ";
-  text += reasonText(fault);
+  text += reason;
   text += '.';
   return text;
 }

@@ -30,4 +30,8 @@ const char* reasonText(Fault fault);
 // "Sonuç tablosuna yazılamadı: disk dolu.".
 std::string failureMessage(std::string_view what, Fault fault);
 
+// The same sentence with a reason of the caller's own, for a refusal the
+// engine did not make (a value too long for its field, a closed database).
+std::string failureMessage(std::string_view what, std::string_view reason);
+
 }  // namespace db

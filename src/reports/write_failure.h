@@ -1,6 +1,6 @@
 #pragma once
-// The one message a run shows when a write fails: which table could not be
-// written and why, in the operator's words.
+// The reasons a run gives when a write fails, in the operator's words; the
+// sentence around them is db::failureMessage.
 #include <string>
 #include <string_view>
 
@@ -14,8 +14,5 @@ std::string engineFailureReason(db::Database& db);
 
 // A value the field cannot hold: "\"AB\" değeri Kitap alanına sığmıyor".
 std::string valueFailureReason(std::string_view value, std::string_view field);
-
-// "Frekans tablosuna yazılamadı: disk dolu."
-std::string writeFailureMessage(std::string_view table, std::string_view reason);
 
 }  // namespace reports
