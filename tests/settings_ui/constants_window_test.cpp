@@ -14,8 +14,8 @@
 #include "settings/exam_constants.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/install.h"
+#include "support/real_faults.h"
 #include "support/table_rows.h"
-#include "support/write_lock.h"
 
 namespace {
 
@@ -193,7 +193,8 @@ TEST(ConstantsWindow, ARefusedSaveIsReportedAndTheWindowStays) {
   c.open();
   fillTevo(c);
   {
-    testing_support::WriteLock lock(c.p.folder / "sinav.mdb");
+    const testing_support::HeldLock lock(c.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     c.save();
   }
@@ -373,7 +374,8 @@ TEST(ConstantsWindow, AnEvaluationWithoutConstantsOpensTheWindowAndLeavesItOpen)
 TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
   Constants c("12");
   {
-    testing_support::WriteLock lock(c.p.folder / "sinav.mdb");
+    const testing_support::HeldLock lock(c.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     c.open();
   }

@@ -9,8 +9,8 @@
 #include "app/started_window.h"
 #include "settings/ui/group_editor.h"
 #include "settings/ui/install.h"
+#include "support/real_faults.h"
 #include "support/table_rows.h"
-#include "support/write_lock.h"
 
 namespace {
 
@@ -204,7 +204,8 @@ TEST(GroupEditor, RefusedWritesAreReportedAndTheTableStaysAsItWas) {
   e.press("Image2");
   e.editor->nameBox()->setText(QStringLiteral("DEĞİŞTİ"));
   {
-    testing_support::WriteLock lock(e.p.folder / "sinav.mdb");
+    const testing_support::HeldLock lock(e.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     e.press("Image8");
     EXPECT_EQ(e.messages().back(), "Grup bilgisi kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor.");

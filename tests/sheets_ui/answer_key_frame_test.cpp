@@ -12,8 +12,8 @@
 #include "app/started_window.h"
 #include "db/connection.h"
 #include "sheets/ui/install.h"
+#include "support/real_faults.h"
 #include "support/table_rows.h"
-#include "support/write_lock.h"
 
 namespace {
 
@@ -237,7 +237,8 @@ TEST(AnswerKeyFrame, ASaveTheDatabaseRefusesIsReportedAndTheBoxesStay) {
   k.open();
   app_testing::typeText(k.box(0), QStringLiteral("ABC"));
   {
-    testing_support::WriteLock lock(k.p.folder / "sinav.mdb");
+    const testing_support::HeldLock lock(k.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     k.save();
   }
@@ -284,7 +285,8 @@ TEST(AnswerKeyFrame, ACopyGecicicevapRefusesIsReportedAfterTheKeyWasStored) {
 TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
   KeyScreen k("12");
   {
-    testing_support::WriteLock lock(k.p.folder / "sinav.mdb");
+    const testing_support::HeldLock lock(k.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     k.open();
   }

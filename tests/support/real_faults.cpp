@@ -63,11 +63,12 @@ HeldLock::HeldLock(const fs::path& file, Kind kind) : db_(db::Database::open(fil
   const std::string sql = kind == Kind::Write
                               ? "BEGIN IMMEDIATE"
                               : "BEGIN; SELECT count(*) FROM sqlite_master";
-  EXPECT_TRUE(db_->connection().exec(sql)) << db_->lastError();
+  held_ = db_->connection().exec(sql);
+  EXPECT_TRUE(held_) << db_->lastError();
 }
 
 HeldLock::~HeldLock() {
-  if (db_) {
+  if (held_) {
     EXPECT_TRUE(db_->connection().exec("ROLLBACK"));
   }
 }

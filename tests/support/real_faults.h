@@ -33,8 +33,11 @@ class HeldLock {
   HeldLock(const HeldLock&) = delete;
   HeldLock& operator=(const HeldLock&) = delete;
 
+  bool held() const { return held_; }
+
  private:
   std::unique_ptr<db::Database> db_;
+  bool held_ = false;
 };
 
 // Takes write permission from a file or folder. Root may write whatever the
