@@ -11,11 +11,6 @@ namespace scoring {
 
 namespace {
 
-// Names come from the operator as UTF-8 whatever the system's own code page.
-std::filesystem::path utf8Path(const std::string& name) {
-  return std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
 bool isDecimal(std::string_view t) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -84,10 +79,10 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
       ctx.console.input("Transfer edilecek dosya adı", defaultText).value_or("");
   if (name.empty()) return std::nullopt;
   ctx.state.readerFileName = name + ".dat";
-  const std::filesystem::path file = ctx.folder / utf8Path(ctx.state.readerFileName);
+  const std::filesystem::path file = readerFilePath(ctx.folder, ctx.state.readerFileName);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    ctx.console.message(ctx.state.readerFileName + " isimli dosya bulunamadı");
+    ctx.console.message(fileNotFoundMessage(ctx.state.readerFileName));
     return std::nullopt;
   }
   return file;
@@ -103,7 +98,7 @@ Step transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::function<bool(std::string_view line)>& addSheet) {
   ctx.console.setBusy(true);
   ctx.console.setStatus("Okunan kağıtlar transfer ediliyor...");
-  const std::string unreadable = ctx.state.readerFileName + " isimli dosya okunamadı";
+  const std::string unreadable = fileUnreadableMessage(ctx.state.readerFileName);
   ReaderFile reader;
   if (!reader.open(file)) {
     ctx.console.message(unreadable);

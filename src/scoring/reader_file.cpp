@@ -119,4 +119,12 @@ bool cutCourseSheetLine(std::string_view line, CourseSheetLine& out) {
   return true;
 }
 
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
+  // Names come from the operator as UTF-8 whatever the system's own code page.
+  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
+std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+
 }  // namespace scoring

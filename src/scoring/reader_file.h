@@ -74,4 +74,11 @@ bool cutMainSheetLine(std::string_view line, MainSheetLine& out);
 // characters; an empty line is a sheet with empty fields.
 bool cutCourseSheetLine(std::string_view line, CourseSheetLine& out);
 
+// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
+std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name);
+
+// What the operator is told about the reader file `name` (".dat" included).
+std::string fileNotFoundMessage(const std::string& name);
+std::string fileUnreadableMessage(const std::string& name);
+
 }  // namespace scoring

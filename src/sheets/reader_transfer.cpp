@@ -19,14 +19,8 @@ std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
 // Lines of about this many bytes go to the file at once.
 constexpr std::size_t kWriteChunk = 1 << 16;
 
-// The reader file `name` (UTF-8, as typed, ".dat" included) in `folder`.
-std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
-  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
-// The messages about the reader file, `name` being the file name with ".dat".
-std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
-std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+// The review's own messages about the reader file, `name` being the file
+// name with ".dat"; the evaluation's are in scoring/reader_file.
 std::string fileNotWrittenMessage(const std::string& name) {
   return name + " isimli dosyaya yazılamadı";
 }
@@ -109,10 +103,10 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   const std::string answer = console.input("Dosya Adını Giriniz", defaultName).value_or("");
   if (answer.empty()) return outcome;
   fileName = answer + ".dat";
-  const std::filesystem::path file = readerFilePath(folder, fileName);
+  const std::filesystem::path file = scoring::readerFilePath(folder, fileName);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    console.message(fileNotFoundMessage(fileName));
+    console.message(scoring::fileNotFoundMessage(fileName));
     return outcome;
   }
   if (sheets.recordset() == nullptr) sheets.refresh();
@@ -126,7 +120,7 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   console.setBusy(false);
   switch (result.outcome) {
     case ImportOutcome::Unreadable:
-      console.message(fileUnreadableMessage(fileName));
+      console.message(scoring::fileUnreadableMessage(fileName));
       return outcome;
     case ImportOutcome::NotStored:
       console.message(sheetsNotStoredMessage(), store::Buttons::Ok, store::Icon::Warning);
@@ -144,7 +138,7 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       db::Table* sheets) {
   console.setBusy(true);
   const bool written = sheets != nullptr &&
-                       writeBackReaderFile(mode, *sheets, readerFilePath(folder, fileName));
+                       writeBackReaderFile(mode, *sheets, scoring::readerFilePath(folder, fileName));
   console.setBusy(false);
   if (!written) {
     console.message(fileNotWrittenMessage(fileName), store::Buttons::Ok, store::Icon::Warning);
