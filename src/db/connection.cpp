@@ -251,7 +251,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
   } else if (value.isNumber()) {
     sqlite3_bind_double(stmt, index, value.number());
   } else if (const std::string* text = value.textIf()) {
-    sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
   }
 }
 

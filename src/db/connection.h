@@ -111,7 +111,8 @@ class Connection {
   sqlite3_stmt* prepare(const std::string& sql);
 };
 
-// Binds a value; numbers bind as reals, Null as NULL.
+// Binds a value; numbers bind as reals, Null as NULL. A text is not copied:
+// the value must outlive the statement's steps until it is reset.
 void bindValue(sqlite3_stmt* stmt, int index, const Value& value);
 // Reads a column as a value of the given field type.
 Value columnValue(sqlite3_stmt* stmt, int column, FieldType type);

@@ -113,6 +113,11 @@ bool Database::initialize(const std::filesystem::path& file, int flags, std::str
   // A results table of a large batch is tens of megabytes; the default page
   // cache of 2 MB makes every index walk re-read it from the file.
   sqlite3_exec(handle, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+  // Deleted content is overwritten on the pages a write changes anyway, but
+  // pages that fall empty are not rewritten with zeros: emptying a results
+  // table of a large batch before scoring it again would otherwise journal
+  // and write every page it had once more.
+  sqlite3_exec(handle, "PRAGMA secure_delete = FAST", nullptr, nullptr, nullptr);
   sqlite3_create_collation_v2(handle, "TR", SQLITE_UTF8, nullptr, turkishCollation, nullptr);
   sqlite3_create_function_v2(handle, "tr_starts_with", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                              nullptr, turkishStartsWith, nullptr, nullptr, nullptr);

@@ -97,6 +97,8 @@ void Table::dropStaleStatements() {
   statements_.clear();
   inserts_.clear();
   updates_.clear();
+  lastInsert_ = {};
+  lastUpdate_ = {};
   statementGeneration_ = connection_->generation();
 }
 
@@ -107,11 +109,31 @@ sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key,
   auto it = cache.find(key);
   if (it != cache.end()) {
     sqlite3_reset(it->second);
+    // Texts are bound without a copy: none of a run before may stay bound.
     sqlite3_clear_bindings(it->second);
     return it->second;
   }
   sqlite3_stmt* stmt = connection_->statement(build());
   if (stmt != nullptr) cache.emplace(key, stmt);
+  return stmt;
+}
+
+template <class Build>
+sqlite3_stmt* Table::rowStatement(std::unordered_map<std::string, sqlite3_stmt*>& cache,
+                                  LastStatement& last, const std::string& key,
+                                  const Build& build) {
+  dropStaleStatements();
+  // Row after row of a bulk step stores the same fields: the statement of
+  // the row before is looked at first. Its caller binds every parameter it
+  // has, so the bindings of the row before need no clearing.
+  if (last.stmt != nullptr && last.key == key) {
+    sqlite3_reset(last.stmt);
+    return last.stmt;
+  }
+  sqlite3_stmt* stmt = cached(cache, key, build);
+  if (stmt == nullptr) return nullptr;
+  last.key = key;
+  last.stmt = stmt;
   return stmt;
 }
 
@@ -241,16 +263,17 @@ void Table::ensureRow() {
 constexpr unsigned kFetchShift = 20;
 
 std::uint32_t Table::takeFetch() {
-  std::string mask(fields_.size(), '0');
-  bool any = false;
+  if (readCount_ == 0) return 0;
+  readCount_ = 0;
+  std::string& mask = fetchMask_;
+  mask.assign(fields_.size(), '0');
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     if (readOnRow_[i]) {
       mask[i] = '1';
-      any = true;
       readOnRow_[i] = 0;
     }
   }
-  if (!any) return 0;
+  if (lastFetch_ > 0 && lastFetchMask_ == mask) return lastFetch_;
   auto [it, added] = fetchIds_.try_emplace(mask, static_cast<std::uint32_t>(fetchIds_.size() + 1));
   if (added) {
     std::vector<int> wanted;
@@ -265,6 +288,8 @@ std::uint32_t Table::takeFetch() {
     fetchFields_.push_back(std::move(wanted));
     fetchSelects_.push_back(sql + " FROM " + quotedName_);
   }
+  lastFetchMask_ = mask;
+  lastFetch_ = it->second;
   return it->second;
 }
 
@@ -283,6 +308,7 @@ bool Table::setIndex(std::string_view index) {
     keyFields_ = std::move(keys);
     statements_.clear();  // their SQL names the previous index's keys
     fetchIds_.clear();
+    lastFetch_ = 0;
     fetchFields_.clear();
     fetchSelects_.clear();
     selectKeys_ = "SELECT rowid";
@@ -436,7 +462,8 @@ bool Table::seek(const std::vector<Value>& keys) {
   // Keep the current row when nothing matches, so the caller's view stays.
   const State state = state_;
   const long long rowId = rowId_;
-  std::vector<Value> savedKeys = keys_;
+  // Assigned, not made: seek after seek reuses its room.
+  savedKeys_ = keys_;
   const bool rowLoaded = rowLoaded_;
   if (load(stmt, fetch)) {
     noMatch_ = false;
@@ -444,7 +471,7 @@ bool Table::seek(const std::vector<Value>& keys) {
   }
   state_ = state;
   rowId_ = rowId;
-  keys_ = std::move(savedKeys);
+  keys_.swap(savedKeys_);
   rowLoaded_ = rowLoaded;
   return false;
 }
@@ -472,7 +499,10 @@ Value Table::get(int field) {
       if (static_cast<std::size_t>(keyFields_[k]) == i) return keys_[k];
     }
   }
-  readOnRow_[i] = 1;
+  if (!readOnRow_[i]) {
+    readOnRow_[i] = 1;
+    ++readCount_;
+  }
   if (!rowLoaded_ && !fetched_[i]) ensureRow();
   return row_[i];
 }
@@ -563,6 +593,12 @@ bool Table::set(std::string_view field, Value value) {
 bool Table::set(int field, Value value) {
   if (mode_ == Mode::None) return fail("no add or edit pending");
   if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
+  // A number into a Single field is what a bulk step mostly stores: it
+  // takes the rounding and nothing else.
+  if (value.isNumber() && fields_[static_cast<std::size_t>(field)].type == FieldType::Single) {
+    pending_[static_cast<std::size_t>(field)] = Value::single(value.number());
+    return true;
+  }
   auto coerced = coerce(field, std::move(value));
   if (!coerced) return false;
   pending_[static_cast<std::size_t>(field)] = std::move(*coerced);
@@ -612,8 +648,8 @@ bool Table::update() {
     }
     return sql + " WHERE rowid = ?" + std::to_string(changed.size() + 1);
   };
-  sqlite3_stmt* stmt = mode_ == Mode::Add ? cached(inserts_, mask, buildInsert)
-                                          : cached(updates_, mask, buildUpdate);
+  sqlite3_stmt* stmt = mode_ == Mode::Add ? rowStatement(inserts_, lastInsert_, mask, buildInsert)
+                                          : rowStatement(updates_, lastUpdate_, mask, buildUpdate);
   if (stmt == nullptr) return failAsConnection();
   for (std::size_t k = 0; k < changed.size(); ++k) {
     bindValue(stmt, static_cast<int>(k) + 1, *pending_[changed[k]]);

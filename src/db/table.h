@@ -126,6 +126,14 @@ class Table {
   // template, so that a cached statement costs no function object per row.
   template <class Cache, class Build>
   sqlite3_stmt* cached(Cache& cache, const typename Cache::key_type& key, const Build& build);
+  // An insert or update statement by the fields it stores.
+  struct LastStatement {
+    std::string key;
+    sqlite3_stmt* stmt = nullptr;
+  };
+  template <class Build>
+  sqlite3_stmt* rowStatement(std::unordered_map<std::string, sqlite3_stmt*>& cache,
+                             LastStatement& last, const std::string& key, const Build& build);
   template <class Build>
   sqlite3_stmt* prepared(std::uint32_t code, const Build& build) {
     return cached(statements_, code, build);
@@ -179,14 +187,21 @@ class Table {
   State state_ = State::BeforeFirst;
   long long rowId_ = 0;
   std::vector<Value> keys_;  // the current row's key values, in key order
+  std::vector<Value> savedKeys_;  // seek's copy, kept for when nothing matches
   std::vector<Value> row_;
   bool rowLoaded_ = false;
   std::vector<char> readOnRow_;  // fields the caller read on the current row
+  std::size_t readCount_ = 0;    // how many of them
   std::vector<char> fetched_;    // fields that came with the current row's move
   // Fetch sets met so far, numbered from 1, with their field lists and SQL.
   std::unordered_map<std::string, std::uint32_t> fetchIds_;
   std::vector<std::vector<int>> fetchFields_;
   std::vector<std::string> fetchSelects_;
+  // A walk reads the same fields row after row: its last set is looked at
+  // before the table of sets.
+  std::string fetchMask_;
+  std::string lastFetchMask_;
+  std::uint32_t lastFetch_ = 0;
   bool noMatch_ = false;
 
   Mode mode_ = Mode::None;
@@ -211,6 +226,7 @@ class Table {
   std::unordered_map<std::uint32_t, sqlite3_stmt*> statements_;
   std::unordered_map<std::string, sqlite3_stmt*> inserts_;
   std::unordered_map<std::string, sqlite3_stmt*> updates_;
+  LastStatement lastInsert_, lastUpdate_;
 };
 
 }  // namespace db

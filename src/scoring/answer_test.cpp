@@ -1,5 +1,9 @@
 #include "scoring/answer_test.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
 #include "text/turkish_text.h"
 #include "text/utf8.h"
 
@@ -57,31 +61,99 @@ QuestionOutcome judgeQuestion(std::optional<char32_t> key, std::optional<char32_
   }
 }
 
+namespace {
+
+// judgeQuestion for every pair of ASCII key and answer characters, in and
+// outside a subject, worked out once: a sheet of 120 questions is judged
+// by 120 lookups instead of 120 calls. An entry holds the count in its top
+// byte, a flag for an appended character and the character itself.
+class AsciiOutcomes {
+ public:
+  AsciiOutcomes() {
+    for (char32_t k = 0; k < 128; ++k) {
+      for (char32_t a = 0; a < 128; ++a) {
+        for (int in = 0; in < 2; ++in) {
+          const QuestionOutcome o = judgeQuestion(k, a, in != 0);
+          std::uint32_t entry = static_cast<std::uint32_t>(o.count) << 24;
+          if (o.appended) entry |= kAppended | static_cast<std::uint32_t>(*o.appended);
+          table_[slot(k, a, in != 0)] = entry;
+        }
+      }
+    }
+  }
+  static constexpr std::uint32_t kAppended = 1u << 23;
+  static constexpr std::uint32_t kCharMask = kAppended - 1;
+  std::uint32_t at(char32_t key, char32_t answer, bool inSubject) const {
+    return table_[slot(key, answer, inSubject)];
+  }
+
+ private:
+  static std::size_t slot(char32_t key, char32_t answer, bool inSubject) {
+    return (static_cast<std::size_t>(key) << 8) | (static_cast<std::size_t>(answer) << 1) |
+           (inSubject ? 1u : 0u);
+  }
+  std::array<std::uint32_t, 128 * 128 * 2> table_{};
+};
+
+const AsciiOutcomes& asciiOutcomes() {
+  static const AsciiOutcomes outcomes;
+  return outcomes;
+}
+
+}  // namespace
+
 void scoreSection(std::u32string_view key, std::u32string_view answers, int questionCount,
                   const SubjectRanges* ranges, SectionScore& out) {
   using Count = QuestionOutcome::Count;
+  const AsciiOutcomes& ascii = asciiOutcomes();
   out.tally = {};
   out.marked.clear();
   out.stoppedAt = 0;
-  for (int position = 1; position <= questionCount; ++position) {
-    const auto i = static_cast<std::size_t>(position - 1);
-    const auto k = i < key.size() ? std::optional<char32_t>(key[i]) : std::nullopt;
-    const auto a = i < answers.size() ? std::optional<char32_t>(answers[i]) : std::nullopt;
-    const int subject = ranges ? ranges->subjectAt(position) : 0;
-    const QuestionOutcome outcome = judgeQuestion(k, a, subject >= 0);
-    switch (outcome.count) {
+  const auto tallyOne = [&out](Count count, int subject, int position) {
+    switch (count) {
       case Count::Right:
         ++out.tally[subject].right;
-        break;
+        return true;
       case Count::Wrong:
         ++out.tally[subject].wrong;
-        break;
+        return true;
       case Count::Stop:
         out.stoppedAt = position;
-        return;
+        return false;
       case Count::None:
-        break;
+        return true;
     }
+    return true;
+  };
+  // Past the end of both strings a position counts nothing and adds
+  // nothing. A missing key character judges as a blank key, and a missing
+  // answer as a blank one that adds no character.
+  const int judged = static_cast<int>(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(questionCount, 0)),
+                            std::max(key.size(), answers.size())));
+  for (int position = 1; position <= judged; ++position) {
+    const auto i = static_cast<std::size_t>(position - 1);
+    const int subject = ranges ? ranges->subjectAt(position) : 0;
+    const bool answered = i < answers.size();
+    const char32_t k = i < key.size() ? key[i] : U' ';
+    const char32_t a = answered ? answers[i] : U' ';
+    if (k < 128 && a < 128) {
+      const std::uint32_t entry = ascii.at(k, a, subject >= 0);
+      if (!tallyOne(static_cast<Count>(entry >> 24), subject, position)) return;
+      if (answered && (entry & AsciiOutcomes::kAppended)) {
+        const char32_t c = entry & AsciiOutcomes::kCharMask;
+        if (c < 0x80) {
+          out.marked.push_back(static_cast<char>(c));
+        } else {
+          text::appendUtf8(out.marked, c);
+        }
+      }
+      continue;
+    }
+    const QuestionOutcome outcome =
+        judgeQuestion(i < key.size() ? std::optional<char32_t>(k) : std::nullopt,
+                      answered ? std::optional<char32_t>(a) : std::nullopt, subject >= 0);
+    if (!tallyOne(outcome.count, subject, position)) return;
     if (outcome.appended) text::appendUtf8(out.marked, *outcome.appended);
   }
 }

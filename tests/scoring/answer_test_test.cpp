@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
+
+#include "text/utf8.h"
 
 namespace scoring {
 
@@ -188,6 +192,49 @@ TEST(ScoreSection, FaultyKeyStopsAndReusedResultStartsClean) {
   EXPECT_FALSE(score.stopped());
   EXPECT_EQ(score.tally[0], (AnswerTally{3, 1}));
   EXPECT_EQ(score.marked, "AB Ca");
+}
+
+// Sheets mixing every kind of key and answer character, against a literal
+// walk of the per-question rule.
+TEST(ScoreSection, AgreesWithJudgingEachQuestion) {
+  const std::u32string keyAlphabet = U"ABCDEFGHIJKLMNOXZ a?\u0130\u00c7";
+  const std::u32string answerAlphabet = U"ABCDEabcdeI \u0130\u015e\u00c7*0";
+  std::mt19937 random(7);
+  const auto pick = [&](const std::u32string& alphabet) {
+    return alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+  };
+  const SubjectRanges ranges({20, 25, 30, 15, 10, 5});
+  SectionScore score;
+  for (int sheet = 0; sheet < 400; ++sheet) {
+    SCOPED_TRACE(sheet);
+    std::u32string key, answers;
+    const auto keyLength = std::uniform_int_distribution<int>(100, 120)(random);
+    const auto answerLength = std::uniform_int_distribution<int>(100, 120)(random);
+    for (int i = 0; i < keyLength; ++i) key += sheet % 2 ? pick(U"ABCDEX ") : pick(keyAlphabet);
+    for (int i = 0; i < answerLength; ++i) answers += pick(answerAlphabet);
+    const SubjectRanges* subjects = sheet % 3 == 0 ? nullptr : &ranges;
+
+    SectionScore expected;
+    for (int position = 1; position <= 120; ++position) {
+      const auto i = static_cast<std::size_t>(position - 1);
+      const int subject = subjects ? subjects->subjectAt(position) : 0;
+      const QuestionOutcome o =
+          judgeQuestion(i < key.size() ? std::optional<char32_t>(key[i]) : std::nullopt,
+                        i < answers.size() ? std::optional<char32_t>(answers[i]) : std::nullopt,
+                        subject >= 0);
+      if (o.count == QuestionOutcome::Count::Stop) {
+        expected.stoppedAt = position;
+        break;
+      }
+      if (o.count == QuestionOutcome::Count::Right) ++expected.tally[subject].right;
+      if (o.count == QuestionOutcome::Count::Wrong) ++expected.tally[subject].wrong;
+      if (o.appended) text::appendUtf8(expected.marked, *o.appended);
+    }
+    scoreSection(key, answers, 120, subjects, score);
+    EXPECT_EQ(score.stoppedAt, expected.stoppedAt);
+    EXPECT_EQ(score.tally, expected.tally);
+    EXPECT_EQ(score.marked, expected.marked);
+  }
 }
 
 }  // namespace
