@@ -534,23 +534,24 @@ bool tooLong(const std::string& text, int size) {
 
 }  // namespace
 
-std::optional<Value> Table::coerce(int field, Value&& value) {
+bool Table::assignPending(int field, Value&& value) {
   const FieldDef& def = fields_[static_cast<std::size_t>(field)];
-  if (value.isNull()) return std::move(value);
+  // Written in place: a bulk step stores tens of values a row.
+  std::optional<Value>& slot = pending_[static_cast<std::size_t>(field)];
+  if (value.isNull()) {
+    slot = std::move(value);
+    return true;
+  }
   if (def.type == FieldType::Text) {
     if (const std::string* text = value.textIf()) {
-      if (tooLong(*text, def.size)) {
-        fail("value too long for " + def.name);
-        return std::nullopt;
-      }
-      return std::move(value);
+      if (tooLong(*text, def.size)) return fail("value too long for " + def.name);
+      slot = std::move(value);
+      return true;
     }
     Value text(value.text());
-    if (tooLong(text.text(), def.size)) {
-      fail("value too long for " + def.name);
-      return std::nullopt;
-    }
-    return text;
+    if (tooLong(text.text(), def.size)) return fail("value too long for " + def.name);
+    slot = std::move(text);
+    return true;
   }
   double number = 0;
   if (value.isNumber()) {
@@ -558,30 +559,28 @@ std::optional<Value> Table::coerce(int field, Value&& value) {
   } else if (auto parsed = wholeNumber(value.text())) {
     number = *parsed;
   } else {
-    fail("not a number for " + def.name);
-    return std::nullopt;
+    return fail("not a number for " + def.name);
   }
   switch (def.type) {
     case FieldType::Single:
-      return Value::single(number);
-    case FieldType::Double:
-      return Value(number);
+      slot = Value::single(number);
+      return true;
     case FieldType::Integer:
     case FieldType::Long:
     case FieldType::Byte: {
       const double whole = std::nearbyint(number);  // halves go to the even neighbour
       const double lo = def.type == FieldType::Byte ? 0 : def.type == FieldType::Integer ? -32768.0 : -2147483648.0;
       const double hi = def.type == FieldType::Byte ? 255 : def.type == FieldType::Integer ? 32767.0 : 2147483647.0;
-      if (whole < lo || whole > hi) {
-        fail("number out of range for " + def.name);
-        return std::nullopt;
-      }
-      return Value(whole);
+      if (whole < lo || whole > hi) return fail("number out of range for " + def.name);
+      slot = Value(whole);
+      return true;
     }
+    case FieldType::Double:
     case FieldType::Text:
       break;
   }
-  return Value(number);
+  slot = Value(number);
+  return true;
 }
 
 bool Table::set(std::string_view field, Value value) {
@@ -593,16 +592,7 @@ bool Table::set(std::string_view field, Value value) {
 bool Table::set(int field, Value value) {
   if (mode_ == Mode::None) return fail("no add or edit pending");
   if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
-  // A number into a Single field is what a bulk step mostly stores: it
-  // takes the rounding and nothing else.
-  if (value.isNumber() && fields_[static_cast<std::size_t>(field)].type == FieldType::Single) {
-    pending_[static_cast<std::size_t>(field)] = Value::single(value.number());
-    return true;
-  }
-  auto coerced = coerce(field, std::move(value));
-  if (!coerced) return false;
-  pending_[static_cast<std::size_t>(field)] = std::move(*coerced);
-  return true;
+  return assignPending(field, std::move(value));
 }
 
 bool Table::update() {

@@ -170,7 +170,9 @@ class Table {
   void endStream();
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
-  std::optional<Value> coerce(int field, Value&& value);
+  // The value as the field stores it, into the pending row; false, and the
+  // pending row as it was, when the field cannot hold it.
+  bool assignPending(int field, Value&& value);
 
   std::shared_ptr<Connection> connection_;
   std::string name_;
