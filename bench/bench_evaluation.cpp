@@ -165,7 +165,7 @@ int generated(long long sheets, fs::path folder, unsigned seed, int repeat, bool
     folder = fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
   }
   fs::create_directories(folder);
-  std::mt19937 random(seed);
+  bench::Random random(seed);
   std::string error;
   if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error)) {
     std::fprintf(stderr, "cannot prepare %s: %s\n", folder.string().c_str(), error.c_str());

@@ -23,8 +23,8 @@ constexpr const char* kFirstNames[] = {"AYŞE", "FATMA", "ÇİĞDEM", "GÜLŞEN"
 constexpr const char* kLastNames[] = {"YILDIZ", "ÖZTÜRK", "ÇELİK", "ŞAHİN", "AYDIN", "KILIÇ",
                                       "DOĞAN", "GÜNEŞ", "ERDOĞAN", "KOÇ", "ÖZDEMİR", "IŞIK"};
 
-std::string pick(std::mt19937& random, const char* const* list, std::size_t size) {
-  return list[std::uniform_int_distribution<std::size_t>(0, size - 1)(random)];
+std::string pick(Random& random, const char* const* list, std::size_t size) {
+  return list[random.between(0, static_cast<long long>(size) - 1)];
 }
 
 // Fixed-width cp1254 bytes of a UTF-8 text.
@@ -34,21 +34,19 @@ void putField(std::string& line, const std::string& utf8, std::size_t width) {
   line += bytes;
 }
 
-std::string answers(std::mt19937& random, int count) {
+std::string answers(Random& random, int count) {
   std::string out;
-  std::uniform_int_distribution<int> d(0, 99);
   for (int i = 0; i < count; ++i) {
-    const int r = d(random);
+    const long long r = random.between(0, 99);
     out.push_back(r < 10 ? ' ' : static_cast<char>('A' + r % 5));
   }
   return out;
 }
 
-std::string key(std::mt19937& random, int count) {
+std::string key(Random& random, int count) {
   std::string out;
-  std::uniform_int_distribution<int> d(0, 99);
   for (int i = 0; i < count; ++i) {
-    const int r = d(random);
+    const long long r = random.between(0, 99);
     if (r < 2) {
       out.push_back(' ');
     } else if (r < 5) {
@@ -64,20 +62,20 @@ std::string key(std::mt19937& random, int count) {
 
 // Sheet by sheet in turn: a "*" mark in every fourth, and in every tenth
 // a blank booklet, a line that ends early, one that runs on past the layout.
-void roughen(std::string& line, bool tevo, long long sheet, std::mt19937& random) {
+void roughen(std::string& line, bool tevo, long long sheet, Random& random) {
   const std::size_t booklet = tevo ? 271 : 28;
   const std::size_t firstAnswer = tevo ? 31 : 29;
   line[booklet] = static_cast<char>('A' + sheet % 5);
   if (sheet % 4 == 1) {
-    std::uniform_int_distribution<std::size_t> answer(firstAnswer, line.size() - 1);
     for (int marks = 0; marks < 3; ++marks) {
-      const std::size_t at = answer(random);
+      const auto at = static_cast<std::size_t>(
+          random.between(static_cast<long long>(firstAnswer), static_cast<long long>(line.size()) - 1));
       if (at != booklet) line[at] = '*';
     }
   }
   switch (sheet % 10) {
     case 3:
-      line.resize(std::uniform_int_distribution<std::size_t>(20, line.size() - 1)(random));
+      line.resize(static_cast<std::size_t>(random.between(20, static_cast<long long>(line.size()) - 1)));
       break;
     case 5:
       line[booklet] = ' ';
@@ -114,7 +112,7 @@ bool shipDatabases(const std::filesystem::path& folder, std::string& error) {
   return true;
 }
 
-bool addExam(const std::filesystem::path& folder, const std::string& exam, std::mt19937& random,
+bool addExam(const std::filesystem::path& folder, const std::string& exam, Random& random,
              std::string& error) {
   auto main = db::Database::open(folder / "sinav.mdb", &error);
   auto course = db::Database::open(folder / "lum.mdb", &error);
@@ -138,10 +136,8 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, std::
 }
 
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
-                     long long sheets, std::mt19937& random, bool irregular) {
+                     long long sheets, Random& random, bool irregular) {
   std::ofstream out(folder / (fileName + ".dat"), std::ios::binary);
-  std::uniform_int_distribution<int> booklet(0, 4);
-  std::uniform_int_distribution<int> group(1, 30);
   std::string line;
   char number[32];
   for (long long i = 0; i < sheets; ++i) {
@@ -155,12 +151,12 @@ void writeReaderFile(const std::filesystem::path& folder, const std::string& fil
       line += answers(random, 120);
       line += answers(random, 120);
     } else {
-      std::snprintf(number, sizeof number, "%03d", group(random));
+      std::snprintf(number, sizeof number, "%03lld", random.between(1, 30));
       putField(line, number, 3);
       std::snprintf(number, sizeof number, "%05lld", i % 100000);
       putField(line, number, 5);
     }
-    line.push_back(static_cast<char>('A' + booklet(random)));
+    line.push_back(static_cast<char>('A' + random.between(0, 4)));
     if (!tevo) line += answers(random, 100);
     if (irregular) roughen(line, tevo, i, random);
     line += "\r\n";

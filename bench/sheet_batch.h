@@ -2,8 +2,9 @@
 // A generated program folder: the shipped databases, one exam with its
 // constants and answer keys in both modes, and reader files of N sheets.
 #include <filesystem>
-#include <random>
 #include <string>
+
+#include "batch_random.h"
 
 namespace bench {
 
@@ -13,7 +14,7 @@ bool shipDatabases(const std::filesystem::path& folder, std::string& error);
 // Constants (dy 4, aoobp 90 and the usual question counts; SOZ_SAP 1.5) and
 // answer keys for booklets A..E, mostly single letters with the two-option
 // codes F..O, "X" and a few cancelled questions among them.
-bool addExam(const std::filesystem::path& folder, const std::string& exam, std::mt19937& random,
+bool addExam(const std::filesystem::path& folder, const std::string& exam, Random& random,
              std::string& error);
 
 // `fileName`.dat with `sheets` lines of the mode's layout, CR LF ended:
@@ -22,6 +23,6 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, std::
 // for a question marked twice, blank booklets, and lines cut short or
 // running past the layout.
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
-                     long long sheets, std::mt19937& random, bool irregular = false);
+                     long long sheets, Random& random, bool irregular = false);
 
 }  // namespace bench

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
       std::filesystem::temp_directory_path() / ("bench_reports_" + std::to_string(QCoreApplication::applicationPid()));
   std::filesystem::create_directories(folder);
   std::string error;
-  std::mt19937 random(1);
+  bench::Random random(1);
   if (!bench::shipDatabases(folder, error) || !bench::addExam(folder, "1", random, error) ||
       !writeResults(folder, rows, error) || !bench::writeTevoResults(folder, "1", rows, error)) {
     std::cerr << "preparing the folder failed: " << error << '\n';

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot prepare %s: %s\n", folder.string().c_str(), error.c_str());
     return 1;
   }
-  std::mt19937 random(1);
+  bench::Random random(1);
   bench::writeReaderFile(folder, "tevo", true, sheets, random);
   bench::writeReaderFile(folder, "lum", false, sheets, random);
   bool ok = true;

@@ -7,15 +7,14 @@
 // showed are digested. A change that makes the runs faster must leave all
 // of it as it was.
 //
-// The batch comes from std::mt19937 through the standard library's
-// distributions, so the digests belong to this toolchain's library.
+// The batch comes from a generator of our own (bench::Random), not the
+// standard library's distributions, so the digests hold on any toolchain.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -136,7 +135,7 @@ class ResultsDigestTest : public EvaluationTest {
  protected:
   void SetUp() override {
     folder.shipAll();
-    std::mt19937 random(1);
+    bench::Random random(1);
     std::string error;
     ASSERT_TRUE(bench::addExam(folder.path(), "1", random, error)) << error;
     bench::writeReaderFile(folder.path(), "tevo", true, kSheets, random);
@@ -176,15 +175,15 @@ class ResultsDigestTest : public EvaluationTest {
 // are scored and ranked the rows are the same whichever came first.
 TEST_F(ResultsDigestTest, EveryStoredValueAndMessageIsAsBefore) {
   const Step steps[] = {
-      {"lumora, first evaluation", false, 0, "845a43fecf12f51d"},
-      {"lumora, re-evaluation", false, 0, "e7ebde08ab54fdb8"},
-      {"tevo stage 0, first evaluation", true, 0, "063cd653b5632f7d"},
-      {"tevo stage 2 after 0", true, 2, "b283dcb096f9b4e6"},
-      {"tevo stage 1, re-evaluation", true, 1, "a85d7b70417fc65f"},
-      {"tevo stage 3 after 1", true, 3, "b283dcb096f9b4e6"},
-      {"tevo stage 2 again", true, 2, "b283dcb096f9b4e6"},
-      {"tevo stage 0, re-evaluation", true, 0, "063cd653b5632f7d"},
-      {"tevo stage 2 after a re-evaluation", true, 2, "b283dcb096f9b4e6"},
+      {"lumora, first evaluation", false, 0, "b713b53f8a77e07d"},
+      {"lumora, re-evaluation", false, 0, "796efced9ecd0298"},
+      {"tevo stage 0, first evaluation", true, 0, "1f20f5af45f67989"},
+      {"tevo stage 2 after 0", true, 2, "3c59f0c5de778554"},
+      {"tevo stage 1, re-evaluation", true, 1, "f34444d1e7041d71"},
+      {"tevo stage 3 after 1", true, 3, "3c59f0c5de778554"},
+      {"tevo stage 2 again", true, 2, "3c59f0c5de778554"},
+      {"tevo stage 0, re-evaluation", true, 0, "1f20f5af45f67989"},
+      {"tevo stage 2 after a re-evaluation", true, 2, "3c59f0c5de778554"},
   };
   for (const Step& step : steps) EXPECT_EQ(run(step), step.digest) << step.what;
 }

@@ -15,8 +15,8 @@ int main() {
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   if (ec || folder.empty()) folder = std::filesystem::current_path();
-  std::mt19937 random(std::random_device{}());
-  const long long sheets = std::uniform_int_distribution<long long>(30, 60)(random);
+  bench::Random random(std::random_device{}());
+  const long long sheets = random.between(30, 60);
   bench::writeReaderFile(folder, "TEVO", true, sheets, random, true);
   bench::writeReaderFile(folder, "LUM", false, sheets, random, true);
   return 0;
