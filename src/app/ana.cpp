@@ -191,6 +191,7 @@ void Ana::closeEvent(QCloseEvent* event) {
 void Ana::keyPressEvent(QKeyEvent* event) {
   escapeTakenByCancel_ = false;
   const int key = event->key();
+  pressedHere_ = keyForWindow() ? key : 0;
   // Keys the window's controls leave unused come here. Esc presses the
   // window's cancel button, İptal of Frame6, while it is shown; Enter its
   // default button, Tamam of the exam chooser.
@@ -212,9 +213,12 @@ void Ana::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   // Only keys that reach the window itself, with none of its controls
-  // holding the focus: the window does not preview its controls' keys.
-  QWidget* focused = focusWidget();
-  if (focused != nullptr && focused != this) {
+  // holding the focus: the window does not preview its controls' keys. A
+  // release whose press went to another window (a message box that Esc
+  // closed, a window that closed on the press) is no key for this one.
+  const bool pressedHere = pressedHere_ == event->key();
+  if (!event->isAutoRepeat()) pressedHere_ = 0;
+  if (!keyForWindow() || !pressedHere) {
     QMainWindow::keyReleaseEvent(event);
     return;
   }
@@ -223,6 +227,11 @@ void Ana::keyReleaseEvent(QKeyEvent* event) {
   } else if (!event->text().isEmpty()) {
     filterKey(event->text().toUcs4().value(0));
   }
+}
+
+bool Ana::keyForWindow() const {
+  const QWidget* focused = focusWidget();
+  return focused == nullptr || focused == this;
 }
 
 char32_t Ana::filterKey(char32_t code) {

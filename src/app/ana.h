@@ -126,6 +126,8 @@ class Ana : public QMainWindow {
   void applyModeColour();
   void applyStartMode();
   void keepWindowSizeTip();
+  // No control of the window holds the focus, so a key is the window's own.
+  bool keyForWindow() const;
 
   // Menu and toolbar commands.
   void grupgirClick();
@@ -172,6 +174,9 @@ class Ana : public QMainWindow {
   // An Esc press that pressed İptal of Frame6 ends there; its release is not
   // a fresh Esc for the window.
   bool escapeTakenByCancel_ = false;
+  // The key whose press reached the window itself; 0 when the last press
+  // went to one of its controls or to another window.
+  int pressedHere_ = 0;
 
   QWidget* client_ = nullptr;
   QToolBar* toolbar_ = nullptr;  // Toolbar1

@@ -371,6 +371,19 @@ TEST(MainWindow, EscapeReachingTheWindowEndsTheProgram) {
   EXPECT_TRUE(w.ana.console().endRequested());
 }
 
+TEST(MainWindow, AnEscapeReleaseWhosePressWentToAnotherWindowIsIgnored) {
+  // A message box or dialog closes on the press; the release then reaches the
+  // main window alone.
+  ProgramFolder p;
+  StartedWindow w(p.folder);
+  w.child<QPushButton>("Command45")->click();
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+  QApplication::sendEvent(&w.ana, &release);
+  EXPECT_EQ(w.ended, 0);
+  app_testing::keyClick(&w.ana, Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(w.ended, 1);
+}
+
 TEST(MainWindow, FilterKeyUpperCasesByTurkishRules) {
   ProgramFolder p;
   StartedWindow w(p.folder);
