@@ -188,14 +188,29 @@ TEST(MainReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
             text::encodeCp1254("DÜZELTİLDİ") + "          ");
 }
 
-TEST(MainReview, EscInABoxEndsTheProgramWithoutWritingBack) {
+TEST(MainReview, EscInABoxWritesTheStoredSheetsBackAndEndsTheProgram) {
   Tevo t;
-  const std::string before = t.p.folder.readFile("SINIF.dat");
-  t.name()->setText("CHANGED");
+  t.name()->setText("KAYDEDİLDİ");
   t.press(t.f, 8);
+  t.name()->setText("YAZILMADI");
   app_testing::keyClick(t.name(), Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(t.w.ended, 1);
-  EXPECT_EQ(t.p.folder.readFile("SINIF.dat"), before);
+  EXPECT_EQ(t.p.folder.readFile("SINIF.dat").substr(0, 20),
+            text::encodeCp1254("KAYDEDİLDİ") + "          ")
+      << "what was stored is written, what was only typed is not";
+}
+
+TEST(MainReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
+  Tevo t;
+  t.name()->setText("DÜZELTİLDİ");
+  t.press(t.f, 8);
+  std::filesystem::remove(t.p.folder / "SINIF.dat");
+  std::filesystem::create_directory(t.p.folder / "SINIF.dat");
+  app_testing::keyClick(t.name(), Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(t.w.ended, 0);
+  EXPECT_EQ(t.lastMessage(), "SINIF.dat isimli dosyaya yazılamadı");
+  EXPECT_FALSE(t.f->isHidden());
+  EXPECT_TRUE(t.w.ana.menusLocked());
 }
 
 TEST(MainReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {

@@ -21,6 +21,7 @@ constexpr int kFrameWidth = 11085;
 constexpr int kFrameHeight = 6240;
 const QColor kCaptionCyan{0x00, 0xFF, 0xFF};
 const QColor kLabelYellow{0xFF, 0xFF, 0x00};
+constexpr char32_t kEscape = 27;
 
 }  // namespace
 
@@ -30,7 +31,7 @@ MainReviewFrame::MainReviewFrame(app::Ana& ana)
       review_(store::Mode::Tevo, ana.console(), ana.state(),
               [&ana] { return ana.dataControls().sheets.recordset(); }),
       controls_(new ReviewControls(
-          this, review_, [&ana](char32_t code) { return ana.filterKey(code); }, kLabelYellow)) {
+          this, review_, [this](char32_t code) { return filterKey(code); }, kLabelYellow)) {
   setObjectName(QStringLiteral("Frame2"));
   resize(app::px(kFrameWidth), app::px(kFrameHeight));
   app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
@@ -71,9 +72,22 @@ void MainReviewFrame::showSheetRecord() {
   controls_->run([this] { review_.showSheetRecord(); });
 }
 
+char32_t MainReviewFrame::filterKey(char32_t code) {
+  // Esc in a box ends the program at once. The sheets stored with Kaydet live
+  // only in ARGECICI until the write-back, and the next import or evaluation
+  // reads the file again, so they are written back first; when that fails the
+  // operator has been told and the program goes on.
+  if (code == kEscape && !writeBack()) return 0;
+  return ana_.filterKey(code);
+}
+
+bool MainReviewFrame::writeBack() {
+  return writeBackAndTell(store::Mode::Tevo, ana_.console(), ana_.folder(),
+                          ana_.state().readerFileName, ana_.dataControls().sheets.recordset());
+}
+
 void MainReviewFrame::writeBackAndClose() {
-  if (!writeBackAndTell(store::Mode::Tevo, ana_.console(), ana_.folder(),
-                        ana_.state().readerFileName, ana_.dataControls().sheets.recordset())) {
+  if (!writeBack()) {
     // The old file stays; the corrections stay in ARGECICI and the review
     // stays open, so that nothing is lost without a word.
     return;

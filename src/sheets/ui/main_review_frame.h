@@ -1,7 +1,8 @@
 #pragma once
 // Frame2 of the main window: the TEVO review of the sheets that "&Kontrol"
 // imported into ARGECICI of sinav.mdb, shown at 10, 840 with the reader
-// file's name as its caption. "Çıkış" writes the reader file back.
+// file's name as its caption. "Çıkış" and Esc in a box write the reader file
+// back.
 #include <QGroupBox>
 
 #include "sheets/sheet_review.h"
@@ -31,6 +32,11 @@ class MainReviewFrame : public QGroupBox {
 
  private:
   void abandon();
+  // The boxes' key filter: the main window's, with the review written back
+  // before Esc ends the program.
+  char32_t filterKey(char32_t code);
+  // The reader file from ARGECICI; false, the operator told, when it failed.
+  bool writeBack();
   void writeBackAndClose();
   void openGrid();
   void storeAsKey();
