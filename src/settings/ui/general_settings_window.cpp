@@ -166,6 +166,8 @@ void GeneralSettingsWindow::build() {
   auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
   tamam->setObjectName(QStringLiteral("Command1"));
   app::setTwipsGeometry(tamam, 4755, 7140, 1215, 495);
+  // No default button: Enter in a box must not rewrite sinav.ini.
+  tamam->setAutoDefault(false);
   connect(tamam, &QPushButton::clicked, this, [this] { pressTamam(); });
 }
 

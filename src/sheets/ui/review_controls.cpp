@@ -180,6 +180,9 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   key_ = new QPushButton(QStringLiteral("&Cevap Anahtarı Olarak Ata"), screen);
   key_->setObjectName(QStringLiteral("Command24"));
   app::setTwipsGeometry(key_, rows.keyLeft, rows.keyTop, rows.keyWidth, 495);
+  // Neither screen has a default button: in the Lumora window, a dialog,
+  // Enter in a sheet box would otherwise store the shown sheet as the key.
+  key_->setAutoDefault(false);
 }
 
 void ReviewControls::pull() {
