@@ -138,6 +138,11 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, Rando
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
                      long long sheets, Random& random, bool irregular) {
   std::ofstream out(folder / (fileName + ".dat"), std::ios::binary);
+  writeSheetBatch(out, tevo, sheets, random, irregular);
+}
+
+void writeSheetBatch(std::ostream& out, bool tevo, long long sheets, Random& random,
+                     bool irregular) {
   std::string line;
   char number[32];
   for (long long i = 0; i < sheets; ++i) {

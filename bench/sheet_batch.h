@@ -2,6 +2,7 @@
 // A generated program folder: the shipped databases, one exam with its
 // constants and answer keys in both modes, and reader files of N sheets.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "batch_random.h"
@@ -24,5 +25,9 @@ bool addExam(const std::filesystem::path& folder, const std::string& exam, Rando
 // running past the layout.
 void writeReaderFile(const std::filesystem::path& folder, const std::string& fileName, bool tevo,
                      long long sheets, Random& random, bool irregular = false);
+
+// The same lines written to `out`.
+void writeSheetBatch(std::ostream& out, bool tevo, long long sheets, Random& random,
+                     bool irregular = false);
 
 }  // namespace bench

@@ -138,7 +138,10 @@ void Ana::openExamScreen(const std::function<void()>& mainScreen,
 
 void Ana::optikClick() {
   setStatus("");
-  if (!QProcess::startDetached(pathText(folder_ / "zimbar.exe"), {}, pathText(folder_))) {
+  // The reader program writes the reader file of the mode it is started for.
+  const QString readerFile =
+      state_.activeMode == store::Mode::Tevo ? QStringLiteral("TEVO") : QStringLiteral("LUM");
+  if (!QProcess::startDetached(pathText(folder_ / "zimbar.exe"), {readerFile}, pathText(folder_))) {
     console().message("Optik Okuyucu Programı bulunamadı.");
   }
 }

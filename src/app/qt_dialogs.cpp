@@ -36,6 +36,7 @@ QMessageBox::Icon boxIcon(store::Icon icon) {
 QMessageBox::StandardButtons boxButtons(store::Buttons buttons) {
   switch (buttons) {
     case store::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case store::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case store::Buttons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case store::Buttons::Ok: break;

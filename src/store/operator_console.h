@@ -8,7 +8,7 @@
 
 namespace store {
 
-enum class Buttons { Ok, OkCancel, YesNoCancel };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Warning, Information, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
 

@@ -237,16 +237,20 @@ TEST(Commands, WithoutAPluggedInScreenTheMenusStayUnlocked) {
   }
 }
 
-TEST(Commands, OpticalReaderStartsFromTheProgramFolder) {
-  Ready r;
-  const auto marker = r.p.folder / "started";
-  r.p.folder.writeFile("zimbar.exe", "#!/bin/sh\npwd > started\n");
-  std::filesystem::permissions(r.p.folder / "zimbar.exe", std::filesystem::perms::owner_all);
-  r.w.child<QAction>("optik")->trigger();
-  EXPECT_TRUE(r.w.dialogs.messages.empty());
-  app_testing::waitUntil([&] { return !r.p.folder.readFile("started").empty(); });
-  EXPECT_EQ(r.p.folder.readFile("started"), r.p.folder.path().string() + "\n");
-  EXPECT_FALSE(r.w.ana.menusLocked());
+TEST(Commands, OpticalReaderStartsFromTheProgramFolderForTheActiveMode) {
+  for (const auto& [item, argument] : {std::pair{"ARV", "TEVO"}, std::pair{"lum", "LUM"}}) {
+    SCOPED_TRACE(item);
+    Ready r;
+    r.w.child<QAction>(item)->trigger();
+    r.p.folder.writeFile("zimbar.exe", "#!/bin/sh\necho \"$(pwd) $# $1\" > started\n");
+    std::filesystem::permissions(r.p.folder / "zimbar.exe", std::filesystem::perms::owner_all);
+    r.w.child<QAction>("optik")->trigger();
+    EXPECT_TRUE(r.w.dialogs.messages.empty());
+    app_testing::waitUntil([&] { return !r.p.folder.readFile("started").empty(); });
+    EXPECT_EQ(r.p.folder.readFile("started"),
+              r.p.folder.path().string() + " 1 " + argument + "\n");
+    EXPECT_FALSE(r.w.ana.menusLocked());
+  }
 }
 
 }  // namespace

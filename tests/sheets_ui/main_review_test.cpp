@@ -11,6 +11,7 @@
 #include "app/twips.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "text/cp1254.h"
+#include "zimbar/reader_batch.h"
 
 namespace {
 
@@ -231,14 +232,9 @@ namespace {
 
 TEST(MainReview, TheReaderProgramsBatchIsReviewedAndWrittenBackToTheFullLayout) {
   ReviewWindows r;
-  std::filesystem::copy_file(std::filesystem::path(SINAV_PROGRAM_DIR) / "zimbar.exe",
-                             r.p.folder / "zimbar.exe");
-  r.w.child<QAction>("optik")->trigger();
-  ASSERT_TRUE(app_testing::waitUntil([&] {
-    return std::filesystem::exists(r.p.folder / "LUM.dat") &&
-           !r.p.folder.readFile("LUM.dat").empty();
-  }, 10000));
-  EXPECT_TRUE(r.w.dialogs.messages.empty());
+  testing_support::ScriptedConsole reader;
+  zimbar::ReaderBatch(r.p.folder.path(), store::Mode::Tevo).read(reader, 11);
+  ASSERT_TRUE(reader.messages.empty());
   r.kontrol("TEVO");
   ASSERT_FALSE(r.frame2()->isHidden());
   const std::size_t sheets = r.column("sinav.mdb", "E_Adi").size();

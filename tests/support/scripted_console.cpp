@@ -12,7 +12,8 @@ store::Answer ScriptedConsole::message(const std::string& text, store::Buttons b
     answers.pop_front();
     return a;
   }
-  return buttons == store::Buttons::YesNoCancel ? store::Answer::Yes : store::Answer::Ok;
+  const bool asksYes = buttons == store::Buttons::YesNo || buttons == store::Buttons::YesNoCancel;
+  return asksYes ? store::Answer::Yes : store::Answer::Ok;
 }
 
 std::optional<std::string> ScriptedConsole::input(const std::string& prompt, const std::string&,

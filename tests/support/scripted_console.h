@@ -13,7 +13,7 @@ namespace testing_support {
 class ScriptedConsole : public store::OperatorConsole {
  public:
   // Answers are taken in order; when the script runs out a message box is
-  // answered Ok and an input box is cancelled.
+  // answered Ok (Yes where it asks Yes or No) and an input box is cancelled.
   std::deque<store::Answer> answers;
   std::deque<std::optional<std::string>> inputs;
 

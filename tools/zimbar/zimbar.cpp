@@ -1,23 +1,26 @@
-// zimbar.exe, our stand-in for the optical mark reader program: started from
-// the program folder without arguments, it "reads" a batch of answer sheets
-// and writes them as the reader files TEVO.dat and LUM.dat in its own
-// folder, in the two line layouts the program imports. The batch is
-// generated: Turkish names, booklets A-E, blank and double-marked ("*")
-// questions, blank booklets, and lines cut short or running long, as a real
-// reader writes them.
-#include <filesystem>
-#include <random>
-#include <system_error>
+// zimbar.exe, our stand-in for the optical mark reader program. The program
+// starts it from the program folder with the mode's reader file name, "TEVO"
+// or "LUM"; its window writes that file alone, beside itself.
+#include <QApplication>
 
-#include "sheet_batch.h"
+#include "app/application_setup.h"
+#include "app/path_text.h"
+#include "app/qt_dialogs.h"
+#include "zimbar/reader_batch.h"
+#include "zimbar/reader_window.h"
 
-int main() {
-  std::error_code ec;
-  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec || folder.empty()) folder = std::filesystem::current_path();
-  bench::Random random(std::random_device{}());
-  const long long sheets = random.between(30, 60);
-  bench::writeReaderFile(folder, "TEVO", true, sheets, random, true);
-  bench::writeReaderFile(folder, "LUM", false, sheets, random, true);
-  return 0;
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  app::setUpApplication(application);
+  const auto mode = zimbar::modeOfArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!mode) {
+    app::QtModalDialogs(nullptr).message(
+        "Optik okuyucu hangi dosyayı yazacağını bilmiyor: TEVO ya da LUM ile başlatılmalı.",
+        store::Buttons::Ok, store::Icon::Critical, zimbar::ReaderBatch::kTitle);
+    return 2;
+  }
+  zimbar::ReaderWindow window(
+      zimbar::ReaderBatch(app::pathOf(QCoreApplication::applicationDirPath()), *mode));
+  window.show();
+  return application.exec();
 }
