@@ -162,9 +162,10 @@ struct Report::Engine {
     };
     // A band that does not fit moves whole to the next page, unless the page
     // has nothing of the body yet (a band taller than a page prints cut).
-    auto place = [&](int s, long long row) {
+    // `keep` is the height of what must stand on the same page after it.
+    auto place = [&](int s, long long row, int keep = 0) {
       if (s < 0) return;
-      if (y + height(s) > bottom && pageHasContent) {
+      if (y + height(s) + keep > bottom && pageHasContent) {
         endPage();
         startPage(row);
       }
@@ -177,9 +178,14 @@ struct Report::Engine {
     startPage(selected.empty() ? -1 : 0);
     for (std::size_t r = 0; r < selected.size(); ++r) {
       const long long row = static_cast<long long>(r);
-      if (grouped && (r == 0 || groupRun[r] != groupRun[r - 1])) place(gh, row);
-      place(de, row);
-      if (grouped && (r + 1 == selected.size() || groupRun[r + 1] != groupRun[r])) place(gf, row);
+      const bool first = grouped && (r == 0 || groupRun[r] != groupRun[r - 1]);
+      const bool last = grouped && (r + 1 == selected.size() || groupRun[r + 1] != groupRun[r]);
+      // A group's title and headings never stand without its first row, nor
+      // its averages without its last.
+      const int footer = last && gf >= 0 ? height(gf) : 0;
+      if (first) place(gh, row, height(de) + footer);
+      place(de, row, footer);
+      if (last) place(gf, row);
     }
     place(rf, selected.empty() ? -1 : static_cast<long long>(selected.size()) - 1);
     endPage();

@@ -205,4 +205,21 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
   }
 }
 
+TEST(LumoraLayouts, GroupedRuleGoesOnAtTheTopOfTheNextPage) {
+  Report report(listeD1());
+  std::vector<Student> many;
+  for (int i = 0; i < 80; ++i) many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
+  report.bindTable(1, lumoraRows(many));
+  ASSERT_EQ(report.pageCount(), 2);
+  const PrintedPage second = report.page(2);
+  ASSERT_EQ(second.bands.front().kind, SectionKind::Details);  // the group goes on without its title
+  ASSERT_EQ(second.rules.size(), 1u);
+  EXPECT_EQ(second.rules[0].x1, report.page(1).rules.at(0).x1);
+  EXPECT_EQ(second.rules[0].y1, second.bands.front().top);
+  int lastDetailBottom = 0;
+  for (const PrintedBand& b : second.bands)
+    if (b.kind == SectionKind::Details) lastDetailBottom = b.top + b.height;
+  EXPECT_EQ(second.rules[0].y2, lastDetailBottom);
+}
+
 }  // namespace

@@ -159,6 +159,45 @@ TEST(Report, DetailThatDoesNotFitMovesWholeToTheNextPage) {
   EXPECT_EQ(footers[1].texts[0], "2");
 }
 
+// Group header (H), details (D) and group footer (F) of each page, pages
+// joined by "|", on a page with room for `units` bands of equal height.
+TEST(Report, GroupHeaderStaysWithItsFirstRowAndFooterWithItsLast) {
+  const struct {
+    std::vector<int> groupSizes;
+    int units;
+    const char* pages;
+  } cases[] = {
+      {{1, 2}, 4, "HDF|HDDF"},   // the second title would stand alone at the foot
+      {{1, 1}, 4, "HDF|HDF"},    // a one-row group moves whole
+      {{3}, 4, "HDD|DF"},        // the averages would stand alone at the top
+      {{6}, 4, "HDDD|DDDF"},     // a long group still breaks between its rows
+      {{2}, 4, "HDDF"},
+  };
+  for (const auto& c : cases) {
+    Layout layout = testLayout(true, c.units);
+    layout.section(SectionKind::GroupHeader)->height = 100;
+    layout.section(SectionKind::GroupFooter)->height = 100;
+    Report report(std::move(layout));
+    std::vector<std::tuple<db::Value, db::Value, db::Value>> data;
+    for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
+      for (int i = 0; i < c.groupSizes[g]; ++i) data.push_back({std::to_string(g + 1), 1.0, 0.0});
+    report.bindTable(1, rows(data));
+    std::string pages;
+    int page = 1;
+    for (const Printed& p : printAll(report)) {
+      const char letter = p.kind == SectionKind::GroupHeader ? 'H'
+                          : p.kind == SectionKind::Details   ? 'D'
+                          : p.kind == SectionKind::GroupFooter ? 'F'
+                                                               : 0;
+      if (!letter) continue;
+      if (p.page != page) pages += '|';
+      page = p.page;
+      pages += letter;
+    }
+    EXPECT_EQ(pages, c.pages) << c.groupSizes.size() << " groups on " << c.units;
+  }
+}
+
 TEST(Report, EmptyReportPrintsOnePage) {
   Report report(testLayout(true));
   report.bindTable(1, rows({}));
