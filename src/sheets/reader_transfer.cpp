@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "scoring/reader_file.h"
-#include "sheets/replacement_file.h"
+#include "store/replacement_file.h"
 #include "sheets/sheet_line.h"
 
 namespace sheets {
@@ -74,7 +74,7 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
 bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
                          std::string* error) {
   const std::vector<int> positions = fieldPositions(mode, sheets);
-  ReplacementFile out(file);
+  store::ReplacementFile out(file);
   std::string chunk;
   std::vector<std::string> fields(positions.size());
   bool written = true;

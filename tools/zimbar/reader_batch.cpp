@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "sheet_batch.h"
-#include "sheets/replacement_file.h"
+#include "store/replacement_file.h"
 
 namespace zimbar {
 
@@ -38,7 +38,7 @@ std::string ReaderBatch::read(store::ModalDialogs& dialogs, std::uint64_t seed) 
   const long long sheets = random.between(30, 60);
   std::ostringstream batch;
   bench::writeSheetBatch(batch, mode_ == store::Mode::Tevo, sheets, random, true);
-  sheets::ReplacementFile out(file());
+  store::ReplacementFile out(file());
   if (!out.write(batch.str()) || !out.commit()) {
     const std::string failure =
         fileName() + " yazılamadı (" + out.error() + "); önceki dosya olduğu gibi kaldı.";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace sheets {
+namespace store {
 
 class ReplacementFile {
  public:
@@ -19,6 +19,10 @@ class ReplacementFile {
 
   // False once any step failed; error() then says which.
   bool write(std::string_view bytes);
+  // The temporary file, for a writer that opens a file by its name; what it
+  // writes there is synced and renamed by commit() like write()'s bytes.
+  const std::string& temporaryPath() const { return temporary_; }
+  bool failed() const { return failed_; }
   bool commit();
   const std::string& error() const { return error_; }
 
@@ -33,4 +37,4 @@ class ReplacementFile {
   std::string error_;
 };
 
-}  // namespace sheets
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "sheets/replacement_file.h"
+#include "store/replacement_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace sheets {
+namespace store {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool ReplacementFile::commit() {
   return true;
 }
 
-}  // namespace sheets
+}  // namespace store
