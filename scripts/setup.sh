@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libsqlite3-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-liberation
-  qt6-translations-l10n libxlsxwriter-dev
+  qt6-translations-l10n libxlsxwriter-dev zlib1g-dev
   locales
 )
 

@@ -74,9 +74,19 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   // The operator's locale, as the program runs under it: a decimal comma.
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   ASSERT_TRUE(std::setlocale(LC_NUMERIC, "tr_TR.UTF-8"));
+  // The pages are formatted while the export is written: the hourglass must
+  // be up then, and down again afterwards.
+  std::vector<bool> busyWhileFormatted;
+  preview->report().setFormatHook("Section2", [&] {
+    busyWhileFormatted.push_back(QApplication::overrideCursor() != nullptr);
+    return reports::PictureFormat::designed();
+  });
   preview->exportReport();
   preview->exportReport();
   std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(busyWhileFormatted, std::vector<bool>(busyWhileFormatted.size(), true));
+  EXPECT_GE(busyWhileFormatted.size(), 2u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(w.prompt.asked, (std::vector<std::string>{"ListeD", "ListeD"}));
   EXPECT_TRUE(w.console().messages.empty());
   const std::string pdfBytes = readAll(pdf);

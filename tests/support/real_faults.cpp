@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <string>
 
@@ -54,6 +58,21 @@ std::vector<std::string> storedRows(const fs::path& file, const std::string& tab
   }
   sqlite3_reset(stmt);
   return rows;
+}
+
+std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes, const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child < 0) return std::nullopt;
+  if (child == 0) {
+    // Without this the first write past the limit would end the child.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    _exit(work() ? 0 : 1);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
+  return WEXITSTATUS(status) == 0;
 }
 
 HeldLock::HeldLock(const fs::path& file, Kind kind) : db_(db::Database::open(file)) {

@@ -2,8 +2,11 @@
 // Real faults for the tests of failed writes: a database that is full, a
 // file or folder that may only be read, and another connection holding a
 // lock. No mock stands in for the engine.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,11 @@ void limitPages(db::Database& db, long long pages);
 // own: rowid, then each field's storage class and bytes. Two equal results
 // mean the same rows with the same values, bit for bit.
 std::vector<std::string> storedRows(const std::filesystem::path& file, const std::string& table);
+
+// Runs `work` in a child process that may write no file past `bytes` bytes:
+// a write beyond fails as on a full disk. The child's answer, or nullopt when
+// it did not end by itself. The parent's files and memory stay as they were.
+std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes, const std::function<bool()>& work);
 
 // Another connection to the file holding a lock until destroyed: Write keeps
 // other connections from writing, Read keeps them from committing.

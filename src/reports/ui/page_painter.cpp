@@ -1,11 +1,13 @@
 #include "reports/ui/page_painter.h"
 
-#include <QFile>
 #include <QFont>
+#include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include "store/replacement_file.h"
 
 namespace reports::ui {
 
@@ -37,6 +39,22 @@ QPageLayout a4Layout(const reports::PageSetup& setup) {
                      setup.orientation == reports::Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
                      QMarginsF(0, 0, 0, 0));
 }
+
+// The PDF writer's output, into the file that replaces the chosen one once
+// it is whole. The writer ignores a failed write; the file remembers it.
+class ReplacementDevice : public QIODevice {
+ public:
+  explicit ReplacementDevice(store::ReplacementFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    return file_.write(std::string_view(data, static_cast<std::size_t>(size))) ? size : -1;
+  }
+
+ private:
+  store::ReplacementFile& file_;
+};
 
 }  // namespace
 
@@ -100,18 +118,18 @@ QImage renderPage(reports::Report& report, int number, int dotsPerInch) {
 }
 
 bool writePdf(reports::Report& report, const std::filesystem::path& file, std::string* error) {
-  const QString name = QString::fromStdString(file.string());
+  store::ReplacementFile out(file);
   bool painted = false;
-  {
-    QPdfWriter writer(name);
+  if (!out.failed()) {
+    ReplacementDevice device(out);
+    QPdfWriter writer(&device);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Sınav Değerlendirme"));
     writer.setTitle(QString::fromStdString(report.layout().name));
     painted = paintReport(report, writer);
   }
-  // The writer tells nothing of a file it could not write; the file does.
-  if (!painted || QFile(name).size() <= 0) {
-    if (error) *error = "cannot write " + file.string();
+  if (!painted || !out.commit()) {
+    if (error) *error = out.failed() ? out.error() : "cannot write " + file.string();
     return false;
   }
   return true;

@@ -30,8 +30,8 @@ QToolButton* button(QWidget* parent, const char* name, const QString& text, cons
 }  // namespace
 
 PreviewWindow::PreviewWindow(std::unique_ptr<reports::Report> report, reports::ExportPrompt& prompt,
-                             store::ModalDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), report_(std::move(report)), prompt_(prompt), dialogs_(dialogs) {
+                             store::OperatorConsole& console, QWidget* parent)
+    : QWidget(parent, Qt::Window), report_(std::move(report)), prompt_(prompt), console_(console) {
   // CRViewer1: the controls and the page, one control that fills the window.
   auto* viewer = new QWidget(this);
   viewer->setObjectName(QStringLiteral("CRViewer1"));
@@ -111,10 +111,12 @@ void PreviewWindow::exportReport() {
   const std::optional<reports::ExportChoice> choice = prompt_.ask(report_->layout().name);
   if (!choice) return;
   std::string error;
+  console_.setBusy(true);
   const bool written = choice->format == reports::ExportFormat::Pdf ? writePdf(*report_, choice->destination, &error)
                                                                     : writeXlsx(*report_, choice->destination, &error);
+  console_.setBusy(false);
   if (!written)
-    dialogs_.message("\"" + choice->destination.string() + "\" dosyası yazılamadı.", store::Buttons::Ok,
+    console_.message("\"" + choice->destination.string() + "\" dosyası yazılamadı.", store::Buttons::Ok,
                      store::Icon::Critical);
 }
 
@@ -124,7 +126,7 @@ void PreviewWindow::printReport() {
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!paintReport(*report_, printer))
-    dialogs_.message("Liste yazıcıya gönderilemedi.", store::Buttons::Ok, store::Icon::Critical);
+    console_.message("Liste yazıcıya gönderilemedi.", store::Buttons::Ok, store::Icon::Critical);
 }
 
 }  // namespace reports::ui

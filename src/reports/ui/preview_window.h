@@ -20,9 +20,9 @@ class PreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `prompt` and `dialogs` must outlive the window.
+  // `prompt` and `console` must outlive the window.
   PreviewWindow(std::unique_ptr<reports::Report> report, reports::ExportPrompt& prompt,
-                store::ModalDialogs& dialogs, QWidget* parent = nullptr);
+                store::OperatorConsole& console, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
   reports::Report& report() { return *report_; }
@@ -34,8 +34,9 @@ class PreviewWindow : public QWidget {
   void lastPage();
   // Percent of the page's real size.
   void setZoom(int percent);
-  // Asks the export prompt and writes the chosen file; a destination that
-  // cannot be written is reported and the preview stays.
+  // Asks the export prompt and writes the chosen file under the hourglass;
+  // the file is replaced only by a whole export. A destination that cannot
+  // be written is reported, keeps its older file, and the preview stays.
   void exportReport();
   void printReport();
 
@@ -47,7 +48,7 @@ class PreviewWindow : public QWidget {
 
   std::unique_ptr<reports::Report> report_;
   reports::ExportPrompt& prompt_;
-  store::ModalDialogs& dialogs_;
+  store::OperatorConsole& console_;
   int page_ = 1;
   int zoom_ = 100;
   QWidget* viewerFrame_ = nullptr;  // CRViewer1: the controls and the page

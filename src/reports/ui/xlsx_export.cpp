@@ -4,10 +4,13 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
 #include "reports/number_format.h"
+#include "reports/ui/zip_reading.h"
+#include "store/replacement_file.h"
 
 namespace reports::ui {
 
@@ -57,41 +60,87 @@ class CNumbers {
   locale_t previous_ = LC_GLOBAL_LOCALE;
 };
 
+// Every part of the written archive is whole: the library tells nothing of
+// a failed write to its temporary files or to the archive itself, so what
+// was written is read back. Each XML part must close its root element.
+bool wholeSpreadsheet(const std::string& file) {
+  struct Part {
+    std::string head, tail;
+  };
+  std::map<std::string, Part> parts;
+  const bool read = readZip(file, [&](const std::string& entry, std::string_view piece) {
+    Part& p = parts[entry];
+    if (p.head.size() < 512) p.head.append(piece.substr(0, 512 - p.head.size()));
+    p.tail.append(piece);
+    if (p.tail.size() > 256) p.tail.erase(0, p.tail.size() - 256);
+  });
+  if (!read || parts.empty()) return false;
+  for (const auto& [name, part] : parts) {
+    if (!name.ends_with(".xml") && !name.ends_with(".rels")) continue;
+    std::size_t at = part.head.find("?>");
+    at = part.head.find('<', at == std::string::npos ? 0 : at + 2);
+    if (at == std::string::npos) return false;
+    const std::size_t nameEnd = part.head.find_first_of(" \t\r\n/>", at + 1);
+    if (nameEnd == std::string::npos) return false;
+    const std::string closing = "</" + part.head.substr(at + 1, nameEnd - at - 1) + ">";
+    std::string_view tail = part.tail;
+    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.remove_suffix(1);
+    if (!tail.ends_with(closing)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  // The chosen file is replaced only by a whole spreadsheet.
+  store::ReplacementFile out(file);
+  if (out.failed()) return fail(out.error());
   const std::vector<reports::PrintedBand> bands = report.bandsForExport();
   const CNumbers numbers;
+  // The library keeps the rows in temporary files until it closes: beside
+  // the destination they need the destination's disk, not another one.
+  std::string folder = (file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path()).string();
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;  // rows go out as they are written
-  lxw_workbook* workbook = workbook_new_opt(file.string().c_str(), &options);
-  if (!workbook) {
-    if (error) *error = "cannot create " + file.string();
-    return false;
-  }
+  options.tmpdir = folder.data();
+  lxw_workbook* workbook = workbook_new_opt(out.temporaryPath().c_str(), &options);
+  if (!workbook) return fail("cannot create " + file.string());
   lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
   std::map<std::pair<int, bool>, lxw_format*> formats;  // by places and boldness
   auto numberFormat = [&](int decimals, bool bold) {
     lxw_format*& f = formats[{decimals, bold}];
     if (!f) {
       f = workbook_add_format(workbook);
+      if (!f) return f;
       format_set_num_format(f, reports::spreadsheetNumberFormat(decimals).c_str());
       if (bold) format_set_bold(f);
     }
     return f;
   };
   lxw_format* bold = workbook_add_format(workbook);
+  if (!sheet || !bold) {
+    workbook_close(workbook);
+    return fail(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
+  }
   format_set_bold(bold);
+  lxw_error failure = LXW_NO_ERROR;
 
   const std::vector<int> edges = columnEdges(bands);
   for (std::size_t c = 0; c < edges.size(); ++c) {
     const int next = c + 1 < edges.size() ? edges[c + 1] : edges[c] + 1200;
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), (next - edges[c]) / 110.0, nullptr);
+    if (failure == LXW_NO_ERROR)
+      failure = worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                     (next - edges[c]) / 110.0, nullptr);
   }
 
   lxw_row_t row = 0;
-  lxw_error failure = LXW_NO_ERROR;
   for (const reports::PrintedBand& band : bands) {
+    if (failure != LXW_NO_ERROR) break;
     // One sheet row per printed line of the band.
     std::map<int, std::vector<const reports::PrintedText*>> lines;
     for (const reports::PrintedText& t : band.texts)
@@ -100,6 +149,7 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
       std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->box.left < b->box.left; });
       std::map<lxw_col_t, std::string> joined;  // texts that share a cell
       for (const reports::PrintedText* t : texts) {
+        if (failure != LXW_NO_ERROR) break;
         const lxw_col_t col = columnOf(edges, t->box.left);
         if (t->number && !joined.count(col)) {
           failure = worksheet_write_number(sheet, row, col, *t->number, numberFormat(t->decimals, t->font.bold));
@@ -108,17 +158,15 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
           cell += (cell.empty() ? "" : " ") + t->text;
           failure = worksheet_write_string(sheet, row, col, cell.c_str(), t->font.bold ? bold : nullptr);
         }
-        if (failure != LXW_NO_ERROR) break;
       }
       ++row;
     }
   }
   const lxw_error closed = workbook_close(workbook);
   if (failure == LXW_NO_ERROR) failure = closed;
-  if (failure != LXW_NO_ERROR) {
-    if (error) *error = lxw_strerror(failure);
-    return false;
-  }
+  if (failure != LXW_NO_ERROR) return fail(lxw_strerror(failure));
+  if (!wholeSpreadsheet(out.temporaryPath())) return fail("incomplete " + file.string());
+  if (!out.commit()) return fail(out.error());
   return true;
 }
 
