@@ -27,11 +27,54 @@ std::vector<int> columnEdges(const std::vector<reports::PrintedBand>& bands) {
     }
     if (!widest || b.texts.size() > widest->texts.size()) widest = &b;
   }
-  std::set<int> edges{0};
+  // A text left of the first column still goes in column A.
+  std::set<int> edges;
   if (widest)
     for (const reports::PrintedText& t : widest->texts) edges.insert(t.box.left);
+  if (edges.empty()) edges.insert(0);
   return {edges.begin(), edges.end()};
 }
+
+// Trailing blanks print as nothing (a name padded to its field's width);
+// leading ones place the text, as in the card's question ruler.
+std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+using Line = std::vector<const reports::PrintedText*>;
+
+// The printed lines of a band, top to bottom, each left to right: texts
+// whose heights overlap stand on one line, although a smaller font sits
+// lower. A heading printed over another of the same column (the upper line
+// of a two-line heading) joins the one below, so that one row of the sheet
+// names every column.
+std::vector<Line> linesOf(const reports::PrintedBand& band) {
+  Line texts;
+  for (const reports::PrintedText& t : band.texts)
+    if (t.number || !trimmed(t.text).empty()) texts.push_back(&t);
+  std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->box.top < b->box.top; });
+  std::vector<Line> lines;
+  int bottom = 0;
+  for (const reports::PrintedText* t : texts) {
+    if (lines.empty() || t->box.top >= bottom) {
+      lines.emplace_back();
+      bottom = t->box.top + t->box.height;
+    }
+    lines.back().push_back(t);
+    bottom = std::max(bottom, t->box.top + t->box.height);
+  }
+  for (Line& line : lines)
+    std::stable_sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->box.left < b->box.left; });
+  return lines;
+}
+
+// `upper` is the first line of a two-line heading whose second line is
+// `lower`: the same column, the boxes stacked close.
+bool stackedHeading(const reports::PrintedText& upper, const reports::PrintedText& lower) {
+  constexpr int kStackGap = 40;  // twips
+  const int gap = lower.box.top - (upper.box.top + upper.box.height);
+  return !upper.number && !lower.number && upper.box.left == lower.box.left && upper.box.width == lower.box.width &&
+         gap >= 0 && gap < kStackGap;
+}
+
 
 lxw_col_t columnOf(const std::vector<int>& edges, int left) {
   constexpr int kSlack = 100;  // twips: a heading and its value start a little apart
@@ -142,24 +185,34 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
   for (const reports::PrintedBand& band : bands) {
     if (failure != LXW_NO_ERROR) break;
     // One sheet row per printed line of the band.
-    std::map<int, std::vector<const reports::PrintedText*>> lines;
-    for (const reports::PrintedText& t : band.texts)
-      if (!t.text.empty()) lines[t.box.top].push_back(&t);
-    for (auto& [top, texts] : lines) {
-      std::sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->box.left < b->box.left; });
+    const std::vector<Line> lines = linesOf(band);
+    std::map<const reports::PrintedText*, std::string> above;  // upper lines of two-line headings
+    for (std::size_t l = 0; l < lines.size(); ++l) {
       std::map<lxw_col_t, std::string> joined;  // texts that share a cell
-      for (const reports::PrintedText* t : texts) {
+      bool wrote = false;
+      for (const reports::PrintedText* t : lines[l]) {
         if (failure != LXW_NO_ERROR) break;
+        if (l + 1 < lines.size()) {
+          auto under = std::find_if(lines[l + 1].begin(), lines[l + 1].end(),
+                                    [&](auto* u) { return stackedHeading(*t, *u); });
+          if (under != lines[l + 1].end()) {
+            above[*under] = trimmed(t->text);
+            continue;
+          }
+        }
         const lxw_col_t col = columnOf(edges, t->box.left);
+        wrote = true;
         if (t->number && !joined.count(col)) {
           failure = worksheet_write_number(sheet, row, col, *t->number, numberFormat(t->decimals, t->font.bold));
         } else {
           std::string& cell = joined[col];
-          cell += (cell.empty() ? "" : " ") + t->text;
+          auto upper = above.find(t);
+          for (const std::string& part : {upper == above.end() ? std::string() : upper->second, trimmed(t->text)})
+            if (!part.empty()) cell += (cell.empty() ? "" : " ") + part;
           failure = worksheet_write_string(sheet, row, col, cell.c_str(), t->font.bold ? bold : nullptr);
         }
       }
-      ++row;
+      if (wrote) ++row;
     }
   }
   const lxw_error closed = workbook_close(workbook);
