@@ -6,6 +6,7 @@
 
 #include "scoring/answer_test.h"
 #include "scoring/evaluation_steps.h"
+#include "scoring/evaluation_unit.h"
 #include "scoring/ranking.h"
 #include "scoring/reader_file.h"
 #include "store/result_tables.h"
@@ -91,7 +92,7 @@ class CourseEvaluation {
 
     // Emptying, scoring and ranking are one unit, so that a stopped run
     // leaves the results of the previous evaluation as they were.
-    db::Database::Transaction unit(db);
+    EvaluationUnit unit(db, console_);
     db::Table& results = *ctx_.open.results;
     // The rows go into the table without its indexes, which are built
     // again from them once (see db::IndexesSetAside).
@@ -101,15 +102,7 @@ class CourseEvaluation {
     if (step == Step::Done) {
       step = rankCourseResults(db, results, indexes, state_.transferCount, console_);
     }
-    if (step == Step::Done && !unit.commit()) {
-      return writeFailed(console_, kResultsNotStored, db.fault());
-    }
-    if (step == Step::NotStored) {
-      // Rolled back before the message, so the file is not held meanwhile.
-      const db::Fault fault = db.fault();
-      unit.rollback();
-      return writeFailed(console_, kResultsNotStored, fault);
-    }
+    step = unit.end(step);
     if (step == Step::Done) {
       console_.setStatus("Değerlendirme işlemi tamamlandı. ");
       unknownBooklets_.report(console_, state_.lineBreak);
@@ -136,25 +129,13 @@ class CourseEvaluation {
             store::Buttons::OkCancel);
         if (answer == store::Answer::Cancel) return Step::Stopped;
       } else {
-        db::Database::Transaction unit(db);
-        if (!store::createCourseResultTable(db, name) || !unit.commit()) {
-          const db::Fault fault = db.fault();
-          unit.rollback();
-          return writeFailed(console_, kResultsNotCreated, fault);
-        }
+        EvaluationUnit unit(db, console_, kResultsNotCreated);
+        const bool created = store::createCourseResultTable(db, name);
+        if (unit.end(created ? Step::Done : Step::NotStored) != Step::Done) return Step::NotStored;
         table = db.openTable(name);
       }
     }
-    if (!table) {
-      console_.message(kResultsTableFailedMessage);
-      return Step::Stopped;
-    }
-    ctx_.open.results = std::move(table);
-    if (!mode.sheets) {
-      console_.message("Okunan kağıtlar tablosu açılamadı.");
-      return Step::Stopped;
-    }
-    return Step::Done;
+    return takeResultsTable(ctx_, mode, std::move(table));
   }
 
   Step scoreSheets(db::Table& sheets, db::Table& results) {
@@ -207,16 +188,8 @@ class CourseEvaluation {
 }  // namespace
 
 void evaluateCourseExam(EvaluationContext& ctx) {
-  const ExclusiveRun exclusive;
-  if (!exclusive.acquired()) return;
-  // A failed write's message said what was not stored; the status must not
-  // go on saying what the run was doing.
-  if (CourseEvaluation(ctx).run() == Step::NotStored) ctx.console.setStatus("");
-  // A large batch fills the page cache, and the database stays open for as
-  // long as the program runs.
-  if (ctx.open.course.db) ctx.open.course.db->releaseMemory();
-  ctx.console.setBusy(false);
-  ctx.console.hideProgress();
+  // The run's own status line stays as it ended.
+  runEvaluation(ctx, ctx.open.course, [&] { return CourseEvaluation(ctx).run(); }, nullptr);
 }
 
 }  // namespace scoring

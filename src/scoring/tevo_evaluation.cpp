@@ -4,9 +4,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scoring/answer_test.h"
 #include "scoring/evaluation_steps.h"
+#include "scoring/evaluation_unit.h"
 #include "scoring/ranking.h"
 #include "scoring/reader_file.h"
 #include "scoring/subject_ranges.h"
@@ -36,6 +38,28 @@ struct SheetFields {
   int name, number, booklet, section1, section2;
 };
 
+// A group of a section's subjects whose counts and net the results row
+// holds as well: Genel Yetenek (the first two subjects) and Genel Kültür
+// (the other four) in section 1, Eğitim Bilimleri (all six) in section 2.
+struct SubjectGroup {
+  const char* code;
+  int from, to;  // subjects, `to` excluded
+};
+constexpr SubjectGroup kGroups[] = {{"GY", 0, 2}, {"GK", 2, kSubjectCount},
+                                    {"EB", kSubjectCount, kSubjects}};
+
+struct GroupFields {
+  int from = 0, to = 0;
+  int right = -1, wrong = -1, score = -1;
+};
+
+// The fields a stage writes for one section.
+struct SectionFields {
+  std::vector<GroupFields> groups;
+  int firstSubject = 0;
+  int marked = -1;
+};
+
 struct ResultFields {
   explicit ResultFields(const db::Table& t)
       : examNumber(t.fieldIndex("s_no")),
@@ -43,29 +67,30 @@ struct ResultFields {
         number(t.fieldIndex("E_Grno")),
         booklet1(t.fieldIndex("E_Kit")),
         booklet2(t.fieldIndex("E_KitFen")),
-        gyRight(t.fieldIndex("E_GYD")),
-        gyWrong(t.fieldIndex("E_GYY")),
-        gkRight(t.fieldIndex("E_GKD")),
-        gkWrong(t.fieldIndex("E_GKY")),
-        ebRight(t.fieldIndex("E_EBD")),
-        ebWrong(t.fieldIndex("E_EBY")),
-        gyScore(t.fieldIndex("E_GYPUAN")),
-        gkScore(t.fieldIndex("E_GKPUAN")),
-        ebScore(t.fieldIndex("E_EBPUAN")),
-        weighted(t.fieldIndex("E_ASP")),
-        marked1(t.fieldIndex("E_CEVSOS")),
-        marked2(t.fieldIndex("E_CEVFEN")) {
+        weighted(t.fieldIndex("E_ASP")) {
     for (int s = 0; s < kSubjects; ++s) {
       const std::string prefix = std::string("E_") + kSubjectCodes[s];
       right[s] = t.fieldIndex(prefix + "D");
       wrong[s] = t.fieldIndex(prefix + "Y");
       net[s] = t.fieldIndex(prefix + "N");
     }
+    sections[0].marked = t.fieldIndex("E_CEVSOS");
+    sections[1].marked = t.fieldIndex("E_CEVFEN");
+    sections[1].firstSubject = kSubjectCount;
+    for (const SubjectGroup& g : kGroups) {
+      const std::string prefix = std::string("E_") + g.code;
+      sections[g.from < kSubjectCount ? 0 : 1].groups.push_back(
+          {g.from, g.to, t.fieldIndex(prefix + "D"), t.fieldIndex(prefix + "Y"),
+           t.fieldIndex(prefix + "PUAN")});
+    }
+    gyScore = sections[0].groups[0].score;
+    gkScore = sections[0].groups[1].score;
+    ebScore = sections[1].groups[0].score;
   }
-  int examNumber, name, number, booklet1, booklet2;
-  int gyRight, gyWrong, gkRight, gkWrong, ebRight, ebWrong;
-  int gyScore, gkScore, ebScore, weighted, marked1, marked2;
+  int examNumber, name, number, booklet1, booklet2, weighted;
+  int gyScore = -1, gkScore = -1, ebScore = -1;
   std::array<int, kSubjects> right{}, wrong{}, net{};
+  std::array<SectionFields, 2> sections;
 };
 
 struct BookletKeys {
@@ -117,20 +142,17 @@ class MainEvaluation {
     if (!findKeyRow(ctx_.open.main.keys.get(), state_.mainExamNumber)) {
       console_.message(kKeysMissingMessage);
       if (stage_ < 2) return Step::Stopped;
-      db::Database::Transaction unit(db);
+      EvaluationUnit unit(db, console_);
       const Step ranked = computeStandardScoresAndRanks(db, results, state_.topWeightedScore,
                                                         state_.transferCount, console_);
-      return ranked == Step::Done ? commit(unit, db, Step::Stopped)
-                                  : endUnit(unit, db, ranked);
+      return unit.end(ranked, Step::Stopped);
     }
     readKeys(*ctx_.open.main.keys);
 
     // Emptying, scoring and ranking are one unit, so that a stopped run
     // leaves the results of the previous evaluation as they were.
-    db::Database::Transaction unit(db);
-    if (stage_ < 2 && !results.removeAll()) {
-      return endUnit(unit, db, Step::NotStored);
-    }
+    EvaluationUnit unit(db, console_);
+    if (stage_ < 2 && !results.removeAll()) return unit.end(Step::NotStored);
     // The sheets' values go into the table without the indexes over them,
     // which are built again from the stored rows (see db::IndexesSetAside);
     // a second stage finds its rows by Numara.
@@ -139,35 +161,21 @@ class MainEvaluation {
         stage_ < 2 ? indexes.setAsideAll()
                    : indexes.setAside({"E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
                                        "der_GKU", "der_EBI", "der_TEV"});
-    if (!setAside) return endUnit(unit, db, Step::NotStored);
+    if (!setAside) return unit.end(Step::NotStored);
     if (const Step scored = scoreSheets(sheets, results); scored != Step::Done) {
-      return endUnit(unit, db, scored);
+      return unit.end(scored);
     }
     const Step ranked =
         stage_ >= 2 ? computeStandardScoresAndRanks(db, results, indexes, state_.topWeightedScore,
                                                     state_.transferCount, console_)
                     : (indexes.restore() ? Step::Done : Step::NotStored);
-    if (ranked != Step::Done) return endUnit(unit, db, ranked);
-    const Step committed = commit(unit, db, Step::Done);
+    const Step committed = unit.end(ranked);
     if (committed == Step::Done) unknownBooklets_.report(console_, state_.lineBreak);
     return committed;
   }
 
  private:
   enum class Outcome { Stored, Skipped, Stop, NotStored };
-
-  // Rolls the unit back; a failed write's message follows the rollback, so
-  // that the file is not held while the operator reads it.
-  Step endUnit(db::Database::Transaction& unit, db::Database& db, Step step) {
-    if (step != Step::NotStored) return step;
-    const db::Fault fault = db.fault();
-    unit.rollback();
-    return writeFailed(console_, kResultsNotStored, fault);
-  }
-  Step commit(db::Database::Transaction& unit, db::Database& db, Step step) {
-    if (unit.commit()) return step;
-    return writeFailed(console_, kResultsNotStored, db.fault());
-  }
 
   bool readConstants() {
     db::Table* constants = ctx_.open.main.constants.get();
@@ -199,28 +207,15 @@ class MainEvaluation {
     if (mode.db) {
       db::Database& db = *mode.db;
       const std::string name = store::resultTableName(state_.mainExamNumber);
-      db::Database::Transaction unit(db);
       const bool exists = db.hasTable(name);
+      EvaluationUnit unit(db, console_, exists ? kResultsNotStored : kResultsNotCreated);
       const bool ready = exists ? store::ensureResultBookletFields(db, name) &&
                                       store::ensureNumaraIndex(db, name)
                                 : store::createMainResultTable(db, name);
-      if (!ready || !unit.commit()) {
-        const db::Fault fault = db.fault();
-        unit.rollback();
-        return writeFailed(console_, exists ? kResultsNotStored : kResultsNotCreated, fault);
-      }
+      if (unit.end(ready ? Step::Done : Step::NotStored) != Step::Done) return Step::NotStored;
       table = db.openTable(name);
     }
-    if (!table) {
-      console_.message(kResultsTableFailedMessage);
-      return Step::Stopped;
-    }
-    ctx_.open.results = std::move(table);
-    if (!mode.sheets) {
-      console_.message("Okunan kağıtlar tablosu açılamadı.");
-      return Step::Stopped;
-    }
-    return Step::Done;
+    return takeResultsTable(ctx_, mode, std::move(table));
   }
 
   // Read once: nothing can change the keys while the menus stay locked.
@@ -292,10 +287,6 @@ class MainEvaluation {
     const auto set = [&](int field, const db::Value& value) {
       stored = results.set(field, value) && stored;
     };
-    const auto setCount = [&set](int field, int count) { set(field, db::Value(count)); };
-    // The section a stage does not score is stored as one blank.
-    const std::string blank = " ";
-    const std::string& marked = score_.marked.empty() ? blank : score_.marked;
 
     // A second stage finds the row by these, so they mostly hold their
     // values already; rewriting a value would cost its index an update.
@@ -305,45 +296,15 @@ class MainEvaluation {
     setChanged(out.examNumber, db::Value(state_.mainExamNumber));
     setChanged(out.name, sheets.get(in.name));
     setChanged(out.number, db::Value(candidate));
-    if (stage_ != 3) {
-      setCount(out.gyRight, gy.right);
-      setCount(out.gyWrong, gy.wrong);
-      setCount(out.gkRight, gk.right);
-      setCount(out.gkWrong, gk.wrong);
-      for (int s = 0; s < kSubjectCount; ++s) {
-        setCount(out.right[s], subjects[s].right);
-        setCount(out.wrong[s], subjects[s].wrong);
-      }
-      set(out.marked1, db::Value(second ? blank : marked));
-    }
-    if (stage_ != 2) {
-      setCount(out.ebRight, eb.right);
-      setCount(out.ebWrong, eb.wrong);
-      for (int s = kSubjectCount; s < kSubjects; ++s) {
-        setCount(out.right[s], subjects[s].right);
-        setCount(out.wrong[s], subjects[s].wrong);
-      }
-      set(out.marked2, db::Value(second ? marked : blank));
-    }
+    // Stages 2 and 3 leave the other stage's section as it is stored.
+    if (stage_ != 3) stored = setSection(results, out, 0, subjects, !second) && stored;
+    if (stage_ != 2) stored = setSection(results, out, 1, subjects, second) && stored;
     // A section's net comes from its own counts, not from its subjects'
     // nets, which differ once a subject's net is cut to 0.
     const int dy = state_.penaltyDivisor;
     const double gyNet = net(gy.right, gy.wrong, dy);
     const double gkNet = net(gk.right, gk.wrong, dy);
     const double ebNet = net(eb.right, eb.wrong, dy);
-    if (stage_ != 3) {
-      set(out.gyScore, db::Value(gyNet));
-      set(out.gkScore, db::Value(gkNet));
-      for (int s = 0; s < kSubjectCount; ++s) {
-        set(out.net[s], db::Value(net(subjects[s].right, subjects[s].wrong, dy)));
-      }
-    }
-    if (stage_ != 2) {
-      set(out.ebScore, db::Value(ebNet));
-      for (int s = kSubjectCount; s < kSubjects; ++s) {
-        set(out.net[s], db::Value(net(subjects[s].right, subjects[s].wrong, dy)));
-      }
-    }
     // The other section's score as the row holds it now: just written as 0
     // in a first stage, stored by the first stage in a second one.
     const double weighted =
@@ -357,6 +318,33 @@ class MainEvaluation {
     if (!stored || !results.update()) return Outcome::NotStored;
     if (keyIndex < 0) unknownBooklets_.note(sheets.get(in.name).text(), candidate);
     return Outcome::Stored;
+  }
+
+  // Section `section`'s counts, nets and marks into the row; `scored` when
+  // it is the section this stage scored, otherwise its counts are the
+  // zeros of `subjects` and its marks one blank.
+  bool setSection(db::Table& results, const ResultFields& out, int section,
+                  const std::array<AnswerTally, kSubjects>& subjects, bool scored) const {
+    const SectionFields& fields = out.sections[section];
+    const int dy = state_.penaltyDivisor;
+    bool stored = true;
+    const auto set = [&](int field, const db::Value& value) {
+      stored = results.set(field, value) && stored;
+    };
+    for (const GroupFields& g : fields.groups) {
+      const AnswerTally total = sum(subjects, g.from, g.to);
+      set(g.right, db::Value(total.right));
+      set(g.wrong, db::Value(total.wrong));
+      set(g.score, db::Value(net(total.right, total.wrong, dy)));
+    }
+    for (int s = fields.firstSubject; s < fields.firstSubject + kSubjectCount; ++s) {
+      set(out.right[s], db::Value(subjects[s].right));
+      set(out.wrong[s], db::Value(subjects[s].wrong));
+      set(out.net[s], db::Value(net(subjects[s].right, subjects[s].wrong, dy)));
+    }
+    const bool blank = !scored || score_.marked.empty();
+    set(fields.marked, db::Value(blank ? std::string(" ") : score_.marked));
+    return stored;
   }
 
   EvaluationContext& ctx_;
@@ -374,19 +362,9 @@ class MainEvaluation {
 }  // namespace
 
 void evaluateMainExam(EvaluationContext& ctx) {
-  const ExclusiveRun exclusive;
-  if (!exclusive.acquired()) return;
   const int stage = ctx.state.evaluationStage;
   if (stage < 0 || stage > 3) return;
-  const Step end = MainEvaluation(ctx).run();
-  // A large batch fills the page cache, and the database stays open for as
-  // long as the program runs.
-  if (ctx.open.main.db) ctx.open.main.db->releaseMemory();
-  // Every end says "Tamamlandı." but a failed write's: its message said
-  // what was not stored, and the status must not contradict it.
-  ctx.console.setStatus(end == Step::NotStored ? "" : "Tamamlandı.");
-  ctx.console.setBusy(false);
-  ctx.console.hideProgress();
+  runEvaluation(ctx, ctx.open.main, [&] { return MainEvaluation(ctx).run(); }, "Tamamlandı.");
 }
 
 }  // namespace scoring
