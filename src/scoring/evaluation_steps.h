@@ -14,6 +14,7 @@
 #include "db/fault.h"
 #include "db/table.h"
 #include "db/value.h"
+#include "store/result_tables.h"
 
 namespace scoring {
 
@@ -22,7 +23,7 @@ inline constexpr const char* kKeysMissingMessage =
 inline constexpr const char* kResultsTableFailedMessage = "Sonuç tablosu açılamadı.";
 // What a failed write could not store, the first half of its message.
 inline constexpr const char* kSheetsNotStored = "Okunan kağıtlar tablosuna yazılamadı";
-inline constexpr const char* kResultsNotStored = "Sonuç tablosuna yazılamadı";
+using store::kResultsNotStored;
 inline constexpr const char* kResultsNotCreated = "Sonuç tablosu oluşturulamadı";
 
 // How a step of a run ended. A run that ends on NotStored has shown the one

@@ -198,7 +198,7 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
 
   state.examNumber(state.activeMode) = candidate;
   if (tevo && mode.db && !ensureNumaraIndex(*mode.db, resultTableName(candidate))) {
-    return notStored("Sonuç tablosuna yazılamadı");
+    return notStored(kResultsNotStored);
   }
 
   state.mainSortChoice = "TEVO Puanı";

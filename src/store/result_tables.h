@@ -14,6 +14,10 @@ namespace store {
 // the operator typed it.
 std::string resultTableName(std::string_view examNumber);
 
+// What a failed write to a results table could not store, the first half of
+// its message.
+inline constexpr const char* kResultsNotStored = "Sonuç tablosuna yazılamadı";
+
 // TEVO: 62 fields, 10 indexes. E_Kit holds the booklet of the sheet that
 // section 1 was scored from, E_KitFen that of section 2.
 db::TableDef mainResultTableDef(std::string_view name);
