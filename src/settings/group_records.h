@@ -5,6 +5,7 @@
 #include <string>
 
 #include "db/table.h"
+#include "store/record_editor.h"
 
 namespace settings {
 
@@ -20,17 +21,23 @@ class GroupRecords {
   // compares it; on a miss the current row stays.
   bool find(const std::string& number);
 
-  // A new row, or the current one changed; the stored row becomes the
-  // current row. False when the table refused it: the table is as before.
-  bool store(bool adding, const std::string& number, const std::string& name);
+  // New-row mode, as store::RecordChanges keeps it.
+  void startNew() { changes_.startNewRow(); }
+  void endNew() { changes_.endNewRow(); }
 
-  enum class Removal { Refused, Emptied, Moved };
+  // A new row in new-row mode, otherwise the current one changed; the
+  // stored row becomes the current row and new-row mode ends. False when
+  // the table refused it: the table and the mode are as before.
+  bool store(const std::string& number, const std::string& name);
+
+  using Removal = store::Removal;
   // Deletes the current row and moves to the row after it, or to the last
   // row when it was the last.
-  Removal removeCurrent();
+  Removal removeCurrent() { return store::RecordChanges::removeCurrent(&rows_); }
 
  private:
   db::Table& rows_;
+  store::RecordChanges changes_;
 };
 
 }  // namespace settings

@@ -62,7 +62,7 @@ void SheetReview::showSheetRecord() {
       boxes_[b] = value;
     }
   }
-  newSheetMode_ = false;
+  changes_.endNewRow();
   viewCleared_ = false;
   buttons_ = store::RecordButtons::showingRow();
 }
@@ -119,12 +119,12 @@ void SheetReview::searchByNumber() {
 
 void SheetReview::startNewSheet() {
   clearSheetView();
-  newSheetMode_ = true;
+  changes_.startNewRow();
   buttons_ = store::RecordButtons::adding();
 }
 
 void SheetReview::clear() {
-  newSheetMode_ = false;
+  changes_.endNewRow();
   clearSheetView();
 }
 
@@ -143,23 +143,19 @@ bool SheetReview::save() {
     return false;
   }
 
-  db::Table* t = table();
-  bool stored = t != nullptr && (newSheetMode_ ? t->addNew() : t->edit());
-  for (std::size_t b = 0; stored && b < layout.size(); ++b) {
-    const std::string value =
-        layout[b].half ? joinHalves(boxes_[b], boxes_[b + 1], layout[b].width) : boxes_[b];
-    stored = t->set(layout[b].field, db::Value(value));
-    if (layout[b].half) ++b;
-  }
-  stored = stored && t->update();
+  const bool stored = changes_.store(table(), [&](db::Table& t) {
+    for (std::size_t b = 0; b < layout.size(); ++b) {
+      const std::string value =
+          layout[b].half ? joinHalves(boxes_[b], boxes_[b + 1], layout[b].width) : boxes_[b];
+      if (!t.set(layout[b].field, db::Value(value))) return false;
+      if (layout[b].half) ++b;
+    }
+    return true;
+  });
   if (!stored) {
-    if (t != nullptr) t->cancelUpdate();
     dialogs_.message(kSheetNotStoredMessage);
     return false;
   }
-  // An added row comes last in stored order.
-  if (newSheetMode_) t->moveLast();
-  newSheetMode_ = false;
   buttons_ = store::RecordButtons::saved();
   return true;
 }
@@ -170,17 +166,16 @@ bool SheetReview::remove() {
                        store::Buttons::OkCancel, store::Icon::Warning);
   state_.deletePromptPrefix.clear();
   if (answer != store::Answer::Ok) return false;
-  db::Table* t = table();
-  if (t == nullptr || !t->remove()) {
-    dialogs_.message(kSheetNotDeletedMessage);
-    return false;
+  switch (store::RecordChanges::removeCurrent(table())) {
+    case store::Removal::Refused:
+      dialogs_.message(kSheetNotDeletedMessage);
+      return false;
+    case store::Removal::Emptied:
+      clearSheetView();
+      return true;
+    case store::Removal::Moved:
+      break;
   }
-  if (t->recordCount() == 0) {
-    clearSheetView();
-    return true;
-  }
-  t->moveNext();
-  if (!t->hasCurrentRow()) t->moveLast();
   showSheetRecord();
   return true;
 }

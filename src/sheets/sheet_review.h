@@ -44,7 +44,7 @@ class SheetReview {
   store::Mode mode() const { return mode_; }
   std::vector<std::string>& boxes() { return boxes_; }
   const store::RecordButtons& buttons() const { return buttons_; }
-  bool newSheetMode() const { return newSheetMode_; }
+  bool newSheetMode() const { return changes_.newRowMode(); }
 
   void clearSheetView();
   // Fills the boxes from the current row and shows every button; with no
@@ -84,7 +84,7 @@ class SheetReview {
   std::function<db::Table*()> recordset_;
   std::vector<std::string> boxes_;
   store::RecordButtons buttons_ = store::RecordButtons::cleared();
-  bool newSheetMode_ = false;
+  store::RecordChanges changes_;  // new-sheet mode
   bool nameSearchActive_ = false;
   std::string searchText_;
   // ClearSheetView emptied the boxes and no row has filled them since.

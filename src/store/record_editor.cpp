@@ -38,4 +38,22 @@ MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
   return MoveOutcome::Refused;
 }
 
+bool RecordChanges::store(db::Table* rows, const std::function<bool(db::Table&)>& setFields) {
+  if (rows == nullptr || !(newRow_ ? rows->addNew() : rows->edit())) return false;
+  if (!setFields(*rows) || !rows->update()) {
+    rows->cancelUpdate();
+    return false;
+  }
+  if (newRow_) rows->moveLast();
+  newRow_ = false;
+  return true;
+}
+
+Removal RecordChanges::removeCurrent(db::Table* rows) {
+  if (rows == nullptr || !rows->remove()) return Removal::Refused;
+  if (rows->recordCount() == 0) return Removal::Emptied;
+  if (!rows->moveNext() || !rows->hasCurrentRow()) rows->moveLast();
+  return Removal::Moved;
+}
+
 }  // namespace store

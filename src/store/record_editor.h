@@ -1,7 +1,9 @@
 #pragma once
 // What the record editors (the sheet review screens and the group editor)
 // share: their messages, which of their picture buttons each action leaves
-// shown, and the four moves through the rows with their end-of-table rules.
+// shown, the four moves through the rows with their end-of-table rules, and
+// Kaydet and Sil with the new-row mode.
+#include <functional>
 #include <vector>
 
 #include "db/table.h"
@@ -59,5 +61,36 @@ enum class MoveOutcome {
 // boxes that show another row. The caller then shows RecordButtons::moved().
 MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
                        ModalDialogs& dialogs);
+
+enum class Removal {
+  Refused,  // the table refused the delete
+  Emptied,  // the deleted row was the last one left
+  Moved,    // the row after it, or the last row, is now current
+};
+
+// Kaydet and Sil of a record editor, with its new-row mode: "Yeni Kayıt"
+// starts it; a stored Kaydet ends it, so that a second Kaydet changes the
+// stored row rather than adding a copy of it, and so do "Temizle" and, in
+// the review screens, a row shown in the boxes.
+class RecordChanges {
+ public:
+  bool newRowMode() const { return newRow_; }
+  void startNewRow() { newRow_ = true; }
+  void endNewRow() { newRow_ = false; }
+
+  // Kaydet: `setFields` fills a new row in new-row mode, otherwise the
+  // current row. Stored, the row is the current one (a new row comes last
+  // in stored order) and new-row mode ends. False when `rows` is missing or
+  // refused the change: the change is cancelled, and the table, the current
+  // row and the mode are as they were.
+  bool store(db::Table* rows, const std::function<bool(db::Table&)>& setFields);
+
+  // Sil: deletes the current row and moves to the row after it, or to the
+  // last row when it was the last.
+  static Removal removeCurrent(db::Table* rows);
+
+ private:
+  bool newRow_ = false;
+};
 
 }  // namespace store

@@ -160,6 +160,26 @@ TEST(GroupEditor, KaydetWantsBothBoxesAndBlanksCountAsFilled) {
   EXPECT_EQ(e.stored(), (std::vector<std::string>{"   =Boş numara", "   =ikinci"}));
 }
 
+// A stored new row ends new-row mode: the next Kaydet, on the row reached
+// by a search or a move, changes that row instead of adding another.
+TEST(GroupEditor, KaydetAfterAStoredNewRowChangesTheRowItShows) {
+  const struct {
+    const char* reach;  // Ara or İlk Kayıt
+  } cases[] = {{"Image6"}, {"Image2"}};
+  for (const auto& c : cases) {
+    Editor e{};
+    e.press("Image7");
+    e.typeBoxes(QStringLiteral("4"), QStringLiteral("DÖRT"));
+    e.press("Image8");
+    ASSERT_EQ(e.stored(), std::vector<std::string>{"4=DÖRT"}) << c.reach;
+    e.press(c.reach);
+    ASSERT_EQ(e.boxes(), QStringList({"4", "DÖRT"})) << c.reach;
+    e.editor->nameBox()->setText(QStringLiteral("DÖRDÜNCÜ"));
+    e.press("Image8");
+    EXPECT_EQ(e.stored(), std::vector<std::string>{"4=DÖRDÜNCÜ"}) << c.reach;
+  }
+}
+
 TEST(GroupEditor, DeletingTheOnlyRowLeavesAClearedView) {
   Editor e{{"1", "BİR"}};
   e.press("Image2");

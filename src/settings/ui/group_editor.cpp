@@ -164,7 +164,7 @@ void GroupEditor::search() {
 
 void GroupEditor::startNew() {
   clearView();
-  adding_ = true;
+  if (records_) records_->startNew();
   buttons_.show(store::RecordButtons::adding());
   name_->setFocus();
 }
@@ -174,19 +174,17 @@ void GroupEditor::save() {
     ana_.console().message(store::record_messages::kIncomplete);
     return;
   }
-  if (!records_ ||
-      !records_->store(adding_, number_->text().toStdString(), name_->text().toStdString())) {
+  if (!records_ || !records_->store(number_->text().toStdString(), name_->text().toStdString())) {
     ana_.console().message(db::failureMessage("Grup bilgisi kaydedilemedi",
                                               table_ ? table_->fault() : db::Fault::Other),
                            store::Buttons::Ok, store::Icon::Warning);
     return;
   }
-  adding_ = false;
   buttons_.show(store::RecordButtons::saved());
 }
 
 void GroupEditor::clear() {
-  adding_ = false;
+  if (records_) records_->endNew();
   clearView();
 }
 

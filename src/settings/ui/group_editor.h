@@ -53,7 +53,6 @@ class GroupEditor : public QDialog {
   QLineEdit* number_ = nullptr;
   QLineEdit* name_ = nullptr;
   app::RecordButtonSet buttons_;
-  bool adding_ = false;       // new-row mode
   bool viewCleared_ = true;   // the boxes show no row
 };
 
