@@ -228,6 +228,62 @@ TEST_P(WalkTest, EditingTheWalkedKeyMovesTheRowInIndexOrder) {
   EXPECT_TRUE(t->eof());
 }
 
+// After an edit of a key field of the index a walk follows, the walk goes
+// on from where the edited row now stands in index order, both ways.
+TEST_P(WalkTest, AWalkGoesOnFromWhereAnEditedKeyPutsTheRow) {
+  const struct {
+    const char* index;
+    int from;           // position of the edited row in index order
+    const char* field;  // the key field edited
+    Value value;
+    const char* next;      // nullptr: the walk has ended
+    const char* previous;  // nullptr: before the first row
+  } cases[] = {
+      {"score", 0, "score", Value(2.5), "c", "b"},
+      {"score", 3, "score", Value(0.5), "a", nullptr},
+      // Equal keys keep the order the rows were added in.
+      {"score", 1, "score", Value(3.0), "c", "a"},
+      {"score", 2, "score", Value(2.0), "d", "b"},
+      {"name", 0, "name", Value("cc"), "d", "c"},
+      {"GrupSos", 0, "grp", Value("002"), nullptr, "d"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.index) + " from " + std::to_string(c.from) + " " + c.value.text());
+    auto t = db->openTable("people");
+    ASSERT_TRUE(t->removeAll());
+    add("a", "001", 1);
+    add("b", "001", 2);
+    add("c", "001", 3);
+    add("d", "001", 4);
+    for (const bool forward : {true, false}) {
+      auto w = db->openTable("people");
+      ASSERT_TRUE(w->setIndex(c.index));
+      w->moveFirst();
+      for (int i = 0; i < c.from; ++i) w->moveNext();
+      ASSERT_TRUE(w->edit() && w->set(c.field, c.value) && w->update());
+      EXPECT_EQ(w->get(c.field), c.value) << "the edited row stays current";
+      const char* expected = forward ? c.next : c.previous;
+      if (forward) {
+        w->moveNext();
+      } else {
+        w->movePrevious();
+      }
+      if (expected == nullptr) {
+        EXPECT_FALSE(w->hasCurrentRow()) << (forward ? "next" : "previous");
+      } else {
+        EXPECT_EQ(w->hasCurrentRow() ? w->get("name").text() : "<none>", expected)
+            << (forward ? "next" : "previous");
+      }
+      // Undo the edit for the other direction.
+      ASSERT_TRUE(w->removeAll());
+      add("a", "001", 1);
+      add("b", "001", 2);
+      add("c", "001", 3);
+      add("d", "001", 4);
+    }
+  }
+}
+
 TEST_P(WalkTest, AWalkThatReadsSomeFieldsSeesEveryFieldCorrectly) {
   // Moves fetch the fields the caller read on the row before; a field read
   // for the first time, or an edit, must never show another row's value.
