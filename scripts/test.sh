@@ -16,5 +16,5 @@ cmake --build "$root/build-sanitize" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt and fontconfig keep caches for the life of the process; leak checking is
 # for our own libraries, the window tests run without it.
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -E '^app\.'
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -R '^app\.'
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -E '^(app|kit)\.'
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -R '^(app|kit)\.'

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app/ana.h"
-#include "app/application_setup.h"
+#include "kit/application_setup.h"
 #include "bench_console.h"
 #include "db/table.h"
 #include "reports/course_list_order.h"
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
   QApplication application(argc, argv);
-  app::setUpApplication(application);
+  kit::setUpApplication(application);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("bench_reports_" + std::to_string(QCoreApplication::applicationPid()));
   std::filesystem::create_directories(folder);

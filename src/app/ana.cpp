@@ -15,11 +15,11 @@
 #include "app/evaluation_stage_frame.h"
 #include "app/exam_chooser_frame.h"
 #include "app/exam_picker_frame.h"
-#include "app/mode_look.h"
+#include "kit/mode_look.h"
 #include "app/program_startup.h"
 #include "app/progress_display.h"
-#include "app/qt_dialogs.h"
-#include "app/twips.h"
+#include "kit/qt_dialogs.h"
+#include "kit/twips.h"
 #include "app/window_console.h"
 #include "text/turkish_text.h"
 
@@ -41,7 +41,7 @@ constexpr char32_t kEscape = 27;
 Ana::Ana(store::ModalDialogs* dialogs) {
   setObjectName(QStringLiteral("Ana"));
   if (dialogs == nullptr) {
-    ownDialogs_ = std::make_unique<QtModalDialogs>(this);
+    ownDialogs_ = std::make_unique<kit::QtModalDialogs>(this);
     dialogs = ownDialogs_.get();
   }
   console_ = std::make_unique<WindowConsole>(*this, *dialogs);
@@ -59,7 +59,7 @@ Ana::~Ana() = default;
 store::OperatorConsole& Ana::console() { return *console_; }
 
 QSize Ana::designSize() const {
-  return {px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height()};
+  return {kit::px(kClientWidth), kit::px(kClientHeight) + menuBar()->sizeHint().height()};
 }
 
 void Ana::buildClientArea() {
@@ -80,10 +80,10 @@ void Ana::buildClientArea() {
   staLabel_ = new QLabel(statusBar_);
   staLabel_->setObjectName(QStringLiteral("staLabel"));
   staLabel_->setFont(arial);
-  staLabel_->setGeometry(0, 0, px(6975), px(255));
+  staLabel_->setGeometry(0, 0, kit::px(6975), kit::px(255));
   auto* version = new QLabel(QStringLiteral("Sürüm 2.01"), statusBar_);
   version->setObjectName(QStringLiteral("Label33"));
-  version->setGeometry(px(9240), 0, px(1815), px(255));
+  version->setGeometry(kit::px(9240), 0, kit::px(1815), kit::px(255));
 
   progress_ = new ProgressDisplay(client_);
   placeFrame(progress_, 120, 5640);
@@ -107,7 +107,7 @@ void Ana::buildClientArea() {
 }
 
 void Ana::placeFrame(QWidget* frame, int leftTwips, int topTwips) {
-  frame->move(px(leftTwips), px(topTwips));
+  frame->move(kit::px(leftTwips), kit::px(topTwips));
   frame->raise();
 }
 
@@ -115,8 +115,8 @@ bool Ana::eventFilter(QObject* watched, QEvent* event) {
   if (toolbar_ == nullptr) return QMainWindow::eventFilter(watched, event);
   if (watched == client_ && event->type() == QEvent::Resize) {
     const int w = client_->width();
-    toolbar_->setGeometry(0, 0, w, px(kToolbarHeight));
-    statusBar_->setGeometry(0, client_->height() - px(kStatusBarHeight), w, px(kStatusBarHeight));
+    toolbar_->setGeometry(0, 0, w, kit::px(kToolbarHeight));
+    statusBar_->setGeometry(0, client_->height() - kit::px(kStatusBarHeight), w, kit::px(kStatusBarHeight));
   } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
     // Every movement over the toolbar, its buttons included.
     if (watched == toolbar_ || (watched->isWidgetType() && toolbar_->isAncestorOf(
@@ -259,7 +259,7 @@ void Ana::unlockMenus() {
 bool Ana::menusLocked() const { return !sinavMenu_->menuAction()->isEnabled(); }
 
 void Ana::updateCaption() {
-  setWindowTitle(QString::fromStdString(captionFor(state_.activeMode, state_.currentExamNumber())));
+  setWindowTitle(QString::fromStdString(kit::captionFor(state_.activeMode, state_.currentExamNumber())));
 }
 
 void Ana::setStatus(const std::string& text) {
@@ -269,7 +269,7 @@ void Ana::setStatus(const std::string& text) {
 
 std::string Ana::status() const { return staLabel_->text().toStdString(); }
 
-void Ana::resetProgress() { progress_->reset(modeColour(state_.activeMode)); }
+void Ana::resetProgress() { progress_->reset(kit::modeColour(state_.activeMode)); }
 void Ana::showProgress(double done, double total) { progress_->advance(done, total); }
 void Ana::hideProgress() { progress_->hide(); }
 
@@ -287,7 +287,7 @@ void Ana::setModeChecks(store::Mode mode) {
 
 void Ana::applyModeColour() {
   QPalette p = client_->palette();
-  p.setColor(QPalette::Window, modeColour(state_.activeMode));
+  p.setColor(QPalette::Window, kit::modeColour(state_.activeMode));
   client_->setPalette(p);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/screens.h"
+#include "kit/host.h"
 #include "scoring/evaluation_context.h"
 #include "db/data_control.h"
 #include "store/exam_picker.h"
@@ -30,7 +31,7 @@ class ExamPickerFrame;
 class ProgressDisplay;
 class WindowConsole;
 
-class Ana : public QMainWindow {
+class Ana : public QMainWindow, public kit::Host {
   Q_OBJECT
 
  public:
@@ -48,7 +49,7 @@ class Ana : public QMainWindow {
   // window (a modal window closed, or the window was first shown). While the
   // start mode is pending this applies it again; otherwise it brings the TEVO
   // review back to the row its grid view chose.
-  void activatedByOurWindow();
+  void activatedByOurWindow() override;
 
   // Ending the program. The default quits the event loop; tests put their
   // own in. After an end request the running evaluation stops between rows.
@@ -58,15 +59,13 @@ class Ana : public QMainWindow {
 
   // The main menus and the toolbar, around every working frame and window.
   // No counter: one unlock ends any number of locks.
-  void lockMenus();
-  void unlockMenus();
+  void lockMenus() override;
+  void unlockMenus() override;
   bool menusLocked() const;
 
-  void updateCaption();
+  void updateCaption() override;
 
-  // Esc ends the program; any other character comes back upper-cased by the
-  // Turkish rules. The sheet and key boxes pass every typed character here.
-  char32_t filterKey(char32_t code);
+  char32_t filterKey(char32_t code) override;
 
   void setStatus(const std::string& text);
   std::string status() const;
@@ -90,17 +89,18 @@ class Ana : public QMainWindow {
   // constants are missing.
   void openConstantsWindow();
 
-  store::WorkingState& state() { return state_; }
-  store::OpenDatabases& databases() { return open_; }
-  db::DataControls& dataControls() { return controls_; }
-  store::OperatorConsole& console();
-  const std::filesystem::path& folder() const { return folder_; }
+  QWidget* mainWindow() override { return this; }
+  store::WorkingState& state() override { return state_; }
+  store::OpenDatabases& databases() override { return open_; }
+  db::DataControls& dataControls() override { return controls_; }
+  store::OperatorConsole& console() override;
+  const std::filesystem::path& folder() const override { return folder_; }
   Screens& screens() { return screens_; }
 
   // The client area below the menu bar, toolbar strip included; frames of
   // the other screens are its children, placed in twips from its corner.
-  QWidget* clientArea() const { return client_; }
-  void placeFrame(QWidget* frame, int leftTwips, int topTwips);
+  QWidget* clientArea() const override { return client_; }
+  void placeFrame(QWidget* frame, int leftTwips, int topTwips) override;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -12,9 +12,9 @@
 #include "app/evaluation_stage_frame.h"
 #include "app/exam_chooser_frame.h"
 #include "app/exam_picker_frame.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/path_text.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/path_text.h"
 #include "app/tips_window.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_console.h"
@@ -70,7 +70,7 @@ void Ana::showExamNumberChooser() {
       chooser_->combo->addItem(QString::fromStdString(number));
     }
   }
-  setFrameColour(chooser_, modeColour(state_.activeMode));
+  kit::setFrameColour(chooser_, kit::modeColour(state_.activeMode));
   placeFrame(chooser_, 60, 840);
   chooser_->combo->setCurrentIndex(-1);
   chooser_->combo->setEditText(QString());
@@ -141,7 +141,7 @@ void Ana::optikClick() {
   // The reader program writes the reader file of the mode it is started for.
   const QString readerFile =
       state_.activeMode == store::Mode::Tevo ? QStringLiteral("TEVO") : QStringLiteral("LUM");
-  if (!QProcess::startDetached(pathText(folder_ / "zimbar.exe"), {readerFile}, pathText(folder_))) {
+  if (!QProcess::startDetached(kit::pathText(folder_ / "zimbar.exe"), {readerFile}, kit::pathText(folder_))) {
     console().message("Optik Okuyucu Programı bulunamadı.");
   }
 }
@@ -237,8 +237,8 @@ void Ana::showExamPicker() {
   }
   picker_->showModel(pickerModel_);
   if (state_.activeMode == store::Mode::Tevo) {
-    setFrameColour(picker_, modeColour(store::Mode::Tevo));
-    setFrameColour(picker_->heading, modeColour(store::Mode::Tevo));
+    kit::setFrameColour(picker_, kit::modeColour(store::Mode::Tevo));
+    kit::setFrameColour(picker_->heading, kit::modeColour(store::Mode::Tevo));
   }
   placeFrame(picker_, 1080, 840);
   picker_->show();

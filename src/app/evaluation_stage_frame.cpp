@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/frame_look.h"
-#include "app/twips.h"
+#include "kit/frame_look.h"
+#include "kit/twips.h"
 
 namespace app {
 
@@ -24,9 +24,9 @@ EvaluationStageFrame::EvaluationStageFrame(QWidget* parent)
       accept(new QPushButton(QStringLiteral("Tamam"), this)),
       cancel(new QPushButton(QStringLiteral("İptal"), this)) {
   setObjectName(QStringLiteral("Frame6"));
-  resize(px(7455), px(3375));
-  setFrameColour(this, QColor(0x80, 0x80, 0x80));
-  setFrameTextColour(this, kFrameCaptionYellow);
+  resize(kit::px(7455), kit::px(3375));
+  kit::setFrameColour(this, QColor(0x80, 0x80, 0x80));
+  kit::setFrameTextColour(this, kit::kFrameCaptionYellow);
 
   // The longest caption fits the frame's width in one line at Arial's widths.
   QFont small(QStringLiteral("Arial"));
@@ -35,12 +35,12 @@ EvaluationStageFrame::EvaluationStageFrame(QWidget* parent)
     options[n] = new QRadioButton(QString::fromUtf8(kStageCaptions[n]), this);
     options[n]->setFont(small);
     options[n]->setObjectName(QStringLiteral("Option1_%1").arg(n));
-    options[n]->setGeometry(px(120), px(360) + n * px(540), px(7455) - px(240), px(375));
+    options[n]->setGeometry(kit::px(120), kit::px(360) + n * kit::px(540), kit::px(7455) - kit::px(240), kit::px(375));
   }
   accept->setObjectName(QStringLiteral("Command12"));
-  accept->setGeometry(px(240), px(2640), px(1335), px(495));
+  accept->setGeometry(kit::px(240), kit::px(2640), kit::px(1335), kit::px(495));
   cancel->setObjectName(QStringLiteral("Command11"));
-  cancel->setGeometry(px(7455) - px(240) - px(1335), px(2640), px(1335), px(495));
+  cancel->setGeometry(kit::px(7455) - kit::px(240) - kit::px(1335), kit::px(2640), kit::px(1335), kit::px(495));
   hide();
 }
 

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/frame_look.h"
-#include "app/twips.h"
+#include "kit/frame_look.h"
+#include "kit/twips.h"
 
 namespace app {
 
@@ -14,8 +14,8 @@ ExamChooserFrame::ExamChooserFrame(QWidget* parent)
       accept(new QPushButton(QStringLiteral("Tamam"), this)),
       cancel(new QPushButton(QStringLiteral("İptal"), this)) {
   setObjectName(QStringLiteral("Frame13"));
-  resize(px(3855), px(2655));
-  setFrameTextColour(this, kFrameCaptionYellow);
+  resize(kit::px(3855), kit::px(2655));
+  kit::setFrameTextColour(this, kit::kFrameCaptionYellow);
 
   combo->setObjectName(QStringLiteral("Combo12"));
   combo->setEditable(true);
@@ -24,12 +24,12 @@ ExamChooserFrame::ExamChooserFrame(QWidget* parent)
   // Qt's inline completion would turn a typed "1" into a listed "12" and
   // load the wrong exam.
   combo->setCompleter(nullptr);
-  combo->setGeometry(px(840), px(720), px(2175), px(315));
+  combo->setGeometry(kit::px(840), kit::px(720), kit::px(2175), kit::px(315));
 
   accept->setObjectName(QStringLiteral("Command44"));
-  accept->setGeometry(px(2040), px(1560), px(1095), px(495));
+  accept->setGeometry(kit::px(2040), kit::px(1560), kit::px(1095), kit::px(495));
   cancel->setObjectName(QStringLiteral("Command45"));
-  cancel->setGeometry(px(480), px(1560), px(1095), px(495));
+  cancel->setGeometry(kit::px(480), kit::px(1560), kit::px(1095), kit::px(495));
   setTabOrder(combo, accept);
   setTabOrder(accept, cancel);
   hide();

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 #include "store/exam_picker.h"
 
 namespace app {
@@ -28,7 +28,7 @@ ExamPickerFrame::ExamPickerFrame(QWidget* parent)
       accept(new QPushButton(QStringLiteral("&Tamam"), this)),
       close(new QPushButton(QStringLiteral("&Kapat"), this)) {
   setObjectName(QStringLiteral("Frame4"));
-  resize(px(7095), px(4455));
+  resize(kit::px(7095), kit::px(4455));
 
   // The entries line up in columns, so the lists use a fixed-pitch font.
   QFont fixed(QStringLiteral("Courier New"));
@@ -36,19 +36,19 @@ ExamPickerFrame::ExamPickerFrame(QWidget* parent)
   heading->setObjectName(QStringLiteral("Label22"));
   heading->setFont(fixed);
   heading->setAutoFillBackground(true);
-  heading->setGeometry(px(240), px(240), px(2775), px(255));
+  heading->setGeometry(kit::px(240), kit::px(240), kit::px(2775), kit::px(255));
   available->setObjectName(QStringLiteral("List1"));
   available->setFont(fixed);
-  available->setGeometry(px(240), px(540), px(2775), px(3675));
+  available->setGeometry(kit::px(240), kit::px(540), kit::px(2775), kit::px(3675));
   chosen->setObjectName(QStringLiteral("List2"));
   chosen->setFont(fixed);
-  chosen->setGeometry(px(4560), px(540), px(2295), px(3675));
+  chosen->setGeometry(kit::px(4560), kit::px(540), kit::px(2295), kit::px(3675));
 
   const char* const names[] = {"Command8", "Command6", "Command7", "Command9"};
   QPushButton* const buttons[] = {add, remove, accept, close};
   for (int i = 0; i < 4; ++i) {
     buttons[i]->setObjectName(QString::fromLatin1(names[i]));
-    buttons[i]->setGeometry(px(3180), px(720) + i * px(720), px(1215), px(495));
+    buttons[i]->setGeometry(kit::px(3180), kit::px(720) + i * kit::px(720), kit::px(1215), kit::px(495));
   }
   hide();
 }

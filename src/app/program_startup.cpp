@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/path_text.h"
+#include "kit/path_text.h"
 #include "settings/settings_file.h"
 #include "store/startup_tables.h"
 
@@ -11,7 +11,7 @@ namespace app {
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
                  db::DataControls& controls, store::WorkingState& state) {
   // File names the operator types (reader files) are relative to this folder.
-  QDir::setCurrent(pathText(folder));
+  QDir::setCurrent(kit::pathText(folder));
   state.deletePromptPrefix.clear();
   controls.bind(folder / store::kMainDatabaseFile, folder / store::kCourseDatabaseFile);
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "app/progress_percentage.h"
-#include "app/twips.h"
+#include "kit/twips.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ constexpr int kDigitWidth = 645;
 constexpr int kDigitHeight = 975;
 
 QPixmap drawDigit(int digit) {
-  QPixmap picture(px(kDigitWidth), px(kDigitHeight));
+  QPixmap picture(kit::px(kDigitWidth), kit::px(kDigitHeight));
   picture.fill(Qt::white);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -36,15 +36,15 @@ ProgressDisplay::ProgressDisplay(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Frame5"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
-  resize(px(1815), px(1695));
+  resize(kit::px(1815), kit::px(1695));
   for (int d = 0; d < 10; ++d) digitPictures_[d] = drawDigit(d);
 
   tens_ = new QLabel(this);
   tens_->setObjectName(QStringLiteral("Image13_11"));
-  tens_->setGeometry(px(240), px(480), px(kDigitWidth), px(kDigitHeight));
+  tens_->setGeometry(kit::px(240), kit::px(480), kit::px(kDigitWidth), kit::px(kDigitHeight));
   ones_ = new QLabel(this);
   ones_->setObjectName(QStringLiteral("Image13_10"));
-  ones_->setGeometry(px(840), px(480), px(kDigitWidth), px(kDigitHeight));
+  ones_->setGeometry(kit::px(840), kit::px(480), kit::px(kDigitWidth), kit::px(kDigitHeight));
   hide();
 }
 

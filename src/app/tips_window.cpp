@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "app/tips_text.h"
-#include "app/twips.h"
+#include "kit/twips.h"
 
 namespace app {
 
@@ -19,11 +19,11 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner) {
   // A dialog's title bar carries only the close box; this window has all
   // three buttons and a border the operator can drag.
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  resize(px(9825), px(7125));
+  resize(kit::px(9825), kit::px(7125));
 
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("Text1"));
-  text_->setGeometry(px(240), px(120), px(9375), px(6255));
+  text_->setGeometry(kit::px(240), kit::px(120), kit::px(9375), kit::px(6255));
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(9.75);
   font.setBold(true);
@@ -40,7 +40,7 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner) {
 
   ok_ = new QPushButton(QStringLiteral("&Tamam"), this);
   ok_->setObjectName(QStringLiteral("Command1"));
-  ok_->setGeometry(px(4200), px(6600), px(1335), px(375));
+  ok_->setGeometry(kit::px(4200), kit::px(6600), kit::px(1335), kit::px(375));
   ok_->setAutoDefault(false);
   ok_->setDefault(false);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QPolygonF>
 
-#include "app/mode_look.h"
+#include "kit/mode_look.h"
 
 namespace app {
 
@@ -66,7 +66,7 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& c, double width 
 // The two modes: the mode's own window colour with its initial.
 void modeTile(QPainter& p, store::Mode mode) {
   p.setPen(outline(kInk));
-  p.setBrush(modeColour(mode));
+  p.setBrush(kit::modeColour(mode));
   p.drawRoundedRect(QRectF(3, 3, 26, 26), 4, 4);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);

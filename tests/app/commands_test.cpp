@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "input_events.h"
+#include "kit/input_events.h"
 #include "started_window.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/qt_dialogs.h"
-#include "app/return_activation.h"
+#include "kit/qt_dialogs.h"
+#include "kit/return_activation.h"
 #include "app/window_console.h"
-#include "input_events.h"
+#include "kit/input_events.h"
 #include "started_window.h"
 
 namespace {
@@ -21,7 +21,7 @@ using app_testing::StartedWindow;
 
 TEST(QtModalDialogs, MessageBoxShowsTheApplicationTitleAndLineBreaks) {
   QWidget owner;
-  app::QtModalDialogs real(&owner);
+  kit::QtModalDialogs real(&owner);
   store::ModalDialogs& dialogs = real;
   QString title, text;
   app_testing::whenModalOpens([&](QWidget* modal) {
@@ -58,8 +58,8 @@ TEST(QtModalDialogs, ABoxAskedForByOneOfTheOwnersWindowsStandsOverIt) {
   ASSERT_TRUE(app_testing::waitUntil(
       [&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
   int activations = 0;
-  new app::ReturnActivation(window, &owner, [&] { ++activations; });
-  app::QtModalDialogs real(&owner);
+  new kit::ReturnActivation(window, &owner, [&] { ++activations; });
+  kit::QtModalDialogs real(&owner);
   store::ModalDialogs& dialogs = real;
   QWidget* parent = nullptr;
   app_testing::whenModalOpens([&](QWidget* modal) {
@@ -90,7 +90,7 @@ TEST(QtModalDialogs, ABoxAskedForByOneOfTheOwnersWindowsStandsOverIt) {
 
 TEST(QtModalDialogs, InputBoxGivesTheTypedTextOrNothingOnCancel) {
   QWidget owner;
-  app::QtModalDialogs real(&owner);
+  kit::QtModalDialogs real(&owner);
   store::ModalDialogs& dialogs = real;
   app_testing::whenModalOpens([](QWidget* modal) {
     auto* box = qobject_cast<QInputDialog*>(modal);
@@ -120,7 +120,7 @@ QStringList buttonTexts(const QList<QAbstractButton*>& buttons) {
 // "&" marks the letter that Alt presses.
 TEST(QtModalDialogs, StandardButtonsReadInTurkish) {
   QWidget owner;
-  app::QtModalDialogs real(&owner);
+  kit::QtModalDialogs real(&owner);
   store::ModalDialogs& dialogs = real;
   QStringList seen;
   app_testing::whenModalOpens([&](QWidget* modal) {

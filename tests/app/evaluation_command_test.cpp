@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "input_events.h"
+#include "kit/input_events.h"
 #include "started_window.h"
 
 namespace {

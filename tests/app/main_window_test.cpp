@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "input_events.h"
+#include "kit/input_events.h"
 #include "started_window.h"
 #include "store/exam_selection.h"
 

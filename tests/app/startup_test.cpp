@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "app/mode_look.h"
+#include "kit/mode_look.h"
 #include "started_window.h"
 #include "text/turkish_text.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/tips_text.h"
 #include "app/tips_window.h"
-#include "input_events.h"
+#include "kit/input_events.h"
 #include "started_window.h"
 
 namespace {

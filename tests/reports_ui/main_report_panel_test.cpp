@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 #include "tevo_report_window.h"
 #include "zip_entry.h"
 
@@ -33,8 +33,8 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   ASSERT_TRUE(panel);
   openPanel();
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->pos(), QPoint(app::px(60), app::px(840)));
-  EXPECT_EQ(panel->size(), QSize(app::px(7575), app::px(2655)));
+  EXPECT_EQ(panel->pos(), QPoint(kit::px(60), kit::px(840)));
+  EXPECT_EQ(panel->size(), QSize(kit::px(7575), kit::px(2655)));
   EXPECT_TRUE(w.ana().menusLocked());
   EXPECT_EQ(panel->combo->currentText(), QStringLiteral("TEVO Puanı"));
   QStringList items;

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 #include "tevo_report_window.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(MissedQuestionFrameTest, HiddenUntilShownAndShownOnlyInTheTevoMode) {
   frame->booklet->setCurrentText(QStringLiteral("D"));
   reports::ui::showMissedQuestionFrame(w.ana());
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(frame->pos(), QPoint(app::px(60), app::px(840)));
+  EXPECT_EQ(frame->pos(), QPoint(kit::px(60), kit::px(840)));
   EXPECT_EQ(frame->section->currentText(), QStringLiteral("Sözel"));
   EXPECT_EQ(frame->booklet->currentText(), QStringLiteral("A"));
   EXPECT_FALSE(w.ana().menusLocked());

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/filtered_line_edit.h"
+#include "kit/filtered_line_edit.h"
 #include "app/exam_choice.h"
-#include "app/input_events.h"
+#include "kit/input_events.h"
 #include "app/started_window.h"
 #include "settings/exam_constants.h"
 #include "settings/ui/constants_window.h"

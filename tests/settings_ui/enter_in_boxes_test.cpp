@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/exam_choice.h"
-#include "app/input_events.h"
+#include "kit/input_events.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/general_settings_window.h"
 #include "settings/ui/install.h"

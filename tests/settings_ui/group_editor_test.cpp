@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-#include "app/input_events.h"
-#include "app/picture_button.h"
+#include "kit/input_events.h"
+#include "kit/picture_button.h"
 #include "app/started_window.h"
 #include "settings/ui/group_editor.h"
 #include "settings/ui/install.h"
@@ -253,7 +253,7 @@ TEST(GroupEditor, TheMenuShowsItModallyInEitherMode) {
       EXPECT_EQ(modal->objectName(), QStringLiteral("frmGruplar"));
       seen = true;
       EXPECT_EQ(db::Database::openConnectionCount(p.folder / "sinav.mdb"), connections + 1);
-      modal->findChild<app::PictureButton*>(QStringLiteral("Image1"))->click();
+      modal->findChild<kit::PictureButton*>(QStringLiteral("Image1"))->click();
     });
     w.ana.setStatus("kalsın");
     w.child<QAction>("grupgir")->trigger();

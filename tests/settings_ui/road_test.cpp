@@ -8,8 +8,8 @@
 #include <clocale>
 
 #include "app/exam_choice.h"
-#include "app/filtered_line_edit.h"
-#include "app/input_events.h"
+#include "kit/filtered_line_edit.h"
+#include "kit/input_events.h"
 #include "app/started_window.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/install.h"

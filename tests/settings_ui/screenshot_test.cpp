@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/exam_choice.h"
-#include "app/filtered_line_edit.h"
-#include "app/picture_button.h"
+#include "kit/filtered_line_edit.h"
+#include "kit/picture_button.h"
 #include "app/started_window.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/general_settings_window.h"

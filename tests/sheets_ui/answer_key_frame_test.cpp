@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/exam_choice.h"
-#include "app/input_events.h"
+#include "kit/input_events.h"
 #include "app/started_window.h"
 #include "db/connection.h"
 #include "sheets/ui/install.h"

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 #include "review_window_fixture.h"
 #include "sheets/ui/review_controls.h"
 #include "sheets/ui/sheet_grid_window.h"
@@ -41,7 +41,7 @@ TEST(CourseReview, OpensCentredAndImportsOnItsFirstActivation) {
   ASSERT_NE(l.window, nullptr);
   EXPECT_FALSE(l.window->isModal());
   EXPECT_EQ(l.window->windowTitle(), "Okunan Kağıtların Kontrolü");
-  EXPECT_EQ(l.window->size(), QSize(app::px(8460), app::px(5070)));
+  EXPECT_EQ(l.window->size(), QSize(kit::px(8460), kit::px(5070)));
   EXPECT_EQ(l.w.dialogs.prompts, std::vector<std::string>{"Dosya Adını Giriniz"});
   EXPECT_EQ(trimmed(l.field(0)), "ALİ");
   EXPECT_EQ(l.field(4)->text().left(5), "ABCDE");

@@ -8,7 +8,7 @@
 #include <QTableView>
 
 #include "review_window_fixture.h"
-#include "app/twips.h"
+#include "kit/twips.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "text/cp1254.h"
 #include "zimbar/reader_batch.h"
@@ -39,7 +39,7 @@ TEST(MainReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
   ASSERT_FALSE(t.f->isHidden());
   EXPECT_EQ(t.w.dialogs.prompts.back(), "Dosya Adını Giriniz");
   EXPECT_EQ(static_cast<QGroupBox*>(t.f)->title(), "SINIF.dat");
-  EXPECT_EQ(t.f->pos(), QPoint(app::px(10), app::px(840)));
+  EXPECT_EQ(t.f->pos(), QPoint(kit::px(10), kit::px(840)));
   EXPECT_EQ(trimmed(t.name()), "AYŞE KAYA");
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_2")->text(), "B");
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_4")->text().left(5), "ABCDE");

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/input_events.h"
-#include "app/picture_button.h"
+#include "kit/input_events.h"
+#include "kit/picture_button.h"
 #include "app/started_window.h"
 #include "sheets/ui/course_review_window.h"
 #include "sheets/ui/install.h"
@@ -47,8 +47,8 @@ struct ReviewWindows {
   static QLineEdit* box(QWidget* screen, const std::string& name) {
     return screen->findChild<QLineEdit*>(QString::fromStdString(name));
   }
-  static app::PictureButton* button(QWidget* screen, int image) {
-    return screen->findChild<app::PictureButton*>(QStringLiteral("Image%1").arg(image));
+  static kit::PictureButton* button(QWidget* screen, int image) {
+    return screen->findChild<kit::PictureButton*>(QStringLiteral("Image%1").arg(image));
   }
   static void press(QWidget* screen, int image) { button(screen, image)->click(); }
   static bool shown(QWidget* screen, int image) { return !button(screen, image)->isHidden(); }

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/input_events.h"
+#include "kit/input_events.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "app/input_events.h"
+#include "kit/input_events.h"
 #include "sheets/review_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <random>
 
-#include "app/qt_dialogs.h"
+#include "kit/qt_dialogs.h"
 #include "zimbar/reader_batch.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ class ReaderWindow : public QWidget {
   void read();
 
   ReaderBatch batch_;
-  app::QtModalDialogs ownDialogs_{this};
+  kit::QtModalDialogs ownDialogs_{this};
   store::ModalDialogs& dialogs_;
   std::random_device seeds_;
   QLabel* said_;

@@ -3,24 +3,24 @@
 // or "LUM"; its window writes that file alone, beside itself.
 #include <QApplication>
 
-#include "app/application_setup.h"
-#include "app/path_text.h"
-#include "app/qt_dialogs.h"
+#include "kit/application_setup.h"
+#include "kit/path_text.h"
+#include "kit/qt_dialogs.h"
 #include "zimbar/reader_batch.h"
 #include "zimbar/reader_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  app::setUpApplication(application);
+  kit::setUpApplication(application);
   const auto mode = zimbar::modeOfArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!mode) {
-    app::QtModalDialogs(nullptr).message(
+    kit::QtModalDialogs(nullptr).message(
         "Optik okuyucu hangi dosyayı yazacağını bilmiyor: TEVO ya da LUM ile başlatılmalı.",
         store::Buttons::Ok, store::Icon::Critical, zimbar::ReaderBatch::kTitle);
     return 2;
   }
   zimbar::ReaderWindow window(
-      zimbar::ReaderBatch(app::pathOf(QCoreApplication::applicationDirPath()), *mode));
+      zimbar::ReaderBatch(kit::pathOf(QCoreApplication::applicationDirPath()), *mode));
   window.show();
   return application.exec();
 }

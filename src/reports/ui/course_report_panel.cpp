@@ -3,21 +3,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ana.h"
-#include "app/frame_look.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/frame_look.h"
+#include "kit/twips.h"
 #include "reports/course_list_order.h"
 #include "reports/ui/preview_windows.h"
 
 namespace reports::ui {
 
-using app::px;
+using kit::px;
 
-CourseReportPanel::CourseReportPanel(app::Ana& ana, PreviewWindows& previews)
-    : SortPanel(ana, previews, &store::WorkingState::courseSortChoice) {
+CourseReportPanel::CourseReportPanel(kit::Host& host, PreviewWindows& previews)
+    : SortPanel(host, previews, &store::WorkingState::courseSortChoice) {
   setObjectName(QStringLiteral("Frame9"));
   resize(px(6015), px(2895));
-  app::setFrameColour(this, QColor(0x00, 0xC0, 0xC0));  // &HC0C000
+  kit::setFrameColour(this, QColor(0x00, 0xC0, 0xC0));  // &HC0C000
 
   auto* label = new QLabel(QStringLiteral("Sıralama Şeklini Seçin :"), this);
   label->setGeometry(px(120), px(360), px(2700), px(315));
@@ -44,9 +44,9 @@ CourseReportPanel::CourseReportPanel(app::Ana& ana, PreviewWindows& previews)
 }
 
 void CourseReportPanel::openList(bool numbersOnly) {
-  ana_.console().setBusy(true);
-  reports::setCourseListOrder(comboText(), ana_.state());
-  previews_.open(reports::courseListWindow(ana_.state(), numbersOnly));
+  host_.console().setBusy(true);
+  reports::setCourseListOrder(comboText(), host_.state());
+  previews_.open(reports::courseListWindow(host_.state(), numbersOnly));
 }
 
 }  // namespace reports::ui

@@ -9,7 +9,7 @@ class CourseReportPanel : public SortPanel {
   Q_OBJECT
 
  public:
-  CourseReportPanel(app::Ana& ana, PreviewWindows& previews);
+  CourseReportPanel(kit::Host& host, PreviewWindows& previews);
 
   QPushButton* list = nullptr;            // Command22 "&Liste"
   QPushButton* numberList = nullptr;      // Command37

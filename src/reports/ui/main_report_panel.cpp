@@ -4,25 +4,25 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ana.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/twips.h"
 #include "reports/main_list_order.h"
 #include "reports/ui/preview_windows.h"
 
 namespace reports::ui {
 
-using app::px;
+using kit::px;
 
-MainReportPanel::MainReportPanel(app::Ana& ana, PreviewWindows& previews)
-    : SortPanel(ana, previews, &store::WorkingState::mainSortChoice) {
+MainReportPanel::MainReportPanel(kit::Host& host, PreviewWindows& previews)
+    : SortPanel(host, previews, &store::WorkingState::mainSortChoice) {
   setObjectName(QStringLiteral("Frame3"));
   resize(px(7575), px(2655));
-  app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
+  kit::setFrameColour(this, kit::modeColour(store::Mode::Tevo));
 
   auto* label = new QLabel(QStringLiteral("Sıralama Şeklini Seçin :"), this);
-  app::setFrameTextColour(label, app::kFrameCaptionYellow);
+  kit::setFrameTextColour(label, kit::kFrameCaptionYellow);
   // The designed label fills the room up to the combo; a smaller type keeps
   // the whole text there where the screen font is wider than the designed one.
   label->setGeometry(px(600), px(240), px(2640 - 600) - 4, px(315));
@@ -55,8 +55,8 @@ MainReportPanel::MainReportPanel(app::Ana& ana, PreviewWindows& previews)
 }
 
 void MainReportPanel::openList(bool hourglass, const char* window) {
-  if (hourglass) ana_.console().setBusy(true);
-  reports::setMainListOrder(comboText(), ana_.state());
+  if (hourglass) host_.console().setBusy(true);
+  reports::setMainListOrder(comboText(), host_.state());
   previews_.open(window);
 }
 

@@ -7,7 +7,7 @@ namespace reports::ui {
 
 class MainReportPanel : public SortPanel {
  public:
-  MainReportPanel(app::Ana& ana, PreviewWindows& previews);
+  MainReportPanel(kit::Host& host, PreviewWindows& previews);
 
   QPushButton* cards = nullptr;       // Command4 "Kar&ne"
   QPushButton* list = nullptr;        // Command3 "&Liste"

@@ -5,24 +5,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/ana.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/twips.h"
 #include "reports/missed_question.h"
 #include "reports/ui/working_frame.h"
 
 namespace reports::ui {
 
-using app::px;
+using kit::px;
 
-MissedQuestionFrame::MissedQuestionFrame(app::Ana& ana)
-    : QGroupBox(QStringLiteral("Belli Bir Soruyu Yapamayan Öğrenciler"), ana.clientArea()),
-      ana_(ana) {
+MissedQuestionFrame::MissedQuestionFrame(kit::Host& host)
+    : QGroupBox(QStringLiteral("Belli Bir Soruyu Yapamayan Öğrenciler"), host.clientArea()),
+      host_(host) {
   setObjectName(QStringLiteral("Frame12"));
   resize(px(4335), px(2895));
-  app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
-  app::setFrameTextColour(this, app::kFrameCaptionYellow);
+  kit::setFrameColour(this, kit::modeColour(store::Mode::Tevo));
+  kit::setFrameTextColour(this, kit::kFrameCaptionYellow);
 
   section = new QComboBox(this);
   section->addItems({QStringLiteral("Sözel"), QStringLiteral("Sayısal")});
@@ -44,7 +44,7 @@ MissedQuestionFrame::MissedQuestionFrame(app::Ana& ana)
   int top = 480;
   for (const auto& r : rows) {
     auto* label = new QLabel(QString::fromUtf8(r.caption), this);
-    app::setFrameTextColour(label, app::kFrameCaptionYellow);
+    kit::setFrameTextColour(label, kit::kFrameCaptionYellow);
     label->setGeometry(px(240), px(top), px(1215), px(315));
     r.control->setObjectName(QString::fromLatin1(r.name));
     r.control->setGeometry(px(1560), px(top), px(r.width), px(315));
@@ -63,17 +63,17 @@ MissedQuestionFrame::MissedQuestionFrame(app::Ana& ana)
   connect(list, &QPushButton::clicked, this, [this] {
     reports::selectMissedQuestion(section->currentText().toStdString(),
                                   booklet->currentText().toStdString(),
-                                  question->text().toStdString(), ana_.state());
+                                  question->text().toStdString(), host_.state());
   });
-  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(ana_, this); });
+  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(host_, this); });
   hide();
 }
 
-void showMissedQuestionFrame(app::Ana& ana) {
-  if (ana.state().activeMode != store::Mode::Tevo) return;
-  auto* frame = ana.clientArea()->findChild<MissedQuestionFrame*>(QStringLiteral("Frame12"));
+void showMissedQuestionFrame(kit::Host& host) {
+  if (host.state().activeMode != store::Mode::Tevo) return;
+  auto* frame = host.clientArea()->findChild<MissedQuestionFrame*>(QStringLiteral("Frame12"));
   if (!frame) return;
-  ana.placeFrame(frame, 60, 840);
+  host.placeFrame(frame, 60, 840);
   frame->section->setCurrentText(QStringLiteral("Sözel"));
   frame->booklet->setCurrentText(QStringLiteral("A"));
   frame->show();

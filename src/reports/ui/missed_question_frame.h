@@ -8,16 +8,16 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace reports::ui {
 
 class MissedQuestionFrame : public QGroupBox {
  public:
   // A hidden child of the main window's client area.
-  explicit MissedQuestionFrame(app::Ana& ana);
+  explicit MissedQuestionFrame(kit::Host& host);
 
   QComboBox* section = nullptr;   // Combo8
   QComboBox* booklet = nullptr;   // Combo9
@@ -26,11 +26,11 @@ class MissedQuestionFrame : public QGroupBox {
   QPushButton* close = nullptr;   // Command36 "Kapat"
 
  private:
-  app::Ana& ana_;
+  kit::Host& host_;
 };
 
 // ShowMissedQuestionFrame: in the TEVO mode only, Frame12 in place with
 // "Sözel" and booklet "A" chosen. It locks nothing.
-void showMissedQuestionFrame(app::Ana& ana);
+void showMissedQuestionFrame(kit::Host& host);
 
 }  // namespace reports::ui

@@ -1,11 +1,11 @@
 #include "reports/ui/preview_windows.h"
 
-#include "app/ana.h"
+#include "kit/host.h"
 #include "reports/preview_opening.h"
 
 namespace reports::ui {
 
-PreviewWindows::PreviewWindows(app::Ana& ana, reports::ExportPrompt& prompt) : ana_(ana), prompt_(prompt) {}
+PreviewWindows::PreviewWindows(kit::Host& host, reports::ExportPrompt& prompt) : host_(host), prompt_(prompt) {}
 
 void PreviewWindows::add(std::vector<reports::PreviewWindowRow> rows) {
   for (reports::PreviewWindowRow& row : rows) {
@@ -25,30 +25,30 @@ void PreviewWindows::open(const std::string& name) {
     // opened with. Nothing else would set the pointer back.
     w->raise();
     w->activateWindow();
-    ana_.console().setBusy(false);
+    host_.console().setBusy(false);
     return;
   }
   auto row = rows_.find(name);
   if (row != rows_.end()) openNew(row->second);
-  ana_.console().setBusy(false);
+  host_.console().setBusy(false);
 }
 
 void PreviewWindows::openNew(const reports::PreviewWindowRow& row) {
-  reports::OpenedPreview opened = reports::openPreview(row, {ana_.state(), ana_.folder()});
+  reports::OpenedPreview opened = reports::openPreview(row, {host_.state(), host_.folder()});
   if (!opened.report) {
     // The window is never shown; it held nothing that needs closing.
-    ana_.console().setBusy(false);
-    ana_.console().message(reports::kNotEvaluatedMessage);
+    host_.console().setBusy(false);
+    host_.console().message(reports::kNotEvaluatedMessage);
     return;
   }
-  auto* w = new PreviewWindow(std::move(opened.report), prompt_, ana_.console(), &ana_);
+  auto* w = new PreviewWindow(std::move(opened.report), prompt_, host_.console(), host_.mainWindow());
   w->setObjectName(QString::fromStdString(row.window));
   w->setWindowTitle(QString::fromStdString(row.caption));
   w->setAttribute(Qt::WA_DeleteOnClose);
   open_[row.window] = w;
   if (row.exportPrompt) {
     // A cancelled or refused export leaves the opening to go on.
-    ana_.console().setBusy(false);
+    host_.console().setBusy(false);
     w->exportReport();
   }
   w->showMaximized();

@@ -11,15 +11,15 @@
 #include "reports/preview_window_row.h"
 #include "reports/ui/preview_window.h"
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace reports::ui {
 
 class PreviewWindows {
  public:
-  PreviewWindows(app::Ana& ana, reports::ExportPrompt& prompt);
+  PreviewWindows(kit::Host& host, reports::ExportPrompt& prompt);
 
   // Rows of the preview table; a row's window name is its key.
   void add(std::vector<reports::PreviewWindowRow> rows);
@@ -32,7 +32,7 @@ class PreviewWindows {
  private:
   void openNew(const reports::PreviewWindowRow& row);
 
-  app::Ana& ana_;
+  kit::Host& host_;
   reports::ExportPrompt& prompt_;
   std::map<std::string, reports::PreviewWindowRow> rows_;
   std::map<std::string, QPointer<PreviewWindow>> open_;

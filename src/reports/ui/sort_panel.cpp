@@ -3,22 +3,22 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/ana.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/twips.h"
 #include "reports/ui/working_frame.h"
 #include "reports/ui/wrapping_button.h"
 
 namespace reports::ui {
 
-using app::px;
+using kit::px;
 
-SortPanel::SortPanel(app::Ana& ana, PreviewWindows& previews,
+SortPanel::SortPanel(kit::Host& host, PreviewWindows& previews,
                      std::string store::WorkingState::*choice)
-    : QFrame(ana.clientArea()), ana_(ana), previews_(previews), choice_(choice) {}
+    : QFrame(host.clientArea()), host_(host), previews_(previews), choice_(choice) {}
 
 void SortPanel::open() {
-  combo->setCurrentIndex(combo->findText(QString::fromStdString(ana_.state().*choice_)));
-  ana_.placeFrame(this, 60, 840);
+  combo->setCurrentIndex(combo->findText(QString::fromStdString(host_.state().*choice_)));
+  host_.placeFrame(this, 60, 840);
   show();
 }
 
@@ -29,7 +29,7 @@ void SortPanel::addCombo(const char* name, const QStringList& texts, int left, i
   combo->addItems(texts);
   combo->setGeometry(px(left), px(top), px(width), px(height));
   connect(combo, &QComboBox::activated, this,
-          [this](int) { ana_.state().*choice_ = comboText(); });
+          [this](int) { host_.state().*choice_ = comboText(); });
 }
 
 QPushButton* SortPanel::addButton(const char* name, const char* caption, int left, int top,
@@ -41,7 +41,7 @@ QPushButton* SortPanel::addButton(const char* name, const char* caption, int lef
 }
 
 void SortPanel::closeWith(QPushButton* close) {
-  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(ana_, this); });
+  connect(close, &QPushButton::clicked, this, [this] { closeWorkingFrame(host_, this); });
 }
 
 std::string SortPanel::comboText() const { return combo->currentText().toStdString(); }

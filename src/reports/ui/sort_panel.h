@@ -12,9 +12,9 @@
 class QComboBox;
 class QPushButton;
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace reports::ui {
 
@@ -30,7 +30,7 @@ class SortPanel : public QFrame {
 
  protected:
   // `choice` is the working state's text that keeps the combo's choice.
-  SortPanel(app::Ana& ana, PreviewWindows& previews, std::string store::WorkingState::*choice);
+  SortPanel(kit::Host& host, PreviewWindows& previews, std::string store::WorkingState::*choice);
 
   // The combo, listing `texts`, at its place; geometry in twips.
   void addCombo(const char* name, const QStringList& texts, int left, int top, int width, int height);
@@ -41,7 +41,7 @@ class SortPanel : public QFrame {
 
   std::string comboText() const;
 
-  app::Ana& ana_;
+  kit::Host& host_;
   PreviewWindows& previews_;
 
  private:

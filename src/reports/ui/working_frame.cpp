@@ -1,14 +1,16 @@
 #include "reports/ui/working_frame.h"
 
-#include "app/ana.h"
+#include <QWidget>
+
+#include "kit/host.h"
 
 namespace reports::ui {
 
-void closeWorkingFrame(app::Ana& ana, QWidget* frame) {
-  ana.unlockMenus();
-  const bool heldFocus = frame->isAncestorOf(ana.focusWidget());
+void closeWorkingFrame(kit::Host& host, QWidget* frame) {
+  host.unlockMenus();
+  const bool heldFocus = frame->isAncestorOf(host.mainWindow()->focusWidget());
   frame->hide();
-  if (heldFocus) ana.setFocus();
+  if (heldFocus) host.mainWindow()->setFocus();
 }
 
 }  // namespace reports::ui

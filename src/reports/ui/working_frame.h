@@ -2,14 +2,14 @@
 // The "Kapat" of the report frames over the main window.
 class QWidget;
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace reports::ui {
 
 // Unlocks the menus, then hides the frame; the main window takes the focus
 // when the frame held it, so that keys do not go to a hidden control.
-void closeWorkingFrame(app::Ana& ana, QWidget* frame);
+void closeWorkingFrame(kit::Host& host, QWidget* frame);
 
 }  // namespace reports::ui

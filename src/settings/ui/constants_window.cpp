@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/ana.h"
+#include "kit/host.h"
 #include "db/fault.h"
-#include "app/filtered_line_edit.h"
-#include "app/form_layout.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/return_activation.h"
-#include "app/twips.h"
+#include "kit/filtered_line_edit.h"
+#include "kit/form_layout.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/return_activation.h"
+#include "kit/twips.h"
 #include "db/database.h"
 #include "settings/settings_file.h"
 #include "store/open_databases.h"
@@ -38,38 +38,38 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-ConstantsWindow::ConstantsWindow(app::Ana& ana, ConstantsLayout layout)
-    : QDialog(&ana, app::kFixedDialogFlags),
-      ana_(ana),
+ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
+    : QDialog(host.mainWindow(), kit::kFixedDialogFlags),
+      host_(host),
       layout_(layout) {
   const bool tevo = layout == ConstantsLayout::Main;
   setObjectName(tevo ? QStringLiteral("frmSABITLER") : QStringLiteral("frmSABITd"));
   setWindowTitle(QStringLiteral("Sabitlerin Girilmesi"));
   setAttribute(Qt::WA_DeleteOnClose);
   if (tevo) {
-    app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
-    app::setFrameTextColour(this, app::kFrameCaptionYellow);
+    kit::setFrameColour(this, kit::modeColour(store::Mode::Tevo));
+    kit::setFrameTextColour(this, kit::kFrameCaptionYellow);
   }
   build();
 
-  database_ = db::Database::open(ana.folder() /
+  database_ = db::Database::open(host.folder() /
                                  (tevo ? store::kMainDatabaseFile : store::kCourseDatabaseFile));
   if (database_) sabit_ = database_->openTable("sabit");
 
   connect(this, &QDialog::finished, this, [this] { unload(); });
-  new app::ReturnActivation(this, &ana, [this] { activate(); });
+  new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); });
 }
 
 ConstantsWindow::~ConstantsWindow() = default;
 
-void ConstantsWindow::showFor(app::Ana& ana, ConstantsLayout layout,
+void ConstantsWindow::showFor(kit::Host& host, ConstantsLayout layout,
                               QPointer<ConstantsWindow>& open) {
   if (open) {
     open->raise();
     open->activateWindow();
     return;
   }
-  open = new ConstantsWindow(ana, layout);
+  open = new ConstantsWindow(host, layout);
   open->move(open->screen()->availableGeometry().center() - open->rect().center());
   open->show();
 }
@@ -78,18 +78,18 @@ void ConstantsWindow::build() {
   const bool tevo = layout_ == ConstantsLayout::Main;
   int top = kFirstRowTop;
   const auto addRow = [&](const ConstantsBox& def) {
-    app::addLabel(this, QStringLiteral("Label_%1").arg(def.index), utf8(def.label), kLabelLeft, top,
+    kit::addLabel(this, QStringLiteral("Label_%1").arg(def.index), utf8(def.label), kLabelLeft, top,
                   kBoxLeft - kLabelLeft - 120, kRowHeight);
-    auto* box = new app::FilteredLineEdit(this);
+    auto* box = new kit::FilteredLineEdit(this);
     box->setObjectName(QStringLiteral("txtFields_%1").arg(def.index));
     box->setMaxLength(def.maxLength);
-    box->setKeyFilter(app::upperCaseKey);
-    app::setTwipsGeometry(box, kBoxLeft, top, boxWidth(def.maxLength), kRowHeight);
+    box->setKeyFilter(kit::upperCaseKey);
+    kit::setTwipsGeometry(box, kBoxLeft, top, boxWidth(def.maxLength), kRowHeight);
     if (std::string_view(def.column) == "s_no") box->setEnabled(false);
     if (tevo) connect(box, &QLineEdit::textChanged, this, [this] { applyChangeRule(); });
     boxes_[def.index] = box;
     if (tevo && def.index == main_box::kTopScore) {
-      app::addLabel(this, QStringLiteral("Tavsiye"), QStringLiteral("Tavsiye edilen: 84"),
+      kit::addLabel(this, QStringLiteral("Tavsiye"), QStringLiteral("Tavsiye edilen: 84"),
                     kBoxLeft + boxWidth(def.maxLength) + 120, top, 2400, kRowHeight);
     }
     top += kRowStep;
@@ -108,8 +108,8 @@ void ConstantsWindow::build() {
   exit_ = new QPushButton(QStringLiteral("Çı&kış"), this);
   exit_->setObjectName(QStringLiteral("Command2"));
   exit_->setAutoDefault(false);
-  app::setTwipsGeometry(save_, 3480, buttonsTop, 1215, 495);
-  app::setTwipsGeometry(exit_, 4920, buttonsTop, 1215, 495);
+  kit::setTwipsGeometry(save_, 3480, buttonsTop, 1215, 495);
+  kit::setTwipsGeometry(exit_, 4920, buttonsTop, 1215, 495);
   connect(save_, &QPushButton::clicked, this, [this] { save(); });
   // The cancel button: Esc presses it, as the close box does.
   connect(exit_, &QPushButton::clicked, this, &QDialog::reject);
@@ -117,14 +117,14 @@ void ConstantsWindow::build() {
     defaults_ = new QPushButton(QStringLiteral("&Varsayılan"), this);
     defaults_->setObjectName(QStringLiteral("Command3"));
     defaults_->setAutoDefault(false);
-    app::setTwipsGeometry(defaults_, 1200, buttonsTop, 1215, 495);
+    kit::setTwipsGeometry(defaults_, 1200, buttonsTop, 1215, 495);
     connect(defaults_, &QPushButton::clicked, this, [this] { fillDefaults(); });
   }
-  setFixedSize(app::px(kWidth), app::px(buttonsTop + 495 + 300));
+  setFixedSize(kit::px(kWidth), kit::px(buttonsTop + 495 + 300));
 }
 
 const std::string& ConstantsWindow::examNumber() const {
-  return ana_.state().examNumber(layout_ == ConstantsLayout::Main ? store::Mode::Tevo
+  return host_.state().examNumber(layout_ == ConstantsLayout::Main ? store::Mode::Tevo
                                                                    : store::Mode::Lumora);
 }
 
@@ -144,17 +144,17 @@ void ConstantsWindow::setBoxTexts(const BoxTexts& texts) {
 void ConstantsWindow::activate() {
   BoxTexts texts;
   const Activation done =
-      sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, ana_.state())
+      sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, host_.state())
              : Activation::CreateFailed;
   if (done == Activation::CreateFailed) {
-    ana_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
+    host_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
                                               sabit_ ? sabit_->fault() : db::Fault::Other),
                            store::Buttons::Ok, store::Icon::Warning);
     return;
   }
   if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
     // A new Lumora exam is offered the institution name of the settings file.
-    const auto file = loadSettingsFile(ana_.folder() / kSettingsFile);
+    const auto file = loadSettingsFile(host_.folder() / kSettingsFile);
     texts[course_box::kInstitution] = file ? file->institutionName : std::string();
   }
   setBoxTexts(texts);
@@ -167,7 +167,7 @@ void ConstantsWindow::fillDefaults() { setBoxTexts(mainDefaultConstants()); }
 void ConstantsWindow::save() {
   BoxTexts texts = boxTexts();
   const ConstantsSave result =
-      sabit_ ? saveConstants(*sabit_, layout_, examNumber(), texts, ana_.state())
+      sabit_ ? saveConstants(*sabit_, layout_, examNumber(), texts, host_.state())
              : ConstantsSave{ConstantsSave::Kind::NoRow, {}};
   setBoxTexts(texts);
   switch (result.kind) {
@@ -176,21 +176,21 @@ void ConstantsWindow::save() {
       accept();
       return;
     case ConstantsSave::Kind::NotANumber:
-      ana_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
+      host_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
-      ana_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
+      host_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
                              store::Buttons::Ok, store::Icon::Warning);
       return;
   }
 }
 
 void ConstantsWindow::unload() {
-  ana_.console().setBusy(false);
+  host_.console().setBusy(false);
   sabit_.reset();
   if (database_) database_->close();
-  ana_.unlockMenus();
+  host_.unlockMenus();
 }
 
 }  // namespace settings::ui

@@ -13,10 +13,10 @@
 
 class QPushButton;
 
-namespace app {
-class Ana;
+namespace kit {
+class Host;
 class FilteredLineEdit;
-}  // namespace app
+}  // namespace kit
 
 namespace db {
 class Database;
@@ -27,14 +27,14 @@ namespace settings::ui {
 
 class ConstantsWindow : public QDialog {
  public:
-  ConstantsWindow(app::Ana& ana, ConstantsLayout layout);
+  ConstantsWindow(kit::Host& host, ConstantsLayout layout);
   ~ConstantsWindow() override;
 
   // The menu command after LockMenus: a new window, or the open one brought
   // to the front (which runs its Activate).
-  static void showFor(app::Ana& ana, ConstantsLayout layout, QPointer<ConstantsWindow>& open);
+  static void showFor(kit::Host& host, ConstantsLayout layout, QPointer<ConstantsWindow>& open);
 
-  app::FilteredLineEdit* box(int index) const { return boxes_.at(index); }
+  kit::FilteredLineEdit* box(int index) const { return boxes_.at(index); }
   QPushButton* saveButton() const { return save_; }
   QPushButton* exitButton() const { return exit_; }
   QPushButton* defaultsButton() const { return defaults_; }  // TEVO only
@@ -50,11 +50,11 @@ class ConstantsWindow : public QDialog {
   void setBoxTexts(const BoxTexts& texts);
   const std::string& examNumber() const;
 
-  app::Ana& ana_;
+  kit::Host& host_;
   const ConstantsLayout layout_;
   std::unique_ptr<db::Database> database_;
   std::unique_ptr<db::Table> sabit_;
-  std::map<int, app::FilteredLineEdit*> boxes_;
+  std::map<int, kit::FilteredLineEdit*> boxes_;
   QPushButton* save_ = nullptr;
   QPushButton* exit_ = nullptr;
   QPushButton* defaults_ = nullptr;

@@ -10,9 +10,9 @@
 #include <array>
 #include <span>
 
-#include "app/ana.h"
-#include "app/form_layout.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/form_layout.h"
+#include "kit/twips.h"
 #include "settings/settings_file.h"
 
 namespace settings::ui {
@@ -62,15 +62,15 @@ constexpr int kInstitutionBox = 18;
 
 }  // namespace
 
-GeneralSettingsWindow::GeneralSettingsWindow(app::Ana& ana)
-    : QDialog(&ana, app::kFixedDialogFlags),
-      ana_(ana) {
+GeneralSettingsWindow::GeneralSettingsWindow(kit::Host& host)
+    : QDialog(host.mainWindow(), kit::kFixedDialogFlags),
+      host_(host) {
   setObjectName(QStringLiteral("GenSabit"));
   setWindowTitle(QStringLiteral("Genel Sabitler"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setFont(app::arialFont(8.25));
+  setFont(kit::arialFont(8.25));
   build();
-  setFixedSize(app::px(kWidth), app::px(kHeight));
+  setFixedSize(kit::px(kWidth), kit::px(kHeight));
   move(screen()->availableGeometry().center() - rect().center());
   load();
 }
@@ -81,15 +81,15 @@ void GeneralSettingsWindow::build() {
                        const std::vector<const char*>& rows, int captionWidth,
                        const auto& addBox) {
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      app::addLabel(frame, {}, utf8(columns[c]), captionWidth + static_cast<int>(c) * kCellStep,
+      kit::addLabel(frame, {}, utf8(columns[c]), captionWidth + static_cast<int>(c) * kCellStep,
                     top, kCellWidth, kRowHeight);
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const int rowTop = top + kRowStep * static_cast<int>(r + 1);
-      app::addLabel(frame, {}, utf8(rows[r]), 120, rowTop, captionWidth - 180, kRowHeight);
+      kit::addLabel(frame, {}, utf8(rows[r]), 120, rowTop, captionWidth - 180, kRowHeight);
       for (std::size_t c = 0; c < columns.size(); ++c) {
         QLineEdit* box = addBox(r, c);
-        app::setTwipsGeometry(box, captionWidth + static_cast<int>(c) * kCellStep, rowTop,
+        kit::setTwipsGeometry(box, captionWidth + static_cast<int>(c) * kCellStep, rowTop,
                               kCellWidth, kRowHeight);
       }
     }
@@ -104,21 +104,21 @@ void GeneralSettingsWindow::build() {
 
   auto* frame1 = new QGroupBox(this);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  app::setTwipsGeometry(frame1, 120, 120, kLeftWidth, 1455);
-  app::addLabel(frame1, QStringLiteral("Label1_0"), QStringLiteral("Program ilk çalıştığı zaman"),
+  kit::setTwipsGeometry(frame1, 120, 120, kLeftWidth, 1455);
+  kit::addLabel(frame1, QStringLiteral("Label1_0"), QStringLiteral("Program ilk çalıştığı zaman"),
                 120, 120, kLeftWidth - 240, kRowHeight);
   const char* const optionCaptions[] = {"ARV Başlasın", "VIR Başlasın", "LUM Başlasın"};
   for (int i = 0; i < 3; ++i) {
     options_[i] = new QRadioButton(utf8(optionCaptions[i]), frame1);
     options_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    app::setTwipsGeometry(options_[i], 240, 480 + 300 * i, 3000, 285);
-    connect(options_[i], &QRadioButton::clicked, this, [this, i] { ana_.state().startMode = i + 1; });
+    kit::setTwipsGeometry(options_[i], 240, 480 + 300 * i, 3000, 285);
+    connect(options_[i], &QRadioButton::clicked, this, [this, i] { host_.state().startMode = i + 1; });
   }
   options_[0]->setChecked(true);
 
   auto* frame2 = new QGroupBox(QStringLiteral("ARV için"), this);
   frame2->setObjectName(QStringLiteral("Frame2"));
-  app::setTwipsGeometry(frame2, 120, 1695, kLeftWidth, 5160);
+  kit::setTwipsGeometry(frame2, 120, 1695, kLeftWidth, 5160);
   grid(frame2, 300, {"Ortalama", "Sapma"},
        {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560,
        [&](std::size_t r, std::size_t c) {
@@ -131,7 +131,7 @@ void GeneralSettingsWindow::build() {
 
   auto* frame3 = new QGroupBox(QStringLiteral("VIR için"), this);
   frame3->setObjectName(QStringLiteral("Frame3"));
-  app::setTwipsGeometry(frame3, kRightLeft, 120, kRightWidth, 2655);
+  kit::setTwipsGeometry(frame3, kRightLeft, 120, kRightWidth, 2655);
   grid(frame3, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
        {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125,
        [&](std::size_t r, std::size_t c) {
@@ -143,11 +143,11 @@ void GeneralSettingsWindow::build() {
        });
   check2_ = new QCheckBox(QStringLiteral("İsimler dosyadan alınsın"), frame3);
   check2_->setObjectName(QStringLiteral("Check2"));
-  app::setTwipsGeometry(check2_, 240, 2160, 3600, 315);
+  kit::setTwipsGeometry(check2_, 240, 2160, 3600, 315);
 
   auto* frame5 = new QGroupBox(QStringLiteral("ARV için"), this);
   frame5->setObjectName(QStringLiteral("Frame5"));
-  app::setTwipsGeometry(frame5, kRightLeft, 2895, kRightWidth, 1860);
+  kit::setTwipsGeometry(frame5, kRightLeft, 2895, kRightWidth, 1860);
   grid(frame5, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
        {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, [&](std::size_t r, std::size_t c) {
          return addField(frame5, static_cast<int>(21 + 5 * r + c), 7);
@@ -155,26 +155,26 @@ void GeneralSettingsWindow::build() {
 
   auto* frame4 = new QGroupBox(QStringLiteral("Bilgiler"), this);
   frame4->setObjectName(QStringLiteral("Frame4"));
-  app::setTwipsGeometry(frame4, kRightLeft, 4875, kRightWidth, 1980);
-  app::addLabel(frame4, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
+  kit::setTwipsGeometry(frame4, kRightLeft, 4875, kRightWidth, 1980);
+  kit::addLabel(frame4, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
   QLineEdit* institution = addField(frame4, kInstitutionBox, 50);
-  app::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
+  kit::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
   check1_ = new QCheckBox(QStringLiteral("Listelerde Logo olsun"), frame4);
   check1_->setObjectName(QStringLiteral("Check1"));
-  app::setTwipsGeometry(check1_, 1320, 960, 3600, 315);
+  kit::setTwipsGeometry(check1_, 1320, 960, 3600, 315);
 
   auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
   tamam->setObjectName(QStringLiteral("Command1"));
-  app::setTwipsGeometry(tamam, 4755, 7140, 1215, 495);
+  kit::setTwipsGeometry(tamam, 4755, 7140, 1215, 495);
   // No default button: Enter in a box must not rewrite sinav.ini.
   tamam->setAutoDefault(false);
   connect(tamam, &QPushButton::clicked, this, [this] { pressTamam(); });
 }
 
 void GeneralSettingsWindow::load() {
-  const int mode = ana_.state().startMode;
+  const int mode = host_.state().startMode;
   options_[mode == 2 ? 1 : mode == 3 ? 2 : 0]->setChecked(true);
-  auto file = loadSettingsFile(ana_.folder() / kSettingsFile);
+  auto file = loadSettingsFile(host_.folder() / kSettingsFile);
   if (!file) return;  // every box stays empty, both checks clear
   for (const ValueLine& line : valueLines(*file)) {
     for (std::size_t k = 0; k < line.boxes.size(); ++k) {
@@ -189,7 +189,7 @@ void GeneralSettingsWindow::load() {
 
 SettingsFile GeneralSettingsWindow::gathered() const {
   SettingsFile s;
-  s.startMode = ana_.state().startMode;
+  s.startMode = host_.state().startMode;
   for (const ValueLine& line : valueLines(s)) {
     for (std::size_t k = 0; k < line.boxes.size(); ++k) {
       const QLineEdit* box = (line.text1 ? text1_ : fields_).at(line.boxes[k]);
@@ -204,13 +204,13 @@ SettingsFile GeneralSettingsWindow::gathered() const {
 
 void GeneralSettingsWindow::pressTamam() {
   const SettingsFile s = gathered();
-  if (!saveSettingsFile(ana_.folder() / kSettingsFile, s)) {
-    ana_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
+  if (!saveSettingsFile(host_.folder() / kSettingsFile, s)) {
+    host_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
                            store::Icon::Warning);
     return;
   }
-  ana_.state().logoOnLists = s.logoOnLists;
-  ana_.state().namesFromFile = s.namesFromFile;
+  host_.state().logoOnLists = s.logoOnLists;
+  host_.state().namesFromFile = s.namesFromFile;
   accept();
 }
 

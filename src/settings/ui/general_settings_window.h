@@ -11,9 +11,9 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace settings {
 struct SettingsFile;
@@ -23,7 +23,7 @@ namespace settings::ui {
 
 class GeneralSettingsWindow : public QDialog {
  public:
-  explicit GeneralSettingsWindow(app::Ana& ana);
+  explicit GeneralSettingsWindow(kit::Host& host);
 
   QLineEdit* field(int index) const { return fields_.at(index); }  // txtFields
   QLineEdit* text1(int index) const { return text1_.at(index); }   // Text1
@@ -37,7 +37,7 @@ class GeneralSettingsWindow : public QDialog {
   void load();
   SettingsFile gathered() const;
 
-  app::Ana& ana_;
+  kit::Host& host_;
   std::map<int, QLineEdit*> fields_;
   std::map<int, QLineEdit*> text1_;
   QRadioButton* options_[3] = {};

@@ -5,15 +5,15 @@
 #include <QDialog>
 #include <memory>
 
-#include "app/record_button_set.h"
+#include "kit/record_button_set.h"
 #include "settings/group_records.h"
 
 class QLineEdit;
 
-namespace app {
-class Ana;
+namespace kit {
+class Host;
 class PictureButton;
-}  // namespace app
+}  // namespace kit
 
 namespace db {
 class Database;
@@ -23,12 +23,12 @@ namespace settings::ui {
 
 class GroupEditor : public QDialog {
  public:
-  explicit GroupEditor(app::Ana& ana);
+  explicit GroupEditor(kit::Host& host);
   ~GroupEditor() override;
 
   QLineEdit* numberBox() const { return number_; }  // txtFields(1) "Grup No"
   QLineEdit* nameBox() const { return name_; }      // txtFields(0) "Grup Adı"
-  app::PictureButton* button(const char* name) const;
+  kit::PictureButton* button(const char* name) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -46,13 +46,13 @@ class GroupEditor : public QDialog {
   void remove();
   void exit();
 
-  app::Ana& ana_;
+  kit::Host& host_;
   std::unique_ptr<db::Database> database_;
   std::unique_ptr<db::Table> table_;
   std::unique_ptr<GroupRecords> records_;
   QLineEdit* number_ = nullptr;
   QLineEdit* name_ = nullptr;
-  app::RecordButtonSet buttons_;
+  kit::RecordButtonSet buttons_;
   bool viewCleared_ = true;   // the boxes show no row
 };
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/ana.h"
+#include "kit/host.h"
 #include "db/fault.h"
-#include "app/form_layout.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/twips.h"
+#include "kit/form_layout.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/twips.h"
 #include "sheets/key_strings.h"
 #include "sheets/ui/ruled_answer_box.h"
 
@@ -68,13 +68,13 @@ QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-AnswerKeyFrame::AnswerKeyFrame(app::Ana& ana, KeyLayout layout)
-    : QGroupBox(ana.clientArea()), ana_(ana), layout_(layout) {
+AnswerKeyFrame::AnswerKeyFrame(kit::Host& host, KeyLayout layout)
+    : QGroupBox(host.clientArea()), host_(host), layout_(layout) {
   const bool tevo = layout == KeyLayout::Main;
   setObjectName(tevo ? QStringLiteral("Frame1") : QStringLiteral("Frame8"));
-  resize(app::px(kFrameWidth), app::px(kFrameHeight));
-  app::setFrameColour(this, app::modeColour(tevo ? store::Mode::Tevo : store::Mode::Lumora));
-  app::setFrameTextColour(this, tevo ? app::kFrameCaptionYellow : QColor(Qt::black));
+  resize(kit::px(kFrameWidth), kit::px(kFrameHeight));
+  kit::setFrameColour(this, kit::modeColour(tevo ? store::Mode::Tevo : store::Mode::Lumora));
+  kit::setFrameTextColour(this, tevo ? kit::kFrameCaptionYellow : QColor(Qt::black));
   buildBoxes();
   buildLegend();
   buildControls();
@@ -91,33 +91,33 @@ void AnswerKeyFrame::buildBoxes() {
     RuledAnswerBox ruled(this, name, maxLength, kKeyFontPoints, QString::fromLatin1(def.tens),
                          units);
     ruled.place(kBoxLeft, def.top, width, kBoxHeight);
-    ruled.box()->setKeyFilter([this](char32_t code) { return ana_.filterKey(code); });
+    ruled.box()->setKeyFilter([this](char32_t code) { return host_.filterKey(code); });
     boxes_[slot] = ruled.box();
   };
   if (tevo) {
     for (std::size_t i = 0; i < kMainBoxes.size(); ++i) add(i, kMainBoxes[i]);
     for (const CaptionDef& c : kMainSections) {
-      app::addLabel(this, {}, utf8(c.text), c.left, c.top, kBoxLeft - c.left - 45, 600)
+      kit::addLabel(this, {}, utf8(c.text), c.left, c.top, kBoxLeft - c.left - 45, 600)
           ->setWordWrap(true);
     }
   } else {
     for (std::size_t i = 0; i < kCourseBoxes.size(); ++i) add(i, kCourseBoxes[i]);
-    app::addLabel(this, {}, utf8(kCourseSection.text), kCourseSection.left, kCourseSection.top,
+    kit::addLabel(this, {}, utf8(kCourseSection.text), kCourseSection.left, kCourseSection.top,
                   kBoxLeft - kCourseSection.left - 45, 300);
   }
 }
 
 void AnswerKeyFrame::buildLegend() {
-  const QFont font = app::arialFont(8.25);
-  app::addLabel(this, QStringLiteral("LegendHeading"), QStringLiteral("Hatalı Sorular için"),
+  const QFont font = kit::arialFont(8.25);
+  kit::addLabel(this, QStringLiteral("LegendHeading"), QStringLiteral("Hatalı Sorular için"),
                 kLegendCodeLeft, 240, kFrameWidth - kLegendCodeLeft, 300)
       ->setFont(font);
   for (std::size_t row = 0; row < kLegend.size(); ++row) {
     const int top = 720 + 360 * static_cast<int>(row);
-    app::addLabel(this, QStringLiteral("LegendCode_%1").arg(row), utf8(kLegend[row][0]),
+    kit::addLabel(this, QStringLiteral("LegendCode_%1").arg(row), utf8(kLegend[row][0]),
                   kLegendCodeLeft, top, kLegendMeaningLeft - kLegendCodeLeft, 300)
         ->setFont(font);
-    app::addLabel(this, QStringLiteral("LegendMeaning_%1").arg(row), utf8(kLegend[row][1]),
+    kit::addLabel(this, QStringLiteral("LegendMeaning_%1").arg(row), utf8(kLegend[row][1]),
                   kLegendMeaningLeft, top, kFrameWidth - kLegendMeaningLeft - 60, 300)
         ->setFont(font);
   }
@@ -125,21 +125,21 @@ void AnswerKeyFrame::buildLegend() {
 
 void AnswerKeyFrame::buildControls() {
   const bool tevo = layout_ == KeyLayout::Main;
-  app::addLabel(this, {}, QStringLiteral("Kitapçık Türü"), 120, 4560, 1275, 315);
+  kit::addLabel(this, {}, QStringLiteral("Kitapçık Türü"), 120, 4560, 1275, 315);
   booklet_ = new QComboBox(this);
   booklet_->setObjectName(tevo ? QStringLiteral("Combo1") : QStringLiteral("Combo5"));
   booklet_->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                       QStringLiteral("D"), QStringLiteral("E")});
-  app::setTwipsGeometry(booklet_, 1440, 4560, 855, 315);
+  kit::setTwipsGeometry(booklet_, 1440, 4560, 855, 315);
   connect(booklet_, &QComboBox::currentIndexChanged, this, [this] { loadBooklet(); });
   // Choosing the booklet that is shown loads it again too, dropping what was typed.
   connect(booklet_, &QComboBox::activated, this, [this] { loadBooklet(); });
 
-  QLabel* warning = app::addLabel(
+  QLabel* warning = kit::addLabel(
       this, QStringLiteral("Warning"),
       QStringLiteral("KİTAPÇIK TÜRÜNÜ DEĞİŞTİRMEDEN ÖNCE KAYDET TUŞUNA BASMAYI UNUTMAYIN."), 240,
       5040, 6375, 615);
-  warning->setFont(app::arialFont(12, true));
+  warning->setFont(kit::arialFont(12, true));
   warning->setAlignment(Qt::AlignCenter);
   warning->setWordWrap(true);
 
@@ -147,29 +147,29 @@ void AnswerKeyFrame::buildControls() {
   save_->setObjectName(tevo ? QStringLiteral("Command1") : QStringLiteral("Command18"));
   exit_ = new QPushButton(QStringLiteral("Çı&kış"), this);
   exit_->setObjectName(tevo ? QStringLiteral("Command2") : QStringLiteral("Command19"));
-  for (QPushButton* b : {save_, exit_}) b->setFont(app::arialFont(8.25));
-  app::setTwipsGeometry(save_, 6600, 5160, 1095, 495);
-  app::setTwipsGeometry(exit_, 7800, 5160, 1095, 495);
+  for (QPushButton* b : {save_, exit_}) b->setFont(kit::arialFont(8.25));
+  kit::setTwipsGeometry(save_, 6600, 5160, 1095, 495);
+  kit::setTwipsGeometry(exit_, 7800, 5160, 1095, 495);
   connect(save_, &QPushButton::clicked, this, [this] { saveBooklet(); });
   connect(exit_, &QPushButton::clicked, this, [this] { close(); });
 }
 
 db::Table* AnswerKeyFrame::keys() const {
-  db::DataControls& controls = ana_.dataControls();
+  db::DataControls& controls = host_.dataControls();
   return (layout_ == KeyLayout::Main ? controls.mainKeys : controls.courseKeys).recordset();
 }
 
 const std::string& AnswerKeyFrame::examNumber() const {
-  return ana_.state().examNumber(layout_ == KeyLayout::Main ? store::Mode::Tevo
+  return host_.state().examNumber(layout_ == KeyLayout::Main ? store::Mode::Tevo
                                                             : store::Mode::Lumora);
 }
 
 void AnswerKeyFrame::open() {
-  ana_.placeFrame(this, 0, 840);
+  host_.placeFrame(this, 0, 840);
   show();
   db::Table* table = keys();
   if (table == nullptr || !ensureKeyRow(*table, examNumber())) {
-    ana_.console().message(
+    host_.console().message(
         db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
                            table != nullptr ? table->fault() : db::Fault::Other),
         store::Buttons::Ok, store::Icon::Warning);
@@ -205,11 +205,11 @@ void AnswerKeyFrame::saveBooklet() {
   db::Table* table = keys();
   if (table == nullptr) return;
   db::Table* currentKeys =
-      layout_ == KeyLayout::Main ? ana_.databases().main.currentKeys.get() : nullptr;
+      layout_ == KeyLayout::Main ? host_.databases().main.currentKeys.get() : nullptr;
   const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),
                                         booklet_->currentText().toStdString(), typed(), layout_);
   const auto tell = [this](const char* what, db::Fault fault) {
-    ana_.console().message(db::failureMessage(what, fault), store::Buttons::Ok,
+    host_.console().message(db::failureMessage(what, fault), store::Buttons::Ok,
                            store::Icon::Warning);
   };
   switch (result) {
@@ -228,9 +228,9 @@ void AnswerKeyFrame::saveBooklet() {
 }
 
 void AnswerKeyFrame::close() {
-  if (isAncestorOf(focusWidget())) ana_.setFocus();
+  if (isAncestorOf(focusWidget())) host_.mainWindow()->setFocus();
   hide();
-  ana_.unlockMenus();
+  host_.unlockMenus();
 }
 
 }  // namespace sheets::ui

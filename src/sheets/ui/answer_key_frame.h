@@ -11,10 +11,10 @@
 class QComboBox;
 class QPushButton;
 
-namespace app {
-class Ana;
+namespace kit {
+class Host;
 class FilteredLineEdit;
-}  // namespace app
+}  // namespace kit
 
 namespace db {
 class Table;
@@ -24,7 +24,7 @@ namespace sheets::ui {
 
 class AnswerKeyFrame : public QGroupBox {
  public:
-  AnswerKeyFrame(app::Ana& ana, KeyLayout layout);
+  AnswerKeyFrame(kit::Host& host, KeyLayout layout);
 
   // The menu command after LockMenus: shows the frame, creates the exam's
   // row when it is missing and loads booklet "A".
@@ -41,10 +41,10 @@ class AnswerKeyFrame : public QGroupBox {
   const std::string& examNumber() const;
   KeyBoxes typed() const;
 
-  app::Ana& ana_;
+  kit::Host& host_;
   const KeyLayout layout_;
   // Section 1's two boxes, then section 2's (TEVO only).
-  std::array<app::FilteredLineEdit*, 4> boxes_{};
+  std::array<kit::FilteredLineEdit*, 4> boxes_{};
   QComboBox* booklet_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* exit_ = nullptr;

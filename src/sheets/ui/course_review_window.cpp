@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/ana.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/picture_button.h"
-#include "app/return_activation.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/picture_button.h"
+#include "kit/return_activation.h"
+#include "kit/twips.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/ui/review_controls.h"
 #include "sheets/sheet_as_key.h"
@@ -27,30 +27,30 @@ constexpr int kClientHeight = 5070;
 
 }  // namespace
 
-CourseReviewWindow::CourseReviewWindow(app::Ana& ana)
-    : QDialog(&ana),
-      ana_(ana),
-      review_(store::Mode::Lumora, ana.console(), ana.state(),
+CourseReviewWindow::CourseReviewWindow(kit::Host& host)
+    : QDialog(host.mainWindow()),
+      host_(host),
+      review_(store::Mode::Lumora, host.console(), host.state(),
               [this] { return sheets_.recordset(); }),
-      controls_(new ReviewControls(this, review_, app::upperCaseKey, QColor(Qt::black))) {
+      controls_(new ReviewControls(this, review_, kit::upperCaseKey, QColor(Qt::black))) {
   setObjectName(QStringLiteral("frmLUMGECICI"));
   setWindowTitle(QStringLiteral("Okunan Kağıtların Kontrolü"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(app::px(kClientWidth), app::px(kClientHeight));
-  app::setFrameColour(this, app::modeColour(store::Mode::Lumora));
+  setFixedSize(kit::px(kClientWidth), kit::px(kClientHeight));
+  kit::setFrameColour(this, kit::modeColour(store::Mode::Lumora));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  connect(controls_->exitButton(), &app::PictureButton::clicked, this, [this] { close(); });
-  connect(controls_->gridButton(), &app::PictureButton::clicked, this, [this] { openGrid(); });
+  connect(controls_->exitButton(), &kit::PictureButton::clicked, this, [this] { close(); });
+  connect(controls_->gridButton(), &kit::PictureButton::clicked, this, [this] { openGrid(); });
   connect(controls_->keyButton(), &QPushButton::clicked, this, [this] { storeAsKey(); });
 
-  sheets_.setDatabaseName(ana.folder() / store::kCourseDatabaseFile);
+  sheets_.setDatabaseName(host.folder() / store::kCourseDatabaseFile);
   sheets_.refresh();
   controls_->run([this] { review_.clear(); });
-  new app::ReturnActivation(this, &ana, [this] { activate(); });
+  new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); });
 }
 
 void CourseReviewWindow::activate() {
@@ -62,7 +62,7 @@ void CourseReviewWindow::activate() {
     return;
   }
   firstActivationPending_ = false;
-  const ReviewImport imported = askAndImport(store::Mode::Lumora, ana_.console(), ana_.folder(),
+  const ReviewImport imported = askAndImport(store::Mode::Lumora, host_.console(), host_.folder(),
                                              "LUM", readerFileName_, sheets_);
   if (imported.abandoned) {
     importAbandoned_ = true;
@@ -77,9 +77,9 @@ void CourseReviewWindow::activate() {
 }
 
 void CourseReviewWindow::closeEvent(QCloseEvent* event) {
-  store::OperatorConsole& console = ana_.console();
+  store::OperatorConsole& console = host_.console();
   if (!importAbandoned_) {
-    if (!writeBackAndTell(store::Mode::Lumora, console, ana_.folder(), readerFileName_,
+    if (!writeBackAndTell(store::Mode::Lumora, console, host_.folder(), readerFileName_,
                           sheets_.recordset())) {
       event->ignore();
       return;
@@ -88,7 +88,7 @@ void CourseReviewWindow::closeEvent(QCloseEvent* event) {
   }
   // Form Unload.
   console.setBusy(false);
-  ana_.unlockMenus();
+  host_.unlockMenus();
   event->accept();
 }
 
@@ -108,11 +108,11 @@ void CourseReviewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CourseReviewWindow::openGrid() {
-  store::WorkingState& state = ana_.state();
+  store::WorkingState& state = host_.state();
   state.gridRowPosition = review_.currentPosition();
   {
-    SheetGridWindow grid(store::Mode::Lumora, ana_.folder() / store::kCourseDatabaseFile, state,
-                         ana_.console(), this);
+    SheetGridWindow grid(store::Mode::Lumora, host_.folder() / store::kCourseDatabaseFile, state,
+                         host_.console(), this);
     grid.exec();
   }
   controls_->run([this] { review_.moveToGridPosition(true); });
@@ -120,8 +120,8 @@ void CourseReviewWindow::openGrid() {
 
 void CourseReviewWindow::storeAsKey() {
   controls_->run([this] {
-    storeSheetAsKey(review_, ana_.state(), ana_.console(),
-                    ana_.dataControls().courseKeys.recordset(), nullptr);
+    storeSheetAsKey(review_, host_.state(), host_.console(),
+                    host_.dataControls().courseKeys.recordset(), nullptr);
   });
 }
 

@@ -10,9 +10,9 @@
 #include "db/data_control.h"
 #include "sheets/sheet_review.h"
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace sheets::ui {
 
@@ -21,7 +21,7 @@ class ReviewControls;
 class CourseReviewWindow : public QDialog {
  public:
   // Form Load. The window deletes itself when it has closed.
-  explicit CourseReviewWindow(app::Ana& ana);
+  explicit CourseReviewWindow(kit::Host& host);
 
   SheetReview& review() { return review_; }
   ReviewControls& controls() { return *controls_; }
@@ -41,7 +41,7 @@ class CourseReviewWindow : public QDialog {
   void openGrid();
   void storeAsKey();
 
-  app::Ana& ana_;
+  kit::Host& host_;
   db::DataControl sheets_{"ARGECICI"};  // datPrimaryRS
   SheetReview review_;
   ReviewControls* controls_;

@@ -2,11 +2,11 @@
 
 #include <QPushButton>
 
-#include "app/ana.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/picture_button.h"
-#include "app/twips.h"
+#include "kit/host.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/picture_button.h"
+#include "kit/twips.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/ui/review_controls.h"
 #include "sheets/sheet_as_key.h"
@@ -25,45 +25,45 @@ constexpr char32_t kEscape = 27;
 
 }  // namespace
 
-MainReviewFrame::MainReviewFrame(app::Ana& ana)
-    : QGroupBox(ana.clientArea()),
-      ana_(ana),
-      review_(store::Mode::Tevo, ana.console(), ana.state(),
-              [&ana] { return ana.dataControls().sheets.recordset(); }),
+MainReviewFrame::MainReviewFrame(kit::Host& host)
+    : QGroupBox(host.clientArea()),
+      host_(host),
+      review_(store::Mode::Tevo, host.console(), host.state(),
+              [&host] { return host.dataControls().sheets.recordset(); }),
       controls_(new ReviewControls(
           this, review_, [this](char32_t code) { return filterKey(code); }, kLabelYellow)) {
   setObjectName(QStringLiteral("Frame2"));
-  resize(app::px(kFrameWidth), app::px(kFrameHeight));
-  app::setFrameColour(this, app::modeColour(store::Mode::Tevo));
-  app::setFrameTextColour(this, kCaptionCyan);
-  connect(controls_->exitButton(), &app::PictureButton::clicked, this,
+  resize(kit::px(kFrameWidth), kit::px(kFrameHeight));
+  kit::setFrameColour(this, kit::modeColour(store::Mode::Tevo));
+  kit::setFrameTextColour(this, kCaptionCyan);
+  connect(controls_->exitButton(), &kit::PictureButton::clicked, this,
           [this] { writeBackAndClose(); });
-  connect(controls_->gridButton(), &app::PictureButton::clicked, this, [this] { openGrid(); });
+  connect(controls_->gridButton(), &kit::PictureButton::clicked, this, [this] { openGrid(); });
   connect(controls_->keyButton(), &QPushButton::clicked, this, [this] { storeAsKey(); });
   hide();
 }
 
 void MainReviewFrame::abandon() {
   hide();
-  ana_.updateCaption();
-  ana_.unlockMenus();
+  host_.updateCaption();
+  host_.unlockMenus();
 }
 
 void MainReviewFrame::importAndShow() {
-  store::WorkingState& state = ana_.state();
+  store::WorkingState& state = host_.state();
   controls_->run([this] { review_.clear(); });
-  const ReviewImport imported = askAndImport(store::Mode::Tevo, ana_.console(), ana_.folder(), "",
-                                             state.readerFileName, ana_.dataControls().sheets);
+  const ReviewImport imported = askAndImport(store::Mode::Tevo, host_.console(), host_.folder(), "",
+                                             state.readerFileName, host_.dataControls().sheets);
   if (imported.abandoned) return abandon();
   setTitle(QString::fromStdString(state.readerFileName));
   if (imported.rows == 0) {
-    ana_.console().message("Dosyada bilgi bulunmamaktadır");
+    host_.console().message("Dosyada bilgi bulunmamaktadır");
     return abandon();
   }
-  ana_.placeFrame(this, 10, 840);
+  host_.placeFrame(this, 10, 840);
   show();
   controls_->run([this] {
-    if (db::Table* sheets = ana_.dataControls().sheets.recordset()) sheets->moveFirst();
+    if (db::Table* sheets = host_.dataControls().sheets.recordset()) sheets->moveFirst();
     review_.showSheetRecord();
   });
 }
@@ -78,12 +78,12 @@ char32_t MainReviewFrame::filterKey(char32_t code) {
   // reads the file again, so they are written back first; when that fails the
   // operator has been told and the program goes on.
   if (code == kEscape && !writeBack()) return 0;
-  return ana_.filterKey(code);
+  return host_.filterKey(code);
 }
 
 bool MainReviewFrame::writeBack() {
-  return writeBackAndTell(store::Mode::Tevo, ana_.console(), ana_.folder(),
-                          ana_.state().readerFileName, ana_.dataControls().sheets.recordset());
+  return writeBackAndTell(store::Mode::Tevo, host_.console(), host_.folder(),
+                          host_.state().readerFileName, host_.dataControls().sheets.recordset());
 }
 
 void MainReviewFrame::writeBackAndClose() {
@@ -93,27 +93,27 @@ void MainReviewFrame::writeBackAndClose() {
     return;
   }
   controls_->run([this] { review_.clearSheetView(); });
-  ana_.unlockMenus();
-  if (isAncestorOf(focusWidget())) ana_.setFocus();
+  host_.unlockMenus();
+  if (isAncestorOf(focusWidget())) host_.mainWindow()->setFocus();
   hide();
-  ana_.updateCaption();
+  host_.updateCaption();
 }
 
 void MainReviewFrame::openGrid() {
-  store::WorkingState& state = ana_.state();
+  store::WorkingState& state = host_.state();
   state.gridRowPosition = review_.currentPosition();
   {
-    SheetGridWindow grid(store::Mode::Tevo, ana_.folder() / store::kMainDatabaseFile, state,
-                         ana_.console(), &ana_);
+    SheetGridWindow grid(store::Mode::Tevo, host_.folder() / store::kMainDatabaseFile, state,
+                         host_.console(), host_.mainWindow());
     grid.exec();
   }
-  ana_.activatedByOurWindow();
+  host_.activatedByOurWindow();
 }
 
 void MainReviewFrame::storeAsKey() {
   controls_->run([this] {
-    storeSheetAsKey(review_, ana_.state(), ana_.console(), ana_.dataControls().mainKeys.recordset(),
-                    ana_.databases().main.currentKeys.get());
+    storeSheetAsKey(review_, host_.state(), host_.console(), host_.dataControls().mainKeys.recordset(),
+                    host_.databases().main.currentKeys.get());
   });
 }
 

@@ -7,9 +7,9 @@
 
 #include "sheets/sheet_review.h"
 
-namespace app {
-class Ana;
-}
+namespace kit {
+class Host;
+}  // namespace kit
 
 namespace sheets::ui {
 
@@ -17,7 +17,7 @@ class ReviewControls;
 
 class MainReviewFrame : public QGroupBox {
  public:
-  explicit MainReviewFrame(app::Ana& ana);
+  explicit MainReviewFrame(kit::Host& host);
 
   // The "&Kontrol" command in the TEVO mode, after LockMenus: asks for the
   // reader file, imports it and shows the first sheet, or ends with the menus
@@ -41,7 +41,7 @@ class MainReviewFrame : public QGroupBox {
   void openGrid();
   void storeAsKey();
 
-  app::Ana& ana_;
+  kit::Host& host_;
   SheetReview review_;
   ReviewControls* controls_;
 };

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "app/form_layout.h"
-#include "app/frame_look.h"
-#include "app/picture_button.h"
+#include "kit/form_layout.h"
+#include "kit/frame_look.h"
+#include "kit/picture_button.h"
 #include "sheets/ui/ruled_answer_box.h"
 #include "text/cp1254.h"
 
@@ -73,13 +73,13 @@ bool isTevo(const SheetReview& review) { return review.mode() == store::Mode::Te
 }  // namespace
 
 ReviewControls::ReviewControls(QWidget* screen, SheetReview& review,
-                               app::FilteredLineEdit::KeyFilter filter, const QColor& labelColour)
+                               kit::FilteredLineEdit::KeyFilter filter, const QColor& labelColour)
     : QObject(screen), review_(review) {
   buildBoxes(screen, filter, labelColour);
   buildButtons(screen, labelColour);
 }
 
-void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::KeyFilter& filter,
+void ReviewControls::buildBoxes(QWidget* screen, const kit::FilteredLineEdit::KeyFilter& filter,
                                 const QColor& labelColour) {
   const bool tevo = isTevo(review_);
   const auto& places = tevo ? kMainPlaces : kCoursePlaces;
@@ -91,7 +91,7 @@ void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::Ke
   for (std::size_t b = 0; b < places.size(); ++b) {
     const BoxPlace& place = places[b];
     const QString name = prefix + QString::number(place.index);
-    app::FilteredLineEdit* box = nullptr;
+    kit::FilteredLineEdit* box = nullptr;
     if (layout[b].half) {
       // The tens ruler of the last box runs on from 6 (Lumora 5); the other
       // boxes' rulers start again at 1.
@@ -102,33 +102,33 @@ void ReviewControls::buildBoxes(QWidget* screen, const app::FilteredLineEdit::Ke
                            QString::fromLatin1(tens),
                            QString::fromLatin1(tevo ? kUnits60 : kUnits50));
       ruled.place(boxLeft, place.top, place.width, kBoxHeight);
-      app::setFrameTextColour(ruled.tens(), labelColour);
-      app::setFrameTextColour(ruled.units(), labelColour);
+      kit::setFrameTextColour(ruled.tens(), labelColour);
+      kit::setFrameTextColour(ruled.units(), labelColour);
       box = ruled.box();
     } else {
-      box = new app::FilteredLineEdit(screen);
+      box = new kit::FilteredLineEdit(screen);
       box->setObjectName(name);
       box->setMaxLength(static_cast<int>(layout[b].width));
-      app::setTwipsGeometry(box, boxLeft, place.top, place.width, kBoxHeight);
+      kit::setTwipsGeometry(box, boxLeft, place.top, place.width, kBoxHeight);
     }
     box->setKeyFilter(filter);
     box->setValidator(validator);
     boxes_.push_back(box);
     if (place.label != nullptr) {
-      QLabel* label = app::addLabel(screen, {}, QString::fromUtf8(place.label), labelLeft,
+      QLabel* label = kit::addLabel(screen, {}, QString::fromUtf8(place.label), labelLeft,
                                     place.top, boxLeft - labelLeft - 60, kBoxHeight);
-      app::setFrameTextColour(label, labelColour);
+      kit::setFrameTextColour(label, labelColour);
     }
   }
 }
 
-app::PictureButton* ReviewControls::addButton(QWidget* screen, int image, const char* caption,
-                                              app::RecordPicture picture, int left, int top,
+kit::PictureButton* ReviewControls::addButton(QWidget* screen, int image, const char* caption,
+                                              kit::RecordPicture picture, int left, int top,
                                               const std::function<void()>& rule) {
-  auto* button = new app::PictureButton(screen, QStringLiteral("Image%1").arg(image),
+  auto* button = new kit::PictureButton(screen, QStringLiteral("Image%1").arg(image),
                                         QString::fromUtf8(caption), picture);
   button->place(left, top);
-  if (rule) connect(button, &app::PictureButton::clicked, this, [this, rule] { run(rule); });
+  if (rule) connect(button, &kit::PictureButton::clicked, this, [this, rule] { run(rule); });
   return button;
 }
 
@@ -137,7 +137,7 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   const ButtonRows& rows = tevo ? kMainRows : kCourseRows;
   const auto& c = rows.columns;
   using store::RecordMove;
-  using app::RecordPicture;
+  using kit::RecordPicture;
   SheetReview& r = review_;
   buttons_.navigation = {
       addButton(screen, 2, "İlk Kayıt", RecordPicture::First, c[0], rows.first,
@@ -173,13 +173,13 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
                               [&r] { r.remove(); });
   exit_ = addButton(screen, 1, "Çıkış", RecordPicture::Exit, c[4], rows.second, {});
 
-  for (app::PictureButton* b : screen->findChildren<app::PictureButton*>()) {
-    app::setFrameTextColour(b->caption(), labelColour);
+  for (kit::PictureButton* b : screen->findChildren<kit::PictureButton*>()) {
+    kit::setFrameTextColour(b->caption(), labelColour);
   }
 
   key_ = new QPushButton(QStringLiteral("&Cevap Anahtarı Olarak Ata"), screen);
   key_->setObjectName(QStringLiteral("Command24"));
-  app::setTwipsGeometry(key_, rows.keyLeft, rows.keyTop, rows.keyWidth, 495);
+  kit::setTwipsGeometry(key_, rows.keyLeft, rows.keyTop, rows.keyWidth, 495);
   // Neither screen has a default button: in the Lumora window, a dialog,
   // Enter in a sheet box would otherwise store the shown sheet as the key.
   key_->setAutoDefault(false);

@@ -7,11 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/filtered_line_edit.h"
-#include "app/record_button_set.h"
+#include "kit/filtered_line_edit.h"
+#include "kit/record_button_set.h"
 #include "sheets/sheet_review.h"
 
-#include "app/picture_button.h"
+#include "kit/picture_button.h"
 
 class QColor;
 class QPushButton;
@@ -22,7 +22,7 @@ class ReviewControls : public QObject {
  public:
   // Typed characters pass `filter`; characters code page 1254 cannot hold
   // are refused, typed or pasted, so every written line keeps its width.
-  ReviewControls(QWidget* screen, SheetReview& review, app::FilteredLineEdit::KeyFilter filter,
+  ReviewControls(QWidget* screen, SheetReview& review, kit::FilteredLineEdit::KeyFilter filter,
                  const QColor& labelColour);
 
   // Runs one of the rules: the boxes go to the rules first and come back,
@@ -31,25 +31,25 @@ class ReviewControls : public QObject {
   // The rules' boxes and buttons onto the screen.
   void show();
 
-  app::FilteredLineEdit* box(std::size_t b) const { return boxes_[b]; }
-  app::PictureButton* exitButton() const { return exit_; }
-  app::PictureButton* gridButton() const { return grid_; }
+  kit::FilteredLineEdit* box(std::size_t b) const { return boxes_[b]; }
+  kit::PictureButton* exitButton() const { return exit_; }
+  kit::PictureButton* gridButton() const { return grid_; }
   QPushButton* keyButton() const { return key_; }
 
  private:
-  void buildBoxes(QWidget* screen, const app::FilteredLineEdit::KeyFilter& filter,
+  void buildBoxes(QWidget* screen, const kit::FilteredLineEdit::KeyFilter& filter,
                   const QColor& labelColour);
   void buildButtons(QWidget* screen, const QColor& labelColour);
-  app::PictureButton* addButton(QWidget* screen, int image, const char* caption,
-                                app::RecordPicture picture, int left, int top,
+  kit::PictureButton* addButton(QWidget* screen, int image, const char* caption,
+                                kit::RecordPicture picture, int left, int top,
                                 const std::function<void()>& rule);
   void pull();
 
   SheetReview& review_;
-  std::vector<app::FilteredLineEdit*> boxes_;
-  app::RecordButtonSet buttons_;
-  app::PictureButton* exit_ = nullptr;
-  app::PictureButton* grid_ = nullptr;
+  std::vector<kit::FilteredLineEdit*> boxes_;
+  kit::RecordButtonSet buttons_;
+  kit::PictureButton* exit_ = nullptr;
+  kit::PictureButton* grid_ = nullptr;
   QPushButton* key_ = nullptr;
 };
 

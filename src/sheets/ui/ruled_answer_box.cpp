@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 
 namespace sheets::ui {
 
@@ -52,7 +52,7 @@ int textOffset(const QLineEdit* box) {
 RuledAnswerBox::RuledAnswerBox(QWidget* parent, const QString& name, int maxLength,
                                double pointSize, const QString& tensRuler,
                                const QString& unitsRuler)
-    : box_(new app::FilteredLineEdit(parent)) {
+    : box_(new kit::FilteredLineEdit(parent)) {
   const QFont font = fixedPitch(pointSize);
   box_->setObjectName(name);
   box_->setFont(font);
@@ -62,13 +62,13 @@ RuledAnswerBox::RuledAnswerBox(QWidget* parent, const QString& name, int maxLeng
 }
 
 void RuledAnswerBox::place(int leftTwips, int topTwips, int widthTwips, int heightTwips) {
-  box_->setGeometry(app::px(leftTwips), app::px(topTwips), app::px(widthTwips),
-                    app::px(heightTwips));
+  box_->setGeometry(kit::px(leftTwips), kit::px(topTwips), kit::px(widthTwips),
+                    kit::px(heightTwips));
   const int left = box_->x() + textOffset(box_);
   const int width = box_->x() + box_->width() - left;
-  const int height = std::max(app::px(kRulerHeightTwips), QFontMetrics(tens_->font()).height());
-  tens_->setGeometry(left, app::px(topTwips - kTensAboveTwips), width, height);
-  units_->setGeometry(left, app::px(topTwips - kUnitsAboveTwips), width, height);
+  const int height = std::max(kit::px(kRulerHeightTwips), QFontMetrics(tens_->font()).height());
+  tens_->setGeometry(left, kit::px(topTwips - kTensAboveTwips), width, height);
+  units_->setGeometry(left, kit::px(topTwips - kUnitsAboveTwips), width, height);
 }
 
 }  // namespace sheets::ui

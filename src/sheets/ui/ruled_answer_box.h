@@ -5,7 +5,7 @@
 // number.
 #include <QString>
 
-#include "app/filtered_line_edit.h"
+#include "kit/filtered_line_edit.h"
 
 class QLabel;
 class QWidget;
@@ -35,12 +35,12 @@ class RuledAnswerBox {
   // first character column.
   void place(int leftTwips, int topTwips, int widthTwips, int heightTwips);
 
-  app::FilteredLineEdit* box() const { return box_; }
+  kit::FilteredLineEdit* box() const { return box_; }
   QLabel* tens() const { return tens_; }
   QLabel* units() const { return units_; }
 
  private:
-  app::FilteredLineEdit* box_;
+  kit::FilteredLineEdit* box_;
   QLabel* tens_;
   QLabel* units_;
 };

@@ -8,10 +8,10 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "app/form_layout.h"
-#include "app/frame_look.h"
-#include "app/mode_look.h"
-#include "app/twips.h"
+#include "kit/form_layout.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/twips.h"
 
 namespace sheets::ui {
 
@@ -63,9 +63,9 @@ SheetGridWindow::SheetGridWindow(store::Mode mode, const std::filesystem::path& 
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  resize(app::px(7770), app::px(4515));
-  const QColor colour = app::modeColour(mode);
-  app::setFrameColour(this, colour);
+  resize(kit::px(7770), kit::px(4515));
+  const QColor colour = kit::modeColour(mode);
+  kit::setFrameColour(this, colour);
   opened_ = rows_.open(databaseFile);
   buildControls(colour);
   setWindowState(Qt::WindowMaximized);
@@ -74,7 +74,7 @@ SheetGridWindow::SheetGridWindow(store::Mode mode, const std::filesystem::path& 
 SheetGridWindow::~SheetGridWindow() = default;
 
 void SheetGridWindow::buildControls(const QColor& colour) {
-  const QFont arial = app::arialFont(8.25);
+  const QFont arial = kit::arialFont(8.25);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("grdDataGrid"));
   grid_->setFont(arial);
@@ -83,13 +83,13 @@ void SheetGridWindow::buildControls(const QColor& colour) {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setStyleSheet(QStringLiteral("QTableView { gridline-color: #404040; }"));
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  grid_->verticalHeader()->setDefaultSectionSize(app::px(255));
-  grid_->verticalHeader()->setFixedWidth(app::px(255));  // the record selectors
+  grid_->verticalHeader()->setDefaultSectionSize(kit::px(255));
+  grid_->verticalHeader()->setFixedWidth(kit::px(255));  // the record selectors
   model_ = new SheetGridModel(rows_, mode_, this);
   grid_->setModel(model_);
   const auto& columns = gridColumns(mode_);
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    grid_->setColumnWidth(static_cast<int>(c), app::px(columns[c].width));
+    grid_->setColumnWidth(static_cast<int>(c), kit::px(columns[c].width));
   }
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -100,12 +100,12 @@ void SheetGridWindow::buildControls(const QColor& colour) {
 
   buttonStrip_ = new QWidget(this);
   buttonStrip_->setObjectName(QStringLiteral("picButtons"));
-  app::setFrameColour(buttonStrip_, colour);
+  kit::setFrameColour(buttonStrip_, colour);
   choose_ = new QPushButton(QStringLiteral("&Seç"), buttonStrip_);
   choose_->setObjectName(QStringLiteral("cmdClose"));
   choose_->setFont(arial);
   choose_->setAutoDefault(false);
-  app::setTwipsGeometry(choose_, 120, 0, 975, kButtonStripHeight);
+  kit::setTwipsGeometry(choose_, 120, 0, 975, kButtonStripHeight);
   connect(choose_, &QPushButton::clicked, this, [this] { accept(); });
 
   dataControl_ = new QWidget(this);
@@ -171,11 +171,11 @@ void SheetGridWindow::showEvent(QShowEvent* event) {
 void SheetGridWindow::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   const int w = width();
-  const int dataHeight = app::px(kDataControlHeight);
-  const int stripHeight = app::px(kButtonStripHeight);
+  const int dataHeight = kit::px(kDataControlHeight);
+  const int stripHeight = kit::px(kButtonStripHeight);
   dataControl_->setGeometry(0, height() - dataHeight, w, dataHeight);
   buttonStrip_->setGeometry(0, height() - dataHeight - stripHeight, w, stripHeight);
-  const int gridHeight = height() - dataHeight - stripHeight - app::px(kGridGap);
+  const int gridHeight = height() - dataHeight - stripHeight - kit::px(kGridGap);
   if (gridHeight > 0) grid_->setGeometry(0, 0, w, gridHeight);
 }
 

@@ -7,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-namespace app {
+namespace kit {
 
 // A fixed-size dialog window with a title and a close box, without
 // minimise and maximise buttons.
@@ -23,4 +23,4 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
 
 QFont arialFont(double points, bool bold = false);
 
-}  // namespace app
+}  // namespace kit

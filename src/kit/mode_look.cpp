@@ -1,6 +1,6 @@
-#include "app/mode_look.h"
+#include "kit/mode_look.h"
 
-namespace app {
+namespace kit {
 
 std::string captionFor(store::Mode mode, const std::string& examNumber) {
   std::string caption = mode == store::Mode::Tevo ? "TEVO " : "LUM ";
@@ -12,4 +12,4 @@ QColor modeColour(store::Mode mode) {
   return mode == store::Mode::Tevo ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0xC0, 0xC0);
 }
 
-}  // namespace app
+}  // namespace kit

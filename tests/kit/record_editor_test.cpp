@@ -1,10 +1,10 @@
-#include "app/record_button_set.h"
+#include "kit/record_button_set.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "app/picture_button.h"
+#include "kit/picture_button.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
@@ -59,14 +59,14 @@ TEST(RecordEditor, TheEndsOfTheTableKeepTheirRowAndSaySo) {
 
 TEST(RecordEditor, HidingAButtonHidesItsPictureOnly) {
   QWidget frame;
-  auto* save = new app::PictureButton(&frame, QStringLiteral("Image8"), QStringLiteral("Kaydet"),
-                                      app::RecordPicture::Save);
-  auto* first = new app::PictureButton(&frame, QStringLiteral("Image2"),
-                                       QStringLiteral("İlk Kayıt"), app::RecordPicture::First);
+  auto* save = new kit::PictureButton(&frame, QStringLiteral("Image8"), QStringLiteral("Kaydet"),
+                                      kit::RecordPicture::Save);
+  auto* first = new kit::PictureButton(&frame, QStringLiteral("Image2"),
+                                       QStringLiteral("İlk Kayıt"), kit::RecordPicture::First);
   frame.show();
   int clicks = 0;
-  QObject::connect(save, &app::PictureButton::clicked, [&] { ++clicks; });
-  const app::RecordButtonSet set{{first}, {}, nullptr, save, nullptr};
+  QObject::connect(save, &kit::PictureButton::clicked, [&] { ++clicks; });
+  const kit::RecordButtonSet set{{first}, {}, nullptr, save, nullptr};
 
   set.show(store::RecordButtons::cleared());
   EXPECT_FALSE(save->isVisible());

@@ -5,7 +5,7 @@
 
 #include "store/working_state.h"
 
-namespace app {
+namespace kit {
 
 // "TEVO " or "LUM ", then " Sınav no girilmedi" or " Sınav no: " and the
 // number as typed: two blanks after the mode word either way.
@@ -14,4 +14,4 @@ std::string captionFor(store::Mode mode, const std::string& examNumber);
 // Grey for TEVO, teal for Lumora (&H808080 and &HC0C000, which are BGR).
 QColor modeColour(store::Mode mode);
 
-}  // namespace app
+}  // namespace kit

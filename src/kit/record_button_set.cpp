@@ -1,8 +1,8 @@
-#include "app/record_button_set.h"
+#include "kit/record_button_set.h"
 
-#include "app/picture_button.h"
+#include "kit/picture_button.h"
 
-namespace app {
+namespace kit {
 
 void RecordButtonSet::show(const store::RecordButtons& buttons) const {
   for (PictureButton* b : navigation) b->setVisible(buttons.navigation);
@@ -12,4 +12,4 @@ void RecordButtonSet::show(const store::RecordButtons& buttons) const {
   if (remove != nullptr) remove->setVisible(buttons.remove);
 }
 
-}  // namespace app
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "app/return_activation.h"
+#include "kit/return_activation.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
-namespace app {
+namespace kit {
 
 ReturnActivation::ReturnActivation(QWidget* window, QWidget* mainWindow,
                                    std::function<void()> activate)
@@ -37,4 +37,4 @@ void ReturnActivation::focusWindowChanged(QWindow* now) {
   if (previous != nullptr && previous == mainWindow_->windowHandle()) activate_();
 }
 
-}  // namespace app
+}  // namespace kit

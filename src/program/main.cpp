@@ -2,20 +2,20 @@
 #include <QApplication>
 
 #include "app/ana.h"
-#include "app/application_setup.h"
-#include "app/path_text.h"
+#include "kit/application_setup.h"
+#include "kit/path_text.h"
 #include "reports/ui/report_screens.h"
 #include "settings/ui/install.h"
 #include "sheets/ui/install.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  app::setUpApplication(application);
+  kit::setUpApplication(application);
   app::Ana ana;
   reports::ui::installReportScreens(ana);
   sheets::ui::installSheetScreens(ana);
   settings::ui::installSettingsScreens(ana);
-  if (!ana.start(app::pathOf(QCoreApplication::applicationDirPath()))) return 0;
+  if (!ana.start(kit::pathOf(QCoreApplication::applicationDirPath()))) return 0;
   ana.show();
   return application.exec();
 }

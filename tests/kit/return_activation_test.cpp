@@ -1,11 +1,11 @@
-#include "app/return_activation.h"
+#include "kit/return_activation.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QMainWindow>
 
-#include "input_events.h"
+#include "kit/input_events.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct Windows {
   Windows() {
     main.show();
     activate(&main);
-    new app::ReturnActivation(window, &main, [this] { ++activations; });
+    new kit::ReturnActivation(window, &main, [this] { ++activations; });
   }
 };
 

@@ -1,10 +1,10 @@
-#include "app/filtered_line_edit.h"
+#include "kit/filtered_line_edit.h"
 
 #include <QKeyEvent>
 
 #include "text/turkish_text.h"
 
-namespace app {
+namespace kit {
 
 namespace {
 
@@ -38,4 +38,4 @@ void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
 
 char32_t upperCaseKey(char32_t code) { return code == kEscape ? code : text::turkishUpper(code); }
 
-}  // namespace app
+}  // namespace kit

@@ -1,12 +1,12 @@
-#include "app/picture_button.h"
+#include "kit/picture_button.h"
 
 #include <QIcon>
 #include <QMouseEvent>
 #include <QStyle>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 
-namespace app {
+namespace kit {
 
 namespace {
 
@@ -68,4 +68,4 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace app
+}  // namespace kit

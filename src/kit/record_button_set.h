@@ -5,7 +5,7 @@
 
 #include "store/record_editor.h"
 
-namespace app {
+namespace kit {
 
 class PictureButton;
 
@@ -20,4 +20,4 @@ struct RecordButtonSet {
   void show(const store::RecordButtons& buttons) const;
 };
 
-}  // namespace app
+}  // namespace kit

@@ -4,7 +4,7 @@
 // it, so the tests see the windows as the operator does.
 class QApplication;
 
-namespace app {
+namespace kit {
 
 // - Arial and Courier New, or where they are missing their metric twins
 //   Liberation Sans and Liberation Mono (Debian's fonts-liberation).
@@ -15,4 +15,4 @@ namespace app {
 //   left to the window's default button.
 void setUpApplication(QApplication& application);
 
-}  // namespace app
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "app/form_layout.h"
+#include "kit/form_layout.h"
 
 #include <QLabel>
 
-#include "app/twips.h"
+#include "kit/twips.h"
 
-namespace app {
+namespace kit {
 
 void setTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(px(left), px(top), px(width), px(height));
@@ -26,4 +26,4 @@ QFont arialFont(double points, bool bold) {
   return font;
 }
 
-}  // namespace app
+}  // namespace kit

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/application_setup.h"
+#include "kit/application_setup.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class QtApplication : public ::testing::Environment {
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     application_ = new QApplication(argc, argv);
-    app::setUpApplication(*application_);
+    kit::setUpApplication(*application_);
   }
   void TearDown() override { delete application_; }
 

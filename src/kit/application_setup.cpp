@@ -1,4 +1,4 @@
-#include "app/application_setup.h"
+#include "kit/application_setup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
-namespace app {
+namespace kit {
 
 namespace {
 
@@ -54,4 +54,4 @@ void setUpApplication(QApplication& application) {
   QCoreApplication::installTranslator(translation);
 }
 
-}  // namespace app
+}  // namespace kit

@@ -4,7 +4,7 @@
 // caption stays where it is, as the operator knows these screens.
 #include <QLabel>
 
-namespace app {
+namespace kit {
 
 // The pictures of the record editors' buttons.
 enum class RecordPicture { First, Previous, Next, Last, Search, New, Save, Clear, Delete, Exit, Grid };
@@ -34,4 +34,4 @@ class PictureButton : public QLabel {
   QLabel* caption_;
 };
 
-}  // namespace app
+}  // namespace kit

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace kit {
 
 // The frame's background; the frames fill it themselves.
 void setFrameColour(QWidget* frame, const QColor& colour);
@@ -13,4 +13,4 @@ void setFrameTextColour(QWidget* frame, const QColor& colour);
 
 inline const QColor kFrameCaptionYellow{0xFF, 0xFF, 0x00};
 
-}  // namespace app
+}  // namespace kit

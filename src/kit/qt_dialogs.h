@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace app {
+namespace kit {
 
 class QtModalDialogs : public store::ModalDialogs {
  public:
@@ -22,4 +22,4 @@ class QtModalDialogs : public store::ModalDialogs {
   QWidget* owner_;
 };
 
-}  // namespace app
+}  // namespace kit

@@ -1,9 +1,9 @@
-#include "app/frame_look.h"
+#include "kit/frame_look.h"
 
 #include <QPalette>
 #include <QWidget>
 
-namespace app {
+namespace kit {
 
 void setFrameColour(QWidget* frame, const QColor& colour) {
   QPalette p = frame->palette();
@@ -18,4 +18,4 @@ void setFrameTextColour(QWidget* frame, const QColor& colour) {
   frame->setPalette(p);
 }
 
-}  // namespace app
+}  // namespace kit

@@ -1,12 +1,12 @@
-#include "app/qt_dialogs.h"
+#include "kit/qt_dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "app/application_title.h"
+#include "kit/application_title.h"
 
-namespace app {
+namespace kit {
 
 namespace {
 
@@ -79,4 +79,4 @@ std::optional<std::string> QtModalDialogs::input(const std::string& prompt,
   return answer.toStdString();
 }
 
-}  // namespace app
+}  // namespace kit

@@ -1,11 +1,11 @@
-#include "app/filtered_line_edit.h"
+#include "kit/filtered_line_edit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QKeyEvent>
 
-#include "input_events.h"
+#include "kit/input_events.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ class KeyWindow : public QDialog {
 
 TEST(FilteredLineEdit, TypedCharactersPassTheFilter) {
   KeyWindow window;
-  auto* box = new app::FilteredLineEdit(&window);
-  box->setKeyFilter(app::upperCaseKey);
+  auto* box = new kit::FilteredLineEdit(&window);
+  box->setKeyFilter(kit::upperCaseKey);
   window.show();
   app_testing::typeText(box, QStringLiteral("fiış1-"));
   EXPECT_EQ(box->text(), QStringLiteral("FİIŞ1-"));
@@ -33,7 +33,7 @@ TEST(FilteredLineEdit, TypedCharactersPassTheFilter) {
 
 TEST(FilteredLineEdit, EscGoesToTheWindowUnlessTheFilterTakesIt) {
   KeyWindow window;
-  auto* box = new app::FilteredLineEdit(&window);
+  auto* box = new kit::FilteredLineEdit(&window);
   int escapes = 0;
   box->setKeyFilter([&](char32_t c) -> char32_t {
     if (c == 27) ++escapes;

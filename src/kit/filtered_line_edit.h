@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace app {
+namespace kit {
 
 class FilteredLineEdit : public QLineEdit {
  public:
@@ -28,4 +28,4 @@ class FilteredLineEdit : public QLineEdit {
 // character upper-cased by the Turkish rules, Esc left to the window.
 char32_t upperCaseKey(char32_t code);
 
-}  // namespace app
+}  // namespace kit

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace app {
+namespace kit {
 
 class ReturnActivation : public QObject {
  public:
@@ -33,4 +33,4 @@ class ReturnActivation : public QObject {
   QPointer<QWindow> lastFocus_;
 };
 
-}  // namespace app
+}  // namespace kit

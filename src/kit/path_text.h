@@ -4,7 +4,7 @@
 #include <QString>
 #include <filesystem>
 
-namespace app {
+namespace kit {
 
 inline QString pathText(const std::filesystem::path& p) {
   return QString::fromStdU16String(p.u16string());
@@ -14,4 +14,4 @@ inline std::filesystem::path pathOf(const QString& text) {
   return std::filesystem::path(text.toStdU16String());
 }
 
-}  // namespace app
+}  // namespace kit
