@@ -7,6 +7,7 @@
 #include "kit/input_events.h"
 #include "kit/picture_button.h"
 #include "app/started_window.h"
+#include "kit/fake_host.h"
 #include "settings/ui/group_editor.h"
 #include "settings/ui/install.h"
 #include "support/real_faults.h"
@@ -33,16 +34,17 @@ constexpr Shown kMoved{true, true, false, false, true};
 constexpr Shown kShowing{true, true, true, true, true};
 constexpr Shown kAdding{false, true, false, false, false};
 
+// The editor needs nothing of the main window.
 struct Editor {
   ProgramFolder p;
-  StartedWindow w{p.folder};
+  kit_testing::FakeHost host{p.folder.path()};
   std::unique_ptr<settings::ui::GroupEditor> editor;
 
   explicit Editor(std::initializer_list<std::pair<const char*, const char*>> groups) {
     for (const auto& [number, name] : groups) {
       testing_support::addRow(p.folder / "sinav.mdb", "gruplar", {{"E_Grno", number}, {"E_GrAd", name}});
     }
-    editor = std::make_unique<settings::ui::GroupEditor>(w.ana);
+    editor = std::make_unique<settings::ui::GroupEditor>(host);
     editor->show();
   }
   void press(const char* image) { editor->button(image)->click(); }
@@ -68,7 +70,7 @@ struct Editor {
     }
     return out;
   }
-  const std::vector<std::string>& messages() const { return w.dialogs.messages; }
+  const std::vector<std::string>& messages() const { return host.dialogs.messages; }
 };
 
 TEST(GroupEditor, AnEmptyTableRefusesEveryMove) {
@@ -183,7 +185,7 @@ TEST(GroupEditor, KaydetAfterAStoredNewRowChangesTheRowItShows) {
 TEST(GroupEditor, DeletingTheOnlyRowLeavesAClearedView) {
   Editor e{{"1", "BİR"}};
   e.press("Image2");
-  e.w.dialogs.answers.push_back(store::Answer::Cancel);
+  e.host.dialogs.answers.push_back(store::Answer::Cancel);
   e.press("Image10");
   EXPECT_EQ(e.stored().size(), 1u);
   EXPECT_EQ(e.shown(), kMoved);
@@ -211,7 +213,7 @@ TEST(GroupEditor, EscChangesNothingAndTheCloseBoxIsCikis) {
   app_testing::keyClick(e.editor->numberBox(), Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_TRUE(e.editor->isVisible());
   EXPECT_EQ(e.boxes(), QStringList({"1", "BİR"}));
-  EXPECT_EQ(e.w.ended, 0);
+  EXPECT_EQ(e.host.ended, 0);
   e.press("Image7");
   e.typeBoxes(QStringLiteral("9"), QStringLiteral("KAYDEDİLMEZ"));
   e.editor->close();
