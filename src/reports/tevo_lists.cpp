@@ -51,6 +51,15 @@ constexpr int kDetailHeight = 260;
 constexpr int kFooterHeight = 380;
 // Values sit this far in from their column's right edge.
 constexpr int kInset = 80;
+// The vertical rules stand this far left of their block; headings keep this
+// much room from them on either side.
+constexpr int kRuleOffset = 40;
+constexpr int kHeadingRoom = 40;
+
+// A heading's box over columns from `x`, `width` wide, between the rules.
+Rect headingBox(int x, int top, int width, int height) {
+  return {x - kRuleOffset + kHeadingRoom, top, width - 2 * kHeadingRoom, height};
+}
 
 bool hasSubjectHeadings(const ListDesign& d) {
   for (const Block& b : d.blocks)
@@ -114,20 +123,20 @@ Layout build(const ListDesign& d) {
 
   int x = kFirstBlock;
   for (const Block& b : d.blocks) {
-    addColumnRule(l, footer, x - 40, blockTop, kDetailHeight, kFooterHeight - 20);
+    addColumnRule(l, footer, x - kRuleOffset, blockTop, kDetailHeight, kFooterHeight - 20);
     if (b.heading)
       header.objects.push_back(
-          text(b.heading, {x, blockTop, widthOf(b), 300}, arial(12, true), Align::Center));
+          text(b.heading, headingBox(x, blockTop, widthOf(b), 300), arial(12, true), Align::Center));
     for (const Subject& s : b.subjects) {
       if (s.heading)
         header.objects.push_back(
-            text(s.heading, {x, subjectTop, widthOf(s), 280}, arial(11, true), Align::Center));
+            text(s.heading, headingBox(x, subjectTop, widthOf(s), 280), arial(11, true), Align::Center));
       for (const Column& c : s.columns) {
         if (c.upperHeading)
-          header.objects.push_back(text(c.upperHeading, {x, subjectTop, c.width, 280},
+          header.objects.push_back(text(c.upperHeading, headingBox(x, subjectTop, c.width, 280),
                                         arial(10, true), Align::Center));
         header.objects.push_back(
-            text(c.heading, {x, columnTop, c.width, kLineHeight}, arial(10, true), Align::Center));
+            text(c.heading, headingBox(x, columnTop, c.width, kLineHeight), arial(10, true), Align::Center));
         const Rect cell{x, 20, c.width - kInset, 220};
         details.objects.push_back(isField(c.detail)
                                       ? field(c.detail, cell, arial(10), c.decimals)

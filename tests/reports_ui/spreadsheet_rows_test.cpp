@@ -8,6 +8,7 @@
 #include "reports/lumora_layouts.h"
 #include "reports/tevo_layouts.h"
 #include "reports/ui/xlsx_export.h"
+#include "result_rows.h"
 #include "sheet_cells.h"
 #include "store/result_tables.h"
 #include "support/temp_folder.h"
@@ -15,32 +16,10 @@
 namespace {
 
 using namespace reports;
+using reports_testing::candidateName;
 using reports_testing::SheetRow;
 
 constexpr int kCandidates = 20;
-
-std::string candidateName(int i) { return "ADAY " + std::string(i < 9 ? "0" : "") + std::to_string(i + 1); }
-
-// Every field of the mode's results table, for 20 candidates in two groups;
-// names carry the blanks the table pads them with.
-RowSet results(const db::TableDef& def) {
-  std::vector<std::string> names;
-  for (const db::FieldDef& f : def.fields) names.push_back(f.name);
-  RowSet rows(names);
-  for (int i = 0; i < kCandidates; ++i) {
-    std::vector<db::Value> values;
-    int n = 0;
-    for (const db::FieldDef& f : def.fields) {
-      ++n;
-      if (f.name == "E_Adi") values.emplace_back(candidateName(i) + "   ");
-      else if (f.name == "E_Grno") values.emplace_back(i < kCandidates / 2 ? "1" : "2");
-      else if (f.type == db::FieldType::Text) values.emplace_back(std::string(static_cast<std::size_t>(std::min(f.size, 3)), 'B'));
-      else values.emplace_back(i * 100 + n + 0.25);
-    }
-    rows.addRow(values);
-  }
-  return rows;
-}
 
 bool holds(const SheetRow& row, const std::string& text) {
   return std::any_of(row.begin(), row.end(), [&](const auto& c) { return c.text.find(text) != std::string::npos; });
@@ -58,7 +37,7 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
   for (const auto& l : layouts) {
     SCOPED_TRACE(l.name);
     Report report(l.layout());
-    report.bindTable(1, results(l.tevo ? store::mainResultTableDef("arv7") : store::courseResultTableDef("arv7")));
+    report.bindTable(1, reports_testing::filledResults(l.tevo ? store::mainResultTableDef("arv7") : store::courseResultTableDef("arv7"), kCandidates));
     for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"}) report.setText(name, std::string(name) + " METNİ");
     const auto file = folder / (std::string(l.name) + ".xlsx");
     std::string error;
@@ -115,7 +94,7 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
 TEST(SpreadsheetRows, TwoLineHeadingsShareOneRow) {
   testing_support::TempFolder folder;
   Report report(gygkListe());
-  report.bindTable(1, results(store::mainResultTableDef("arv7")));
+  report.bindTable(1, reports_testing::filledResults(store::mainResultTableDef("arv7"), kCandidates));
   ASSERT_TRUE(reports::ui::writeXlsx(report, folder / "gygk.xlsx"));
   const std::vector<SheetRow> rows = reports_testing::sheetRows((folder / "gygk.xlsx").string());
   const auto headings = std::find_if(rows.begin(), rows.end(), [](const SheetRow& r) { return holds(r, "Adı Soyadı"); });

@@ -1,6 +1,7 @@
 #include "reports/ui/page_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
@@ -27,6 +28,19 @@ int flagsOf(const reports::PrintedText& t) {
   flags |= t.align == reports::Align::Right ? Qt::AlignRight : t.align == reports::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
   flags |= t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
   return flags;
+}
+
+// A line of text wider than its box prints smaller rather than cut: a row
+// number of a large exam, a heading between two rules.
+void shrinkToFit(QFont& font, const QString& text, int width) {
+  for (int size = font.pixelSize(); size > 1; --size) {
+    font.setPixelSize(size);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance <= width) return;
+    // Straight to about the size that fits, then down by steps.
+    const int estimate = static_cast<int>(size * width / advance);
+    if (estimate < size - 1) size = estimate + 1;
+  }
 }
 
 void drawLine(QPainter& painter, const reports::PrintedLine& l) {
@@ -81,9 +95,11 @@ void paintPage(QPainter& painter, const reports::PrintedPage& page, const QRectF
       font.setPixelSize(t.font.points * 20);  // twips per point
       font.setBold(t.font.bold);
       font.setHintingPreference(QFont::PreferNoHinting);
+      const QString text = QString::fromStdString(t.text);
+      if (!t.wrap) shrinkToFit(font, text, t.box.width);
       painter.setFont(font);
       painter.setPen(Qt::black);
-      painter.drawText(rectOf(t.box), flagsOf(t), QString::fromStdString(t.text));
+      painter.drawText(rectOf(t.box), flagsOf(t), text);
     }
   }
   for (const reports::PrintedLine& l : page.rules) drawLine(painter, l);
