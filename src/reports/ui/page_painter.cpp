@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include "store/replacement_file.h"
 
@@ -106,18 +107,46 @@ void paintPage(QPainter& painter, const reports::PrintedPage& page, const QRectF
   painter.restore();
 }
 
-bool paintReport(reports::Report& report, QPagedPaintDevice& device) {
+namespace {
+
+// `pages` in order, one per sheet of the device.
+bool paintPages(reports::Report& report, QPagedPaintDevice& device, const std::vector<int>& pages) {
   device.setPageLayout(a4Layout(report.layout().page));
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const QRectF target(0, 0, painter.device()->width(), painter.device()->height());
-  const int count = report.pageCount();
-  for (int n = 1; n <= count; ++n) {
-    if (n > 1 && !device.newPage()) return false;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
     // One page at a time: nothing of a page stays once it is drawn.
-    paintPage(painter, report.page(n), target);
+    paintPage(painter, report.page(pages[i]), target);
   }
   return painter.end();
+}
+
+}  // namespace
+
+bool paintReport(reports::Report& report, QPagedPaintDevice& device) {
+  std::vector<int> pages;
+  for (int n = 1; n <= report.pageCount(); ++n) pages.push_back(n);
+  return paintPages(report, device, pages);
+}
+
+bool printReport(reports::Report& report, QPrinter& printer) {
+  const int count = report.pageCount();
+  const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+  const int from = range ? printer.fromPage() : 1;
+  const int to = range ? std::min(count, printer.toPage()) : count;
+  // A printer that cannot make the copies itself is sent each one.
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  std::vector<int> pages;
+  if (printer.collateCopies()) {
+    for (int c = 0; c < copies; ++c)
+      for (int n = from; n <= to; ++n) pages.push_back(n);
+  } else {
+    for (int n = from; n <= to; ++n) pages.insert(pages.end(), static_cast<std::size_t>(copies), n);
+  }
+  if (pages.empty()) return true;
+  return paintPages(report, printer, pages);
 }
 
 QImage renderPage(reports::Report& report, int number, int dotsPerInch) {

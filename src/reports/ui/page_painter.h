@@ -11,6 +11,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace reports::ui {
 
@@ -20,6 +21,10 @@ void paintPage(QPainter& painter, const reports::PrintedPage& page, const QRectF
 // Every page of the report, one per sheet of the device, which the caller
 // has set up (a QPrinter or a QPdfWriter). False when painting cannot start.
 bool paintReport(reports::Report& report, QPagedPaintDevice& device);
+
+// The pages the print dialog chose (its range, every page when it has none)
+// in the copies it asked for, made here when the printer cannot make them.
+bool printReport(reports::Report& report, QPrinter& printer);
 
 // One page as a white image at `dotsPerInch`.
 QImage renderPage(reports::Report& report, int number, int dotsPerInch);

@@ -124,8 +124,10 @@ void PreviewWindow::printReport() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   QPrintDialog dialog(&printer, this);
+  dialog.setMinMax(1, std::max(1, report_->pageCount()));
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!paintReport(*report_, printer))
+  if (!reports::ui::printReport(*report_, printer))
     console_.message("Liste yazıcıya gönderilemedi.", store::Buttons::Ok, store::Icon::Critical);
 }
 
