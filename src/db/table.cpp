@@ -758,6 +758,24 @@ bool Table::scanStoredOrder(const std::vector<int>& fields,
   return rc == SQLITE_DONE || fail(connection_->lastError());
 }
 
+bool Table::readField(long long rowId, int field, Value& value) {
+  if (!ensureOpen()) return false;
+  if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
+  const auto f = static_cast<std::size_t>(field);
+  sqlite3_stmt* stmt = prepared(2000 + (static_cast<std::uint32_t>(field) << kFetchShift), [&] {
+    return "SELECT " + quoteIdentifier(fields_[f].name) + " FROM " + quotedName_ +
+           " WHERE rowid = ?1";
+  });
+  if (stmt == nullptr) return failAsConnection();
+  sqlite3_bind_int64(stmt, 1, rowId);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW) value = columnValue(stmt, 0, fields_[f].type);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) failFromEngine();
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) return fail("no such row");
+  return rc == SQLITE_ROW;
+}
+
 bool Table::findFirst(const std::vector<Criterion>& criteria) { return find(criteria, true); }
 bool Table::findNext(const std::vector<Criterion>& criteria) { return find(criteria, false); }
 

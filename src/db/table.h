@@ -104,6 +104,10 @@ class Table {
   // engine stopped the walk part way.
   bool scanStoredOrder(const std::vector<int>& fields,
                        const std::function<void(const std::vector<Value>&)>& row);
+  // One field of the row with the engine's number `rowId`, read without
+  // moving the current row. False when the table holds no such row or the
+  // engine stopped the read (lastError says which).
+  bool readField(long long rowId, int field, Value& value);
   bool findFirst(const std::vector<Criterion>& criteria);
   bool findNext(const std::vector<Criterion>& criteria);
 

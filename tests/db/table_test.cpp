@@ -379,6 +379,30 @@ TEST_F(TableTest, DynasetKnowsAbsolutePositionsAndFindsByBoundValues) {
   EXPECT_TRUE(d->findFirst({{"name", Op::StartsWith, Value("O'")}}));
 }
 
+TEST_F(TableTest, AFieldIsReadByRowNumberWithoutMovingTheCurrentRow) {
+  add("Ali", "001", 1);
+  add("Veli", "002", 2);
+  auto t = db->openTable("people");
+  ASSERT_TRUE(t->setIndex("score"));
+  t->moveLast();
+  ASSERT_TRUE(t->edit());
+  ASSERT_TRUE(t->set("score", Value(5.0)));
+  Value v;
+  ASSERT_TRUE(t->readField(1, t->fieldIndex("grp"), v));
+  EXPECT_EQ(v.text(), "001");
+  ASSERT_TRUE(t->readField(2, t->fieldIndex("score"), v));
+  EXPECT_EQ(v.text(), "2") << "the stored value, not the pending edit's";
+  ASSERT_TRUE(t->update());
+  EXPECT_EQ(t->get("name").text(), "Veli");
+  EXPECT_EQ(t->get("score").text(), "5");
+
+  v = Value("kept");
+  EXPECT_FALSE(t->readField(3, t->fieldIndex("grp"), v));
+  EXPECT_EQ(t->lastError(), "no such row");
+  EXPECT_FALSE(t->readField(1, -1, v));
+  EXPECT_EQ(v.text(), "kept");
+}
+
 TEST_F(TableTest, RemoveAllEmptiesTheTableAndNumbersRowsAfreshFromOne) {
   for (int i = 0; i < 3; ++i) add("p" + std::to_string(i), "001", i);
   auto t = db->openTable("people");
