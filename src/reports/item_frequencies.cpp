@@ -44,6 +44,12 @@ std::optional<int> keyedBooklet(const std::string& booklet) {
   return std::nullopt;
 }
 
+// The keys met first are counted as the rows go by. The rows of every later
+// key are only noted, and counted from the results table again when that
+// key's rows are written, so that memory stays flat however many keys a run
+// meets (two per candidate in the TEVO mode, where a group is a candidate).
+constexpr std::size_t kCountedKeys = 256;
+
 struct Section {
   std::string label;  // sozelsayisal
   int answers = -1;   // field of the results row
@@ -58,6 +64,13 @@ struct SectionCounts {
   // Per question, as far as the answers counted reached; questions past the
   // end carry no counts.
   std::vector<std::array<std::uint32_t, kCounters>> cells;
+};
+
+// A results row of a key past the counted ones, for one of its sections.
+struct NotedRow {
+  std::uint32_t key;
+  std::uint32_t section;
+  long long row;  // the engine's row number
 };
 
 class FrequencyRun {
@@ -108,7 +121,7 @@ class FrequencyRun {
     }
     if (!grouped_) ctx_.console.setStatus("Yüzdeler hesaplanıyor...");
     std::string reason;
-    if (!write(*frequency, reason) || !unit.commit()) {
+    if (!write(*frequency, *ctx_.open.results, reason) || !unit.commit()) {
       if (reason.empty()) reason = engineFailureReason(db);
       fail(unit, frequency->name(), reason);
       return;
@@ -169,12 +182,25 @@ class FrequencyRun {
     const std::string* letter = booklet.textIf();
     if (letter == nullptr) return;
     const std::size_t key = keys_.place(group, *letter);
+    // A key of a single blank gets no rows, so nothing of it is needed.
+    if (key >= kCountedKeys) {
+      if (*letter != " ") {
+        noted_.push_back({static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(s),
+                          results.rowId()});
+      }
+      return;
+    }
     if (key >= counts_.size()) counts_.resize(key + 1);
     SectionCounts& counts = counts_[key][s];
     ++counts.rows;
     if (*letter == " ") return;
+    tally(results.get(sections_[s].answers), counts);
+  }
+
+  // One row's answers to a section, into the counts of its key.
+  void tally(const db::Value& answers, SectionCounts& counts) {
     counts.written = true;
-    scoring::answersOf(results.get(sections_[s].answers), answers_);
+    scoring::answersOf(answers, answers_);
     const std::size_t reach = std::min(answers_.size(), static_cast<std::size_t>(questions_));
     if (counts.cells.size() < reach) counts.cells.resize(reach);
     for (std::size_t q = 0; q < reach; ++q) {
@@ -183,11 +209,27 @@ class FrequencyRun {
     }
   }
 
+  // The counts of a noted key's section, from its rows, which begin at
+  // `next` among the noted rows; `next` moves past them. False when the
+  // engine could not read a row.
+  bool recount(db::Table& results, std::size_t key, std::size_t s, std::size_t& next) {
+    recounted_.rows = 0;
+    recounted_.written = false;
+    recounted_.cells.clear();
+    db::Value answers;
+    for (; next < noted_.size() && noted_[next].key == key && noted_[next].section == s; ++next) {
+      if (!results.readField(noted_[next].row, sections_[s].answers, answers)) return false;
+      ++recounted_.rows;
+      tally(answers, recounted_);
+    }
+    return true;
+  }
+
   // The percentage pass, which also stores the counts: one row per
   // booklet, group, section and question, added in the order of the index
   // Kitap. False with `reason` set when a value does not fit its field, or
   // with `reason` empty when the engine refused.
-  bool write(db::Table& frequency, std::string& reason) {
+  bool write(db::Table& frequency, db::Table& results, std::string& reason) {
     const Fields f(frequency, grouped_);
     std::vector<std::size_t> order(keys_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -199,6 +241,17 @@ class FrequencyRun {
     std::iota(sectionOrder.begin(), sectionOrder.end(), std::size_t{0});
     std::sort(sectionOrder.begin(), sectionOrder.end(),
               [&](std::size_t x, std::size_t y) { return sections_[x].label < sections_[y].label; });
+    // The noted rows in the order their keys and sections are written.
+    std::vector<std::size_t> keyPlace(keys_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) keyPlace[order[i]] = i;
+    std::vector<std::size_t> sectionPlace(sections_.size());
+    for (std::size_t i = 0; i < sectionOrder.size(); ++i) sectionPlace[sectionOrder[i]] = i;
+    std::sort(noted_.begin(), noted_.end(), [&](const NotedRow& x, const NotedRow& y) {
+      if (x.key != y.key) return keyPlace[x.key] < keyPlace[y.key];
+      if (x.section != y.section) return sectionPlace[x.section] < sectionPlace[y.section];
+      return x.row < y.row;
+    });
+    std::size_t next = 0;
 
     auto set = [&](int field, const char* name, db::Value value) {
       if (frequency.set(field, value)) return true;
@@ -208,12 +261,15 @@ class FrequencyRun {
     };
     std::string keyCharacter;
     const std::u32string noKey;
+    const SectionCounts none;  // of a key listed before this run, not met in it
     for (const std::size_t key : order) {
-      if (key >= counts_.size()) continue;  // listed before this run, not met in it
       const std::string& booklet = keys_.booklet(key);
       const std::optional<int> keyed = keyedBooklet(booklet);
       for (const std::size_t s : sectionOrder) {
-        const SectionCounts& counts = counts_[key][s];
+        if (key >= kCountedKeys && !recount(results, key, s, next)) return false;
+        const SectionCounts& counts = key >= kCountedKeys   ? recounted_
+                                      : key < counts_.size() ? counts_[key][s]
+                                                             : none;
         if (!counts.written) continue;
         const std::u32string& keyText = keyed ? keyTexts_[*keyed][s] : noKey;
         const double divisor = static_cast<double>(counts.rows);
@@ -271,8 +327,10 @@ class FrequencyRun {
   int group_ = -1;
   std::vector<Section> sections_;
   std::array<std::array<std::u32string, 2>, 5> keyTexts_;
-  // Per key position, grown with the keys; per section.
+  // Per counted key position, grown with the keys; per section.
   std::vector<std::array<SectionCounts, 2>> counts_;
+  std::vector<NotedRow> noted_;
+  SectionCounts recounted_;  // of the noted key being written
   std::u32string answers_;  // reused from row to row
 };
 

@@ -70,13 +70,14 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
     return state.activeMode == store::Mode::Tevo ? *open.main.db : *open.course.db;
   }
 
-  // The rows of Frekans or Frekans1 of the active mode in index order, one
-  // text each: "Kitap/grup/section/question dogru=X" and every counter that
-  // has a value with its percentage, "a=2:100". No grup part for Frekans.
-  Texts rows(const std::string& table) {
+  // The rows of Frekans or Frekans1 of the active mode in index order (or
+  // in stored order), one text each: "Kitap/grup/section/question dogru=X"
+  // and every counter that has a value with its percentage, "a=2:100". No
+  // grup part for Frekans.
+  Texts rows(const std::string& table, bool inStoredOrder = false) {
     Texts out;
     auto t = db().openTable(table);
-    if (!t || !t->setIndex("Kitap")) return {"<no table>"};
+    if (!t || (!inStoredOrder && !t->setIndex("Kitap"))) return {"<no table>"};
     const bool grouped = t->fieldIndex("grup") >= 0;
     const char* counters[] = {"a", "b", "c", "d", "e", "bos", "gecersiz"};
     const char* percents[] = {"yuzdeA", "yuzdeB", "yuzdeC", "yuzdeD", "yuzdeE", "yuzdeBos", "yuzdeG"};

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <random>
+#include <tuple>
 
 #include "analysis_fixture.h"
 #include "db/connection.h"
@@ -451,6 +456,84 @@ TEST_F(TevoAnalysis, EveryCandidateIsAGroupOfTheirOwnWithBothSections) {
             Texts{"B/22222222222/Sayısal/1 dogru=C e=1:100"});
   // In index order the section labels of a candidate come "Sayısal" first.
   EXPECT_EQ(all[0], "A/11111111111/Sayısal/1 dogru=B b=2:100");
+}
+
+// Far more candidates than the run keeps counts of in memory, some of
+// them twice, with booklets of every kind: every row, in stored order,
+// agrees with a plain recount of the results.
+TEST_F(TevoAnalysis, AManyCandidateExamAgreesRowForRowWithARecount) {
+  tevoExam();
+  std::mt19937 random(5);
+  auto pick = [&](const std::string& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+  };
+  auto booklet = [&]() -> Value {
+    const char c = pick("AAAAABBBBCCDDEEF x");
+    if (c == 'x') return Value();
+    return Value(std::string(1, c));
+  };
+  auto answers = [&] {
+    std::string a(std::uniform_int_distribution<std::size_t>(0, 120)(random) < 10 ? 40 : 120, ' ');
+    for (char& c : a) c = pick("ABCDEabcde  *x");
+    return a;
+  };
+  // (booklet, group, section) -> its rows and per question the seven counters.
+  struct Recount {
+    long long rows = 0;
+    bool written = false;
+    std::vector<std::array<long long, 7>> cells = std::vector<std::array<long long, 7>>(120);
+  };
+  std::map<std::tuple<std::string, std::string, std::string>, Recount> recount;
+  const char* labels[] = {"Sözel", "Sayısal"};
+  {
+    db::Database::Transaction unit(*open.main.db);
+    for (int c = 0; c < 700; ++c) {
+      const std::string number = std::to_string(20000000000LL + (c % 600) * 7919);
+      const Value sections[2][2] = {{booklet(), Value(answers())}, {booklet(), Value(answers())}};
+      addTevo(number, sections[0][0], sections[0][1], sections[1][1], sections[1][0]);
+      for (int s = 0; s < 2; ++s) {
+        if (sections[s][0].isNull()) continue;
+        Recount& r = recount[{sections[s][0].text(), number, labels[s]}];
+        ++r.rows;
+        if (sections[s][0].text() == " ") continue;
+        r.written = true;
+        const std::string a = sections[s][1].text();
+        for (std::size_t q = 0; q < a.size(); ++q) {
+          const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(a[q])));
+          const int counter = u >= 'A' && u <= 'E' ? u - 'A' : u == ' ' ? 5 : u == '*' ? 6 : -1;
+          if (counter >= 0) ++r.cells[q][static_cast<std::size_t>(counter)];
+        }
+      }
+    }
+    ASSERT_TRUE(unit.commit());
+  }
+  Texts expected;
+  const char* counters[] = {"a", "b", "c", "d", "e", "bos", "gecersiz"};
+  for (const auto& [key, r] : recount) {
+    const auto& [book, group, label] = key;
+    if (!r.written) continue;
+    const bool keyed = book.size() == 1 && book[0] >= 'A' && book[0] <= 'E';
+    const std::string& keyText =
+        state.mainAnswerKeys[keyed ? 2 * (book[0] - 'A') + (label == "Sözel" ? 0 : 1) : 0];
+    for (int q = 1; q <= 120; ++q) {
+      std::string row = book + "/" + group + "/" + label + "/" + std::to_string(q) +
+                        " dogru=" + (keyed ? keyText.substr(q - 1, 1) : " ");
+      for (int k = 0; k < 7; ++k) {
+        const long long n = r.cells[q - 1][k];
+        if (n == 0) continue;
+        row += std::string(" ") + counters[k] + "=" + std::to_string(n) + ":" +
+               Value(static_cast<double>(n) / static_cast<double>(r.rows) * 100).text();
+      }
+      expected.push_back(row);
+    }
+  }
+  reports::buildGroupItemFrequencies(actx, keys);
+
+  EXPECT_TRUE(state.analysisSucceeded);
+  EXPECT_GT(keys.size(), 1000u);
+  const Texts stored = rows("Frekans1", true);
+  ASSERT_EQ(stored.size(), expected.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) ASSERT_EQ(stored[i], expected[i]) << "row " << i;
 }
 
 TEST_F(TevoAnalysis, EachSectionCountsUnderItsOwnBooklet) {
