@@ -14,6 +14,11 @@
 // fills the page cache as the analysis would, so that the peak memory
 // beyond it is the analysis's own: the counts of its frequency rows, and
 // the page cache of the rows it writes (at most 32 MB per database).
+//
+// Each analysis is held against a baseline in the same run: the rows it
+// wrote, added again through the same layer in one transaction to a fresh
+// table of the frequency table's layout with its index. The ratio of the
+// two is printed.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,13 +26,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "../bench_console.h"
 #include "../peak_memory.h"
 #include "../timing.h"
 #include "../sheet_batch.h"
+#include "db/table.h"
 #include "reports/item_frequencies.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
@@ -105,6 +113,37 @@ bool inChild(const std::function<bool()>& work) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The baseline's seconds for the rows of `frequency`, or -1 when it cannot
+// run. The rows are read back in stored order as they are added; the time
+// of reading them alone is taken off, so that what is left is the adding.
+double baselineSeconds(db::Database& db, db::Table& frequency) {
+  const std::string copy = frequency.name() + "_baseline";
+  if (db.hasTable(copy) && !check(db.dropTable(copy), "drop the baseline table")) return -1;
+  if (!check(db.appendTable({copy, db.fields(frequency.name()), {}}), "make the baseline table")) {
+    return -1;
+  }
+  for (const db::IndexDef& index : db.indexes(frequency.name())) {
+    if (!check(db.appendIndex(copy, index), "index the baseline table")) return -1;
+  }
+  auto target = db.openTable(copy);
+  std::vector<int> fields(frequency.fields().size());
+  std::iota(fields.begin(), fields.end(), 0);
+  bool ok = true;
+  const double reading = bench::seconds(
+      [&] { ok = frequency.scanStoredOrder(fields, [](const std::vector<db::Value>&) {}); });
+  const double both = bench::seconds([&] {
+    db::Database::Transaction unit(db);
+    ok = ok && frequency.scanStoredOrder(fields, [&](const std::vector<db::Value>& row) {
+      ok = ok && target->addNew();
+      for (std::size_t f = 0; ok && f < row.size(); ++f) ok = target->set(static_cast<int>(f), row[f]);
+      ok = ok && target->update();
+    });
+    ok = ok && unit.commit();
+  });
+  target.reset();
+  return check(ok && db.dropTable(copy), "add the baseline rows") ? both - reading : -1;
+}
+
 // One analysis: its time, the frequency rows it wrote and its peak memory.
 bool measure(const fs::path& folder, const Analysis& a, const std::string& exam, long long rows) {
   return inChild([&] {
@@ -142,11 +181,16 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
       }
     });
     store::ModeTables& tables = open.mode(a.tevo);
-    const long long written = (a.perGroup ? tables.groupFrequency : tables.frequency)->recordCount();
-    std::printf("%-17s %6lld results %7.3f s %8lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
+    db::Table& frequency = *(a.perGroup ? tables.groupFrequency : tables.frequency);
+    const long long written = frequency.recordCount();
+    std::printf("%-17s %7lld results %7.3f s %9lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
                 a.name, rows, secs, written, peakRssMegabytes(), before);
     for (const std::string& m : console.messages) std::printf("  message: %s\n", m.c_str());
-    return state.analysisSucceeded && console.messages.empty();
+    if (!state.analysisSucceeded || !console.messages.empty()) return false;
+    const double baseline = baselineSeconds(*tables.db, frequency);
+    if (baseline <= 0) return false;
+    std::printf("%-17s baseline %7.3f s, ratio %.2fx\n", "", baseline, secs / baseline);
+    return true;
   });
 }
 
