@@ -251,16 +251,20 @@ bool Table::loadRow(sqlite3_stmt* stmt) {
 
 void Table::ensureRow() {
   if (rowLoaded_ || state_ != State::OnRow || !connection_->isOpen()) return;
-  sqlite3_stmt* stmt = prepared(402, [&] { return selectList_ + " WHERE rowid = ?1"; });
+  sqlite3_stmt* stmt = prepared({StatementKey::Kind::ReadRow},
+                                [&] { return selectList_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return;
   sqlite3_bind_int64(stmt, 1, rowId_);
   const State state = state_;
   if (!loadRow(stmt)) state_ = state;
 }
 
-// Statement codes of the moves that fetch fields with the position carry
-// the fetch set's number from this bit on.
-constexpr unsigned kFetchShift = 20;
+std::size_t Table::StatementKeyHash::operator()(const StatementKey& k) const {
+  std::size_t h = static_cast<std::size_t>(k.kind);
+  h = h * 31 + k.level;
+  h = h * 8 + (k.backward ? 4 : 0) + (k.nullPivot ? 2 : 0) + (k.nullKeys ? 1 : 0);
+  return h * 1000003 + k.fetch;
+}
 
 std::uint32_t Table::takeFetch() {
   if (readCount_ == 0) return 0;
@@ -338,8 +342,10 @@ bool Table::moveEnd(bool last) {
       return fail("no current row");
     }
   }
-  sqlite3_stmt* stmt = prepared((last ? 2 : 1) + (fetch << kFetchShift),
-                                [&] { return selectFor(fetch) + orderBy(0, last); });
+  StatementKey key{StatementKey::Kind::End};
+  key.backward = last;
+  key.fetch = fetch;
+  sqlite3_stmt* stmt = prepared(key, [&] { return selectFor(fetch) + orderBy(0, last); });
   if (stmt == nullptr) return failAsConnection();
   if (load(stmt, fetch)) return true;
   state_ = State::Empty;
@@ -367,76 +373,84 @@ bool Table::movePrevious() {
 bool Table::step(bool backward) {
   cancelUpdate();
   if (!ensureOpen()) return false;
-  const std::size_t n = keyFields_.size();
-  const char* further = backward ? " < " : " > ";
   const std::uint32_t fetch = takeFetch();
   if (const int next = streamed(backward, fetch); next >= 0) {
     if (next > 0) return true;
     state_ = backward ? State::BeforeFirst : State::AfterLast;
     return false;
   }
-
-  auto prefix = [&](std::size_t count, std::string& where) {
-    for (std::size_t k = 0; k < count; ++k) {
-      where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
-               std::to_string(k + 1) + " AND ";
-    }
-  };
-  auto bindPrefix = [&](sqlite3_stmt* stmt, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) {
-      bindValue(stmt, static_cast<int>(k) + 1, keys_[k]);
-    }
-  };
-
-  {
-    const std::uint32_t code = 100 + static_cast<std::uint32_t>(n) * 8 + (backward ? 4 : 0) +
-                               (fetch << kFetchShift);
-    sqlite3_stmt* stmt = prepared(code, [&] {
-      std::string where = " WHERE ";
-      prefix(n, where);
-      where += std::string("rowid") + further + "?" + std::to_string(n + 1);
-      return selectFor(fetch) + where + orderBy(n, backward);
-    });
-    if (stmt == nullptr) return failAsConnection();
-    bindPrefix(stmt, n);
-    sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
-    if (load(stmt, fetch)) return true;
+  int found = stepSameKeys(backward, fetch);
+  for (std::size_t level = keyFields_.size(); found == 0 && level-- > 0;) {
+    found = stepPastLevel(level, backward, fetch);
   }
-  for (std::size_t level = n; level-- > 0;) {
-    const Value& pivot = keys_[level];
-    const bool pivotNull = pivot.isNull();
-    // Forwards past a Null key come the keys that are not Null; backwards
-    // from any other key come the smaller keys, then the Null ones.
-    const std::uint32_t variants = pivotNull ? (backward ? 0 : 1) : (backward ? 2 : 1);
-    for (std::uint32_t variant = 0; variant < variants; ++variant) {
-      // The condition's text depends on direction, on whether the pivot is
-      // Null and on which of the two backward conditions this is.
-      const std::uint32_t code = 100 + static_cast<std::uint32_t>(level) * 8 +
-                                 (backward ? 4 : 0) + (pivotNull ? 2 : 0) + variant + 1000 +
-                                 (fetch << kFetchShift);
-      const bool bindsPivot = !pivotNull && variant == 0;
-      sqlite3_stmt* stmt = prepared(code, [&] {
-        const std::string column =
-            quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
-        std::string where = " WHERE ";
-        prefix(level, where);
-        if (pivotNull) {
-          where += column + " IS NOT NULL";
-        } else if (bindsPivot) {
-          where += column + further + "?" + std::to_string(level + 1);
-        } else {
-          where += column + " IS NULL";
-        }
-        return selectFor(fetch) + where + orderBy(level, backward);
-      });
-      if (stmt == nullptr) return failAsConnection();
-      bindPrefix(stmt, level);
-      if (bindsPivot) bindValue(stmt, static_cast<int>(level) + 1, pivot);
-      if (load(stmt, fetch)) return true;
-    }
-  }
+  if (found < 0) return false;
+  if (found > 0) return true;
   state_ = backward ? State::BeforeFirst : State::AfterLast;
   return false;
+}
+
+std::string Table::keyPrefix(std::size_t count) const {
+  std::string where = " WHERE ";
+  for (std::size_t k = 0; k < count; ++k) {
+    where += quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[k])].name) + " IS ?" +
+             std::to_string(k + 1) + " AND ";
+  }
+  return where;
+}
+
+void Table::bindKeyPrefix(sqlite3_stmt* stmt, std::size_t count) const {
+  for (std::size_t k = 0; k < count; ++k) bindValue(stmt, static_cast<int>(k) + 1, keys_[k]);
+}
+
+int Table::stepSameKeys(bool backward, std::uint32_t fetch) {
+  const std::size_t n = keyFields_.size();
+  StatementKey key{StatementKey::Kind::SameKeys, static_cast<std::uint32_t>(n), backward};
+  key.fetch = fetch;
+  sqlite3_stmt* stmt = prepared(key, [&] {
+    return selectFor(fetch) + keyPrefix(n) + "rowid" + (backward ? " < " : " > ") + "?" +
+           std::to_string(n + 1) + orderBy(n, backward);
+  });
+  if (stmt == nullptr) {
+    failAsConnection();
+    return -1;
+  }
+  bindKeyPrefix(stmt, n);
+  sqlite3_bind_int64(stmt, static_cast<int>(n) + 1, rowId_);
+  return load(stmt, fetch) ? 1 : 0;
+}
+
+int Table::stepPastLevel(std::size_t level, bool backward, std::uint32_t fetch) {
+  const Value& pivot = keys_[level];
+  const bool pivotNull = pivot.isNull();
+  // Forwards past a Null key come the keys that are not Null; backwards
+  // from any other key come the smaller keys, then the Null ones.
+  const int conditions = pivotNull ? (backward ? 0 : 1) : (backward ? 2 : 1);
+  for (int condition = 0; condition < conditions; ++condition) {
+    StatementKey key{StatementKey::Kind::PastLevel, static_cast<std::uint32_t>(level), backward,
+                     pivotNull, condition == 1, fetch};
+    const bool bindsPivot = !pivotNull && condition == 0;
+    sqlite3_stmt* stmt = prepared(key, [&] {
+      const std::string column =
+          quoteIdentifier(fields_[static_cast<std::size_t>(keyFields_[level])].name);
+      std::string where = keyPrefix(level);
+      if (pivotNull) {
+        where += column + " IS NOT NULL";
+      } else if (bindsPivot) {
+        where += column + (backward ? " < " : " > ") + "?" + std::to_string(level + 1);
+      } else {
+        where += column + " IS NULL";
+      }
+      return selectFor(fetch) + where + orderBy(level, backward);
+    });
+    if (stmt == nullptr) {
+      failAsConnection();
+      return -1;
+    }
+    bindKeyPrefix(stmt, level);
+    if (bindsPivot) bindValue(stmt, static_cast<int>(level) + 1, pivot);
+    if (load(stmt, fetch)) return 1;
+  }
+  return 0;
 }
 
 bool Table::seek(const std::vector<Value>& keys) {
@@ -448,7 +462,9 @@ bool Table::seek(const std::vector<Value>& keys) {
   const std::size_t n = std::min(keys.size(), keyFields_.size());
   if (n == 0) return fail("no key value");
   const std::uint32_t fetch = takeFetch();
-  sqlite3_stmt* stmt = prepared(300 + static_cast<std::uint32_t>(n) + (fetch << kFetchShift), [&] {
+  StatementKey key{StatementKey::Kind::Seek, static_cast<std::uint32_t>(n)};
+  key.fetch = fetch;
+  sqlite3_stmt* stmt = prepared(key, [&] {
     std::string where = " WHERE ";
     for (std::size_t k = 0; k < n; ++k) {
       if (k > 0) where += " AND ";
@@ -478,7 +494,7 @@ bool Table::seek(const std::vector<Value>& keys) {
 
 long long Table::recordCount() {
   if (!ensureOpen()) return 0;
-  sqlite3_stmt* stmt = prepared(400, [&] { return "SELECT count(*) FROM " + quotedName_; });
+  sqlite3_stmt* stmt = prepared({StatementKey::Kind::Count}, [&] { return "SELECT count(*) FROM " + quotedName_; });
   if (stmt == nullptr) return 0;
   long long count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
   sqlite3_reset(stmt);
@@ -680,7 +696,7 @@ bool Table::remove() {
   cancelUpdate();
   if (state_ != State::OnRow) return fail("no current row");
   sqlite3_stmt* stmt =
-      prepared(401, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
+      prepared({StatementKey::Kind::DeleteRow}, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, rowId_);
   ++*writes_;
@@ -696,7 +712,7 @@ bool Table::removeAll() {
   if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
   endStream();
-  sqlite3_stmt* stmt = prepared(403, [&] { return "DELETE FROM " + quotedName_; });
+  sqlite3_stmt* stmt = prepared({StatementKey::Kind::DeleteAll}, [&] { return "DELETE FROM " + quotedName_; });
   if (stmt == nullptr) return failAsConnection();
   ++*writes_;
   const int rc = sqlite3_step(stmt);

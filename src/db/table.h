@@ -138,9 +138,34 @@ class Table {
   template <class Build>
   sqlite3_stmt* rowStatement(std::unordered_map<std::string, sqlite3_stmt*>& cache,
                              LastStatement& last, const std::string& key, const Build& build);
+  // Which of the table's own statements: what it does and, for the moves,
+  // the key level its condition starts at, the direction, the fetch set
+  // and which of a level's conditions it is.
+  struct StatementKey {
+    enum class Kind : std::uint8_t {
+      End,          // moveFirst, moveLast
+      SameKeys,     // step: the current keys, a further rowid
+      PastLevel,    // step: the leading keys, a further key at `level`
+      Seek,         // the first `level` keys equal
+      Count,
+      ReadRow,
+      DeleteRow,
+      DeleteAll,
+    };
+    Kind kind;
+    std::uint32_t level = 0;
+    bool backward = false;
+    bool nullPivot = false;  // PastLevel: the key at `level` is Null
+    bool nullKeys = false;   // PastLevel backwards: the Null keys after the smaller ones
+    std::uint32_t fetch = 0;
+    bool operator==(const StatementKey&) const = default;
+  };
+  struct StatementKeyHash {
+    std::size_t operator()(const StatementKey& k) const;
+  };
   template <class Build>
-  sqlite3_stmt* prepared(std::uint32_t code, const Build& build) {
-    return cached(statements_, code, build);
+  sqlite3_stmt* prepared(const StatementKey& key, const Build& build) {
+    return cached(statements_, key, build);
   }
   void dropStaleStatements();
   std::string orderBy(std::size_t fromKey, bool backward, bool limited = true) const;
@@ -163,6 +188,14 @@ class Table {
     return fetch == 0 ? selectKeys_ : fetchSelects_[fetch - 1];
   }
   bool step(bool backward);
+  // step's queries: the rows after the current one with the same keys, and
+  // those past the current key at `level` with the same keys before it.
+  // Each gives 1 when it found the row, 0 for none, -1 after a failure.
+  int stepSameKeys(bool backward, std::uint32_t fetch);
+  int stepPastLevel(std::size_t level, bool backward, std::uint32_t fetch);
+  // " WHERE " and `count` leading key conditions, bound from ?1 on.
+  std::string keyPrefix(std::size_t count) const;
+  void bindKeyPrefix(sqlite3_stmt* stmt, std::size_t count) const;
   // A walk from moveFirst or moveLast runs on one statement, stepped row by
   // row, for as long as it goes the same way and nothing writes its table
   // but an edit of the row a walk in stored order stands on. startStream
@@ -229,7 +262,7 @@ class Table {
   Fault fault_ = Fault::None;
 
   unsigned statementGeneration_ = 0;
-  std::unordered_map<std::uint32_t, sqlite3_stmt*> statements_;
+  std::unordered_map<StatementKey, sqlite3_stmt*, StatementKeyHash> statements_;
   std::unordered_map<std::string, sqlite3_stmt*> inserts_;
   std::unordered_map<std::string, sqlite3_stmt*> updates_;
   LastStatement lastInsert_, lastUpdate_;
