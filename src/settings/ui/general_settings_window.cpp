@@ -60,6 +60,54 @@ std::vector<ValueLine> valueLines(SettingsFile& s) {
 
 constexpr int kInstitutionBox = 18;
 
+// The frames, in the order they are made (and tabbed through).
+struct FrameSpec {
+  const char* name;
+  const char* title;
+  int left, top, width, height;
+};
+constexpr FrameSpec kFrames[] = {
+    {"Frame1", "", 120, 120, kLeftWidth, 1455},
+    {"Frame2", "ARV için", 120, 1695, kLeftWidth, 5160},
+    {"Frame3", "VIR için", kRightLeft, 120, kRightWidth, 2655},
+    {"Frame5", "ARV için", kRightLeft, 2895, kRightWidth, 1860},
+    {"Frame4", "Bilgiler", kRightLeft, 4875, kRightWidth, 1980},
+};
+constexpr std::size_t kOptionsFrame = 0;
+constexpr std::size_t kVirFrame = 2;
+constexpr std::size_t kInformationFrame = 4;
+
+// A grid of boxes under column captions, beside row captions, inside a
+// frame. Box (r, c) is number first + r * rowStep + c of its kind, but for
+// a column from `ownColumn` on, which numbers its boxes ownFirst + r.
+struct BoxGrid {
+  std::size_t frame;
+  int top;
+  std::vector<const char*> columns;
+  std::vector<const char*> rows;
+  int captionWidth;
+  bool text1;     // Text1 boxes, otherwise txtFields
+  int maxLength;  // 0: no limit
+  int first;
+  int rowStep;
+  int ownColumn = -1;
+  int ownFirst = 0;
+
+  int box(int r, int c) const {
+    return ownColumn >= 0 && c >= ownColumn ? ownFirst + r : first + r * rowStep + c;
+  }
+};
+const BoxGrid kGrids[] = {
+    {1, 300, {"Ortalama", "Sapma"},
+     {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560, false, 6, 0, 2},
+    {1, 3000, {"En Yüksek", "En Düşük"}, {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1560, false, 7,
+     12, 2},
+    {2, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
+     {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125, true, 0, 0, 5, 5, 20},
+    {3, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
+     {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, false, 7, 21, 5},
+};
+
 }  // namespace
 
 GeneralSettingsWindow::GeneralSettingsWindow(kit::Host& host)
@@ -76,92 +124,42 @@ GeneralSettingsWindow::GeneralSettingsWindow(kit::Host& host)
 }
 
 void GeneralSettingsWindow::build() {
-  // A grid of boxes under column captions, beside row captions, inside a frame.
-  const auto grid = [](QGroupBox* frame, int top, const std::vector<const char*>& columns,
-                       const std::vector<const char*>& rows, int captionWidth,
-                       const auto& addBox) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      kit::addLabel(frame, {}, utf8(columns[c]), captionWidth + static_cast<int>(c) * kCellStep,
-                    top, kCellWidth, kRowHeight);
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      const int rowTop = top + kRowStep * static_cast<int>(r + 1);
-      kit::addLabel(frame, {}, utf8(rows[r]), 120, rowTop, captionWidth - 180, kRowHeight);
-      for (std::size_t c = 0; c < columns.size(); ++c) {
-        QLineEdit* box = addBox(r, c);
-        kit::setTwipsGeometry(box, captionWidth + static_cast<int>(c) * kCellStep, rowTop,
-                              kCellWidth, kRowHeight);
-      }
-    }
+  const auto addFrame = [this](const FrameSpec& spec) {
+    auto* frame = new QGroupBox(utf8(spec.title), this);
+    frame->setObjectName(QString::fromLatin1(spec.name));
+    kit::setTwipsGeometry(frame, spec.left, spec.top, spec.width, spec.height);
+    return frame;
   };
-  const auto addField = [this](QWidget* frame, int index, int maxLength) {
+  const auto addBox = [this](QWidget* frame, const BoxGrid& grid, int index) {
     auto* box = new QLineEdit(frame);
-    box->setObjectName(QStringLiteral("txtFields_%1").arg(index));
-    box->setMaxLength(maxLength);
-    fields_[index] = box;
+    box->setObjectName(QStringLiteral("%1_%2").arg(grid.text1 ? "Text1" : "txtFields").arg(index));
+    if (grid.maxLength > 0) box->setMaxLength(grid.maxLength);
+    (grid.text1 ? text1_ : fields_)[index] = box;
     return box;
   };
 
-  auto* frame1 = new QGroupBox(this);
-  frame1->setObjectName(QStringLiteral("Frame1"));
-  kit::setTwipsGeometry(frame1, 120, 120, kLeftWidth, 1455);
-  kit::addLabel(frame1, QStringLiteral("Label1_0"), QStringLiteral("Program ilk çalıştığı zaman"),
-                120, 120, kLeftWidth - 240, kRowHeight);
-  const char* const optionCaptions[] = {"ARV Başlasın", "VIR Başlasın", "LUM Başlasın"};
-  for (int i = 0; i < 3; ++i) {
-    options_[i] = new QRadioButton(utf8(optionCaptions[i]), frame1);
-    options_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-    kit::setTwipsGeometry(options_[i], 240, 480 + 300 * i, 3000, 285);
-    connect(options_[i], &QRadioButton::clicked, this, [this, i] { host_.state().startMode = i + 1; });
+  for (std::size_t f = 0; f < std::size(kFrames); ++f) {
+    QGroupBox* frame = addFrame(kFrames[f]);
+    for (const BoxGrid& grid : kGrids) {
+      if (grid.frame != f) continue;
+      for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+        kit::addLabel(frame, {}, utf8(grid.columns[c]),
+                      grid.captionWidth + static_cast<int>(c) * kCellStep, grid.top, kCellWidth,
+                      kRowHeight);
+      }
+      for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+        const int rowTop = grid.top + kRowStep * static_cast<int>(r + 1);
+        kit::addLabel(frame, {}, utf8(grid.rows[r]), 120, rowTop, grid.captionWidth - 180,
+                      kRowHeight);
+        for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+          kit::setTwipsGeometry(addBox(frame, grid, grid.box(static_cast<int>(r), static_cast<int>(c))),
+                                grid.captionWidth + static_cast<int>(c) * kCellStep, rowTop,
+                                kCellWidth, kRowHeight);
+        }
+      }
+    }
+    buildOwnContent(f, frame);
   }
-  options_[0]->setChecked(true);
-
-  auto* frame2 = new QGroupBox(QStringLiteral("ARV için"), this);
-  frame2->setObjectName(QStringLiteral("Frame2"));
-  kit::setTwipsGeometry(frame2, 120, 1695, kLeftWidth, 5160);
-  grid(frame2, 300, {"Ortalama", "Sapma"},
-       {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560,
-       [&](std::size_t r, std::size_t c) {
-         return addField(frame2, static_cast<int>(2 * r + c), 6);
-       });
-  grid(frame2, 3000, {"En Yüksek", "En Düşük"}, {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1560,
-       [&](std::size_t r, std::size_t c) {
-         return addField(frame2, static_cast<int>(12 + 2 * r + c), 7);
-       });
-
-  auto* frame3 = new QGroupBox(QStringLiteral("VIR için"), this);
-  frame3->setObjectName(QStringLiteral("Frame3"));
-  kit::setTwipsGeometry(frame3, kRightLeft, 120, kRightWidth, 2655);
-  grid(frame3, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
-       {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125,
-       [&](std::size_t r, std::size_t c) {
-         auto* box = new QLineEdit(frame3);
-         const int index = c < 5 ? static_cast<int>(5 * r + c) : static_cast<int>(20 + r);
-         box->setObjectName(QStringLiteral("Text1_%1").arg(index));
-         text1_[index] = box;
-         return box;
-       });
-  check2_ = new QCheckBox(QStringLiteral("İsimler dosyadan alınsın"), frame3);
-  check2_->setObjectName(QStringLiteral("Check2"));
-  kit::setTwipsGeometry(check2_, 240, 2160, 3600, 315);
-
-  auto* frame5 = new QGroupBox(QStringLiteral("ARV için"), this);
-  frame5->setObjectName(QStringLiteral("Frame5"));
-  kit::setTwipsGeometry(frame5, kRightLeft, 2895, kRightWidth, 1860);
-  grid(frame5, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
-       {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, [&](std::size_t r, std::size_t c) {
-         return addField(frame5, static_cast<int>(21 + 5 * r + c), 7);
-       });
-
-  auto* frame4 = new QGroupBox(QStringLiteral("Bilgiler"), this);
-  frame4->setObjectName(QStringLiteral("Frame4"));
-  kit::setTwipsGeometry(frame4, kRightLeft, 4875, kRightWidth, 1980);
-  kit::addLabel(frame4, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
-  QLineEdit* institution = addField(frame4, kInstitutionBox, 50);
-  kit::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
-  check1_ = new QCheckBox(QStringLiteral("Listelerde Logo olsun"), frame4);
-  check1_->setObjectName(QStringLiteral("Check1"));
-  kit::setTwipsGeometry(check1_, 1320, 960, 3600, 315);
 
   auto* tamam = new QPushButton(QStringLiteral("&Tamam"), this);
   tamam->setObjectName(QStringLiteral("Command1"));
@@ -169,6 +167,45 @@ void GeneralSettingsWindow::build() {
   // No default button: Enter in a box must not rewrite sinav.ini.
   tamam->setAutoDefault(false);
   connect(tamam, &QPushButton::clicked, this, [this] { pressTamam(); });
+}
+
+void GeneralSettingsWindow::buildOwnContent(std::size_t frameIndex, QGroupBox* frame) {
+  switch (frameIndex) {
+    case kOptionsFrame: {
+      kit::addLabel(frame, QStringLiteral("Label1_0"),
+                    QStringLiteral("Program ilk çalıştığı zaman"), 120, 120, kLeftWidth - 240,
+                    kRowHeight);
+      const char* const optionCaptions[] = {"ARV Başlasın", "VIR Başlasın", "LUM Başlasın"};
+      for (int i = 0; i < 3; ++i) {
+        options_[i] = new QRadioButton(utf8(optionCaptions[i]), frame);
+        options_[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        kit::setTwipsGeometry(options_[i], 240, 480 + 300 * i, 3000, 285);
+        connect(options_[i], &QRadioButton::clicked, this,
+                [this, i] { host_.state().startMode = i + 1; });
+      }
+      options_[0]->setChecked(true);
+      break;
+    }
+    case kVirFrame:
+      check2_ = new QCheckBox(QStringLiteral("İsimler dosyadan alınsın"), frame);
+      check2_->setObjectName(QStringLiteral("Check2"));
+      kit::setTwipsGeometry(check2_, 240, 2160, 3600, 315);
+      break;
+    case kInformationFrame: {
+      kit::addLabel(frame, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
+      auto* institution = new QLineEdit(frame);
+      institution->setObjectName(QStringLiteral("txtFields_%1").arg(kInstitutionBox));
+      institution->setMaxLength(50);
+      fields_[kInstitutionBox] = institution;
+      kit::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
+      check1_ = new QCheckBox(QStringLiteral("Listelerde Logo olsun"), frame);
+      check1_->setObjectName(QStringLiteral("Check1"));
+      kit::setTwipsGeometry(check1_, 1320, 960, 3600, 315);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void GeneralSettingsWindow::load() {

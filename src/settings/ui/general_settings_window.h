@@ -8,6 +8,7 @@
 #include <map>
 
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -34,6 +35,8 @@ class GeneralSettingsWindow : public QDialog {
 
  private:
   void build();
+  // What a frame holds besides its grids of boxes.
+  void buildOwnContent(std::size_t frameIndex, QGroupBox* frame);
   void load();
   SettingsFile gathered() const;
 
