@@ -35,17 +35,19 @@ class FileOps {
   virtual bool sync(const std::filesystem::path& fileOrFolder);
 };
 
-// Runs between the window's menu lock and unlock. Binds the three data
-// controls to gecici.mdb, closes the main window's databases and refuses when
-// any other connection of the program still holds sinav.mdb or lum.mdb. Then,
-// per database: compact into the backup name, check the new file, sync it to
-// the disk, swap it in by three renames and sync the folder. Afterwards the databases and their tables are opened
-// again and the controls bound back to the live files, status
-// "Dosya Düzenleme işlemi tamamlandı.". On a failure at any step each live
-// file is put back (a database whose swap finished keeps its compacted file,
-// whose rows are the same), the databases reopened, the controls rebound,
-// the message "Dosya Düzenleme işlemi yapılamadı." names what failed, and
-// the result is false.
+// Runs between the window's menu lock and unlock. Takes the folder's lock
+// exclusively first and, while another copy of the program holds it,
+// refuses without changing anything. Binds the three data controls to
+// gecici.mdb, closes the main window's databases and refuses when any other
+// connection of the program still holds sinav.mdb or lum.mdb. Then, per
+// database: compact into the backup name, check the new file, sync it to the
+// disk, swap it in by three renames and sync the folder. Afterwards the
+// databases and their tables are opened again, the controls bound back to the
+// live files and the lock held shared again, status "Dosya Düzenleme işlemi
+// tamamlandı.". On a failure at any step each live file is put back (a
+// database whose swap finished keeps its compacted file, whose rows are the
+// same), the databases reopened, the controls rebound, the message "Dosya
+// Düzenleme işlemi yapılamadı." names what failed, and the result is false.
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,
                       db::DataControls& controls, OperatorConsole& console);
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,

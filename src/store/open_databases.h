@@ -1,10 +1,12 @@
 #pragma once
-// The databases and tables the main window holds open for the whole run.
+// The databases and tables the main window holds open for the whole run,
+// and its hold on the folder's lock.
 #include <filesystem>
 #include <memory>
 
 #include "db/database.h"
 #include "db/table.h"
+#include "store/folder_lock.h"
 
 namespace store {
 
@@ -21,6 +23,8 @@ struct ModeTables {
 };
 
 struct OpenDatabases {
+  // Taken before the databases open and released after they close.
+  FolderLock lock;
   ModeTables main;    // sinav.mdb, the TEVO mode
   ModeTables course;  // lum.mdb, the Lumora mode
   std::unique_ptr<db::Table> students;  // Ogrenci of lum.mdb
