@@ -9,6 +9,9 @@ Fault faultOf(int engineCode) {
     return Fault::None;
   }
   if (engineCode == SQLITE_READONLY_DIRECTORY) return Fault::ReadOnlyFolder;
+  // Not the file's permissions: another program (a compaction of another
+  // copy) put a new file under the name, and only opening it again helps.
+  if (engineCode == SQLITE_READONLY_DBMOVED) return Fault::Moved;
   switch (engineCode & 0xFF) {
     case SQLITE_FULL:
       return Fault::DiskFull;
@@ -39,6 +42,9 @@ const char* reasonText(Fault fault) {
       return "dosya salt okunur";
     case Fault::ReadOnlyFolder:
       return "klasöre yazılamıyor";
+    case Fault::Moved:
+      return "veritabanı dosyası başka bir programca taşınmış ya da yenisiyle değiştirilmiş; "
+             "programı kapatıp yeniden açınız";
     case Fault::Busy:
       return "veritabanı başka bir program tarafından kullanılıyor";
     case Fault::Io:

@@ -13,6 +13,7 @@ enum class Fault {
   DiskFull,
   ReadOnlyFile,
   ReadOnlyFolder,  // the file may be written, but no journal beside it
+  Moved,           // the open file was renamed, or replaced under its name
   Busy,            // another connection holds a lock
   Io,
   Corrupt,

@@ -145,6 +145,35 @@ TEST_F(WriteFailureTest, AReadOnlyFileOrFolderRefusesWritesAndSaysWhich) {
   }
 }
 
+TEST_F(WriteFailureTest, AWriteToAFileMovedOrReplacedSaysSoAndNotReadOnly) {
+  const struct {
+    const char* name;
+    void (*change)(const std::filesystem::path& file);
+  } cases[] = {
+      {"moved", [](const std::filesystem::path& f) {
+         std::filesystem::rename(f, f.parent_path() / "elsewhere.mdb");
+       }},
+      {"replaced", [](const std::filesystem::path& f) {
+         const auto copy = f.parent_path() / "copy.mdb";
+         std::filesystem::copy_file(f, copy);
+         std::filesystem::rename(copy, f);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto db = Database::open(file());
+    auto t = db->openTable("rows");
+    ASSERT_EQ(t->recordCount(), 5);
+    c.change(file());
+    EXPECT_FALSE(addRow(*t, 9));
+    EXPECT_EQ(t->fault(), Fault::Moved) << t->lastError();
+    db.reset();
+    std::filesystem::remove(folder / "elsewhere.mdb");
+    std::filesystem::remove(file());
+    SetUp();  // a fresh file for the next case
+  }
+}
+
 TEST_F(WriteFailureTest, RefusedDefinitionsReportTheEngineFault) {
   auto db = Database::open(file());
   const HeldLock lock(file(), HeldLock::Kind::Write);
@@ -162,6 +191,9 @@ TEST(FailureMessage, NamesWhatFailedAndTheReasonInTurkish) {
       {Fault::DiskFull, "Sonuç tablosuna yazılamadı: disk dolu."},
       {Fault::ReadOnlyFile, "Sonuç tablosuna yazılamadı: dosya salt okunur."},
       {Fault::ReadOnlyFolder, "Sonuç tablosuna yazılamadı: klasöre yazılamıyor."},
+      {Fault::Moved,
+       "Sonuç tablosuna yazılamadı: veritabanı dosyası başka bir programca taşınmış ya da "
+       "yenisiyle değiştirilmiş; programı kapatıp yeniden açınız."},
       {Fault::Busy,
        "Sonuç tablosuna yazılamadı: veritabanı başka bir program tarafından kullanılıyor."},
       {Fault::Other, "Sonuç tablosuna yazılamadı: veritabanı beklenmeyen bir hata bildirdi."},
