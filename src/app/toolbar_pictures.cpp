@@ -94,22 +94,33 @@ void changeExam(QPainter& p) {
   arrow(p, QPointF(31, 29), QPointF(14, 29), kOrange, 2.4);
 }
 
-// An answer sheet with marked bubbles under the reader's red beam.
+// An answer sheet coming out of the reader, its red light shining down on
+// the marked bubbles. The light is a fan that widens downwards and stays
+// inside the sheet: a red band across the sheet reads as crossed out.
 void opticalReader(QPainter& p) {
-  page(p, QRectF(5.5, 2.5, 21, 27));
-  for (int row = 0; row < 4; ++row) {
-    for (int col = 0; col < 4; ++col) {
-      const bool marked = col == (row * 3 + 1) % 4;
+  page(p, QRectF(7.5, 8.5, 17, 21.5));
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const bool marked = col == (row * 2 + 1) % 3;
       p.setPen(outline(kInk, 1.0));
       p.setBrush(marked ? QBrush(kInk) : QBrush(kPaper));
-      p.drawEllipse(QPointF(10 + col * 4.3, 8 + row * 5.5), 1.6, 1.6);
+      p.drawEllipse(QPointF(11.5 + col * 4.5, 16 + row * 5), 1.7, 1.7);
     }
   }
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xFF, 0x30, 0x30, 0x60));
-  p.drawRect(QRectF(1, 16, 30, 5));
-  p.setPen(outline(kRed, 1.6));
-  p.drawLine(QPointF(1, 18.5), QPointF(31, 18.5));
+  p.setBrush(QColor(0xFF, 0x30, 0x30, 0x50));
+  p.drawPolygon(QPolygonF({QPointF(14, 10), QPointF(18, 10), QPointF(22, 27), QPointF(10, 27)}));
+  // The reader: a grey housing with its slot and a green lamp.
+  p.setPen(outline(kInk, 1.2));
+  p.setBrush(QColor(0x80, 0x80, 0x80));
+  p.drawRoundedRect(QRectF(2.5, 2.5, 27, 8), 2, 2);
+  p.setPen(outline(kInk, 1.6));
+  p.drawLine(QPointF(7, 8), QPointF(25, 8));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawEllipse(QPointF(16, 10), 1.6, 1.2);
+  p.setBrush(kGreen);
+  p.drawEllipse(QPointF(26, 5.5), 1.4, 1.4);
 }
 
 // A golden key.
