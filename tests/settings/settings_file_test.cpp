@@ -35,6 +35,16 @@ std::string fourteenLines(const std::string& last, std::string_view end = "\r\n"
   return joinLines(lines, end);
 }
 
+std::string withoutLastLf(std::string bytes) {
+  bytes.pop_back();
+  return bytes;
+}
+
+std::string withoutLastLineEnd(std::string bytes) {
+  bytes.resize(bytes.size() - 2);
+  return bytes;
+}
+
 TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
   struct Case {
     const char* name;
@@ -43,8 +53,12 @@ TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
   };
   const Case cases[] = {
       {"default file", "Arvfen=1\r\n", {1, true, true}},
-      // The cut value of line 1 is carried past the end of a short file.
       {"key in any case and blanks", "arvfen = 3", {3, false, false}},
+      // A short file's last line is tested after its first "=", once for
+      // each test: never after its second.
+      {"one line, a second = in its value", "Arvfen=x=1\r\n", {0, false, false}},
+      {"14 lines ending with a second =", fourteenLines("Logo=a=1"), {1, false, false}},
+      {"14 lines ending with a second = and blanks", fourteenLines("Logo= = 1"), {1, false, false}},
       {"no line end", "Arvfen=2", {2, false, false}},
       {"first line without =", "Arvfen 1\r\n", {0, false, false}},
       // Line 1 is only cut for its own key, so its "=1" still ticks the rest.
@@ -63,8 +77,8 @@ TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
       {"14 lines ending Logo=1", fourteenLines("Logo=1"), {1, true, true}},
       {"14 lines ending Logo=0", fourteenLines("Logo=0"), {1, false, false}},
       {"lone LF line ends", fourteenLines("Logo=1", "\n"), {1, true, true}},
-      {"lone CR at the end of the file", fourteenLines("Logo=1\r", ""), {1, true, true}},
-      {"CR inside a line is kept", fourteenLines("Logo=1\r ", ""), {1, false, false}},
+      {"lone CR at the end of the file", withoutLastLf(fourteenLines("Logo=1")), {1, true, true}},
+      {"CR inside a line is kept", withoutLastLineEnd(fourteenLines("Logo=1\r ")), {1, false, false}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
