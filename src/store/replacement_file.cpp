@@ -23,11 +23,31 @@ void ignoreFileSizeSignal() {
   (void)ignored;
 }
 
+// mkstemp replaces the six X of the pattern with letters and digits.
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+  constexpr std::size_t kSuffix = 6;
+  if (name.size() != prefix.size() + kSuffix || !name.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
   ignoreFileSizeSignal();
   const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
+  // rename() would replace a file the operator made read-only; its access is
+  // judged for the effective user, as a write into it would be.
+  if (faccessat(AT_FDCWD, target_.c_str(), F_OK, AT_EACCESS) == 0 &&
+      faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    fail("open");
+    return;
+  }
+  removeStaleCopies(folder);
   std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -46,6 +66,18 @@ ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::mo
 ReplacementFile::~ReplacementFile() {
   if (fd_ >= 0) close(fd_);
   if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void ReplacementFile::removeStaleCopies(const std::filesystem::path& folder) const {
+  const std::string prefix = "." + target_.filename().string() + ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    if (isTemporaryName(path.filename().string(), prefix) &&
+        it->is_regular_file(ec) && !ec) {
+      std::filesystem::remove(path, ec);
+    }
+  }
 }
 
 bool ReplacementFile::fail(const char* step) {

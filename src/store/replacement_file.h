@@ -2,7 +2,10 @@
 // A file rewritten as a whole or not at all: the new content goes into a
 // temporary file in the same folder, which is synced and then renamed over
 // the old one. Until commit() succeeds the old file stays as it was, so a
-// full disk or a failure half way never leaves a truncated copy.
+// full disk or a failure half way never leaves a truncated copy. An old
+// file that may only be read is left as it is: the replacement fails.
+// Temporary files of the same target left by a run that ended half way
+// (".NAME.XXXXXX" beside NAME) are removed before the new one is made.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +31,7 @@ class ReplacementFile {
 
  private:
   bool fail(const char* step);
+  void removeStaleCopies(const std::filesystem::path& folder) const;
 
   std::filesystem::path target_;
   std::string temporary_;

@@ -11,6 +11,7 @@
 #include "scoring/reader_file.h"
 #include "sheet_fixture.h"
 #include "sheets/sheet_line.h"
+#include "support/real_faults.h"
 #include "text/cp1254.h"
 
 namespace {
@@ -210,6 +211,41 @@ TEST(ReaderFile, AFailedWriteBackKeepsTheOldFile) {
     leftovers += entry.path().filename().string().starts_with(".") ? 1 : 0;
   }
   EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
+}
+
+TEST(ReaderFile, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
+  SheetTable t(Mode::Tevo);
+  const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
+  t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "RO.dat");
+  t.folder.writeFile("RO.dat", old);
+  std::filesystem::permissions(t.folder / "RO.dat", std::filesystem::perms(0444));
+  // A folder anyone may write in, so that only the file's own permission is in the way.
+  std::filesystem::permissions(t.folder.path(), std::filesystem::perms::all,
+                               std::filesystem::perm_options::add);
+  bool written = true;
+  {
+    const testing_support::ReadOnly asUser(t.folder / "RO.dat");  // still 0444, as an ordinary user
+    written = sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "RO.dat");
+  }
+  EXPECT_FALSE(written);
+  EXPECT_EQ(t.folder.readFile("RO.dat"), old);
+  EXPECT_EQ(std::filesystem::status(t.folder / "RO.dat").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0444));
+}
+
+TEST(ReaderFile, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
+  SheetTable t(Mode::Tevo);
+  t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "K.dat");
+  // Left by write-backs that were killed part way, and files that only look alike.
+  const std::vector<std::string> stale = {".K.dat.aB3xZ9", ".K.dat.000000"};
+  const std::vector<std::string> kept = {".K.dat.ab3x", ".K.dat.aB3xZ9~", ".L.dat.aB3xZ9",
+                                         "K.dat.aB3xZ9"};
+  for (const auto& name : stale) t.folder.writeFile(name, "half");
+  for (const auto& name : kept) t.folder.writeFile(name, "other");
+  ASSERT_TRUE(sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "K.dat"));
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(t.folder / name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(t.folder.readFile(name), "other") << name;
+  EXPECT_EQ(t.folder.readFile("K.dat"), mainLine("NEW", "2", 'B') + "\r\n");
 }
 
 // SINAV_SHEET_ROUNDS sets the number of rounds for a long run outside CI.
