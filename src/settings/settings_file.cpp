@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include "store/replacement_file.h"
 #include "text/cp1254.h"
 #include "text/leading_number.h"
 
@@ -28,13 +29,11 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
   return bytes;
 }
 
-// Replaces the file with `bytes`; false when it could not be written whole.
+// Replaces the file with `bytes` once they are all on disk; false, and the
+// old file as it was, when they could not be written whole.
 bool writeFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+  store::ReplacementFile out(file);
+  return out.write(bytes) && out.commit();
 }
 
 // Lines of the decoded file. A lone LF ends a line as CR LF does, so a file

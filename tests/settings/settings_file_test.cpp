@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -141,6 +145,34 @@ TEST_F(SettingsFileOnDisk, UnreadableOrUnwritablePathsAreReported) {
   EXPECT_EQ(loadStartupSettings(dir_), std::nullopt);
   EXPECT_FALSE(writeDefaultSettings(dir_ / "no" / "such" / "folder" / "sinav.ini"));
   EXPECT_FALSE(writeDefaultSettings(dir_));
+}
+
+TEST_F(SettingsFileOnDisk, AWriteThatFailsPartWayLeavesTheOldFile) {
+  const auto file = dir_ / "sinav.ini";
+  const std::string old = fullFileWithLogoLine("Logo=0");
+  std::ofstream(file, std::ios::binary) << old;
+  SettingsFile large;
+  large.institutionName = std::string(10000, 'K');
+  // A file size limit fails the write part way, as a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool saved1 = saveSettingsFile(file, large);
+  const bool saved2 = writeDefaultSettings(dir_ / "new.ini") && saveSettingsFile(file, large);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_FALSE(saved1);
+  EXPECT_FALSE(saved2);
+  EXPECT_EQ(contents(file), old);
+  EXPECT_EQ(contents(dir_ / "new.ini"), "Arvfen=1\r\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"new.ini", "sinav.ini"}));
 }
 
 bool sameStartup(const std::optional<StartupSettings>& a, const StartupSettings& b) {
