@@ -1,5 +1,6 @@
 #include "settings/exam_constants.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,16 @@ std::string limitedQuestionCount(const std::string& typed) {
   return typed;
 }
 
+bool holdsWholeNumbers(const db::Table& sabit, std::string_view column) {
+  for (const db::FieldDef& f : sabit.fields()) {
+    if (f.name == column) {
+      return f.type == db::FieldType::Byte || f.type == db::FieldType::Integer ||
+             f.type == db::FieldType::Long;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool mainSaveAllowed(const BoxTexts& boxes) {
@@ -147,29 +158,40 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
   // Every column's value first, so that a box the column cannot hold stops
   // the save before anything is written.
   std::vector<ColumnWrite> writes;
-  const auto plan = [&](const ConstantsBox& b) -> bool {
+  const auto plan = [&](const ConstantsBox& b) -> ConstantsSave::Kind {
     std::string typed = boxes[b.index];
     if (!tevo && b.index == course_box::kQuestionCount) typed = limitedQuestionCount(typed);
-    if (!tevo && typed.empty()) return true;  // nothing is stored for an empty box
+    if (!tevo && typed.empty()) {
+      // An emptied number box stores nothing; an emptied text box empties
+      // its column, so that a text can be cleared.
+      if (b.number || sabit.get(b.column).text().empty()) return ConstantsSave::Kind::Stored;
+    }
     ColumnWrite& w = writes.emplace_back();
     w.box = &b;
     if (!b.number) {
       w.text = std::move(typed);
-      return true;
+      return ConstantsSave::Kind::Stored;
     }
     const std::optional<double> n = boxNumber(typed);
-    if (!n) return false;
-    w.number = *n;
-    return true;
-  };
-  const auto planAll = [&](const auto& table) -> const ConstantsBox* {
-    for (const ConstantsBox& b : table) {
-      if (!plan(b)) return &b;
+    if (!n) return ConstantsSave::Kind::NotANumber;
+    // A whole-number column would round a fraction without a word.
+    if (holdsWholeNumbers(sabit, b.column) && *n != std::trunc(*n)) {
+      return ConstantsSave::Kind::NotAWholeNumber;
     }
-    return nullptr;
+    w.number = *n;
+    return ConstantsSave::Kind::Stored;
   };
-  if (const ConstantsBox* bad = tevo ? planAll(kMainConstantsBoxes) : planAll(kCourseConstantsBoxes)) {
-    return {ConstantsSave::Kind::NotANumber, bad->label};
+  const auto planAll = [&](const auto& table) -> ConstantsSave {
+    for (const ConstantsBox& b : table) {
+      const ConstantsSave::Kind kind = plan(b);
+      if (kind != ConstantsSave::Kind::Stored) return {kind, b.label};
+    }
+    return {};
+  };
+  if (const ConstantsSave refused =
+          tevo ? planAll(kMainConstantsBoxes) : planAll(kCourseConstantsBoxes);
+      refused.kind != ConstantsSave::Kind::Stored) {
+    return refused;
   }
 
   if (!sabit.edit()) return {ConstantsSave::Kind::NotStored, {}};
@@ -191,10 +213,19 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
       state.legacyCountSlots[slot] = boxes[kLegacySlotBoxes[slot]];
     }
   } else {
-    state.courseInstitutionName = boxes[course_box::kInstitution];
-    state.courseName = boxes[course_box::kCourseName];
-    state.courseExamDate = boxes[course_box::kDate];
-    state.courseQuestionCount = boxes[course_box::kQuestionCount];
+    // The state takes what the row now holds: the typed text where it was
+    // stored, the stored value where nothing was.
+    const auto stored = [&](int index) {
+      const ConstantsBox& b = boxOf(layout, index);
+      for (const ColumnWrite& w : writes) {
+        if (w.box == &b) return boxes[index];
+      }
+      return sabit.get(b.column).text();
+    };
+    state.courseInstitutionName = stored(course_box::kInstitution);
+    state.courseName = stored(course_box::kCourseName);
+    state.courseExamDate = stored(course_box::kDate);
+    state.courseQuestionCount = stored(course_box::kQuestionCount);
   }
   return {ConstantsSave::Kind::Stored, {}};
 }

@@ -62,6 +62,7 @@ struct ConstantsSave {
     Stored,
     NoRow,       // the exam has no row: nothing stored, the window closes
     NotANumber,  // `label`'s box holds a text its column cannot hold: nothing stored
+    NotAWholeNumber,  // `label`'s box holds a fraction, its column whole numbers
     NotStored,   // the row refused the update: nothing stored
   };
   Kind kind = Kind::Stored;
@@ -69,9 +70,10 @@ struct ConstantsSave {
 };
 
 // Kaydet. TEVO first puts "0" into every empty box (`boxes` shows it
-// afterwards); Lumora stores nothing for an empty box and limits the question
-// count to 0..100. Every number box is checked before anything is written, and
-// the working state takes the boxes only once the row is stored.
+// afterwards); Lumora stores nothing for an empty number box, an empty text
+// for an emptied text box, and limits the question count to 0..100. Every
+// number box is checked before anything is written, and the working state
+// takes what was stored only once the row is stored.
 ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std::string& examNumber,
                             BoxTexts& boxes, store::WorkingState& state);
 

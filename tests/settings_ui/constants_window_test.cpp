@@ -235,6 +235,67 @@ TEST(ConstantsWindow, LumoraLimitsTheQuestionCountAndKeepsTheTypedText) {
   }
 }
 
+TEST(ConstantsWindow, AFractionInAWholeNumberBoxIsRefusedByItsLabel) {
+  struct Case {
+    bool lumora;
+    int box;
+    const char* typed;
+  };
+  std::vector<Case> cases;
+  for (int count = 0; count < 12; ++count) cases.push_back({false, count, ".5"});
+  cases.push_back({false, settings::main_box::kTopScore, ".5"});
+  cases.push_back({true, settings::course_box::kQuestionCount, "1,5"});
+  for (const Case& k : cases) {
+    const auto& defs = k.lumora ? std::vector<settings::ConstantsBox>(
+                                      settings::kCourseConstantsBoxes.begin(),
+                                      settings::kCourseConstantsBoxes.end())
+                                : std::vector<settings::ConstantsBox>(
+                                      settings::kMainConstantsBoxes.begin(),
+                                      settings::kMainConstantsBoxes.end());
+    std::string label;
+    for (const auto& d : defs) {
+      if (d.index == k.box) label = d.label;
+    }
+    SCOPED_TRACE(label);
+    Constants c(k.lumora ? "3" : "12", k.lumora);
+    c.open();
+    if (!k.lumora) fillTevo(c);
+    c.type(k.box, QString::fromLatin1(k.typed));
+    c.save();
+    EXPECT_EQ(c.w.dialogs.messages, std::vector<std::string>{label + " kutusuna tam sayı girin."});
+    EXPECT_TRUE(c.shown());
+    const Row row = c.row(k.lumora ? "3" : "12");
+    EXPECT_TRUE(row.at(k.lumora ? "sosss" : "turss").isNull());
+    EXPECT_EQ(c.w.ana.state().courseQuestionCount, "");
+    EXPECT_EQ(c.w.ana.state().mainExamDate, "");
+  }
+}
+
+TEST(ConstantsWindow, LumoraTextsCanBeClearedAndTheStateTakesWhatIsStored) {
+  Constants c("3", true);
+  c.storeRow({{"s_no", "3"}, {"tarih", "01.02.2024"}, {"der_adi", "ESKİ KURUM"},
+              {"Ders1", "FEN"}, {"sosss", db::Value(20)}});
+  c.open();
+  ASSERT_EQ(c.box(settings::course_box::kInstitution)->text(), QStringLiteral("ESKİ KURUM"));
+  for (int box : {settings::course_box::kInstitution, settings::course_box::kCourseName,
+                  settings::course_box::kDate, settings::course_box::kQuestionCount}) {
+    c.box(box)->clear();
+  }
+  c.save();
+  EXPECT_FALSE(c.shown());
+  Row row = c.row("3");
+  EXPECT_EQ(row["der_adi"], db::Value(std::string()));
+  EXPECT_EQ(row["Ders1"], db::Value(std::string()));
+  EXPECT_EQ(row["tarih"], db::Value(std::string()));
+  // An emptied number box stores nothing, and the state keeps the stored number.
+  EXPECT_EQ(row["sosss"], db::Value(20));
+  const store::WorkingState& s = c.w.ana.state();
+  EXPECT_EQ(s.courseInstitutionName, "");
+  EXPECT_EQ(s.courseName, "");
+  EXPECT_EQ(s.courseExamDate, "");
+  EXPECT_EQ(s.courseQuestionCount, "20");
+}
+
 TEST(ConstantsWindow, LumoraNamesTheCoefficientWhenItIsNoNumber) {
   Constants c("3", true);
   c.open();

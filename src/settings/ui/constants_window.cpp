@@ -179,6 +179,10 @@ void ConstantsWindow::save() {
       host_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
                              store::Icon::Warning);
       return;
+    case ConstantsSave::Kind::NotAWholeNumber:
+      ana_.console().message(result.label + " kutusuna tam sayı girin.", store::Buttons::Ok,
+                             store::Icon::Warning);
+      return;
     case ConstantsSave::Kind::NotStored:
       host_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
                              store::Buttons::Ok, store::Icon::Warning);
