@@ -1,5 +1,7 @@
 #include "store/exam_selection.h"
 
+#include "text/utf8.h"
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -177,6 +179,11 @@ std::string basicNumberText(double value) { return printedNumber(db::Value(value
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
                             WorkingState& state, ExamPicker* picker, ModalDialogs* dialogs) {
   if (!examNumberAcceptable(candidate)) return ExamChoice::Refused;
+  // Every later save of the exam would fail on its s_no.
+  if (text::utf8Length(candidate) > kExamNumberLength) {
+    if (dialogs != nullptr) dialogs->message(kExamNumberTooLongMessage);
+    return ExamChoice::TooLong;
+  }
   state.ilkgecis = false;
   if (candidate.empty()) return ExamChoice::AcceptedEmpty;
 

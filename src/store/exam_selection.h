@@ -30,6 +30,8 @@ std::string basicNumberText(double value);
 
 enum class ExamChoice {
   Refused,        // out of range: nothing changed
+  TooLong,        // longer than the exam number columns hold: nothing changed, the
+                  // operator told
   AcceptedEmpty,  // the empty text: only the pending start mode was cleared
   Loaded,         // the active mode's exam was set and loaded
   NotStored,      // a write failed: rolled back, the previous exam still loaded
@@ -46,6 +48,11 @@ enum class ExamChoice {
 // remaining steps run; a write that fails ends the loading instead: it is
 // rolled back, the working state is as it was, and `dialogs` (when given)
 // shows what could not be written and why.
+// The exam number columns hold this many characters.
+inline constexpr std::size_t kExamNumberLength = 4;
+inline constexpr const char* kExamNumberTooLongMessage =
+    "Sınav numarası en çok 4 karakter olabilir.";
+
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
                             WorkingState& state, ExamPicker* picker = nullptr,
                             ModalDialogs* dialogs = nullptr);

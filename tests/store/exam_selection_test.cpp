@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scripted_console.h"
+
 #include <algorithm>
 #include <array>
 #include <sstream>
@@ -237,6 +239,22 @@ TEST_F(ExamSelectionTest, RefusedNumberChangesNothingAndTheEmptyTextOnlyEndsTheS
   EXPECT_EQ(state.courseExamNumber, "");
   EXPECT_EQ(state.mainSortChoice, "");
   EXPECT_TRUE(currentKeysOnDisk("sinav.mdb")->get("sozel_a").isNull()) << "mirror untouched";
+}
+
+TEST_F(ExamSelectionTest, ANumberLongerThanItsColumnIsRefusedWithAWord) {
+  state.mainExamNumber = "12";
+  testing_support::ScriptedConsole console;
+  for (const char* text : {"01234", "1 2 3", "0012ş", "9abcde"}) {
+    SCOPED_TRACE(text);
+    console.messages.clear();
+    EXPECT_EQ(store::acceptExamNumber(text, open, state, nullptr, &console), ExamChoice::TooLong);
+    EXPECT_EQ(console.messages, std::vector<std::string>{store::kExamNumberTooLongMessage});
+  }
+  EXPECT_EQ(state.mainExamNumber, "12");
+  EXPECT_TRUE(state.ilkgecis);
+  // Four letters fit, whatever their bytes.
+  EXPECT_EQ(store::acceptExamNumber("ğüşİ", open, state, nullptr, &console), ExamChoice::Loaded);
+  EXPECT_EQ(state.mainExamNumber, "ğüşİ");
 }
 
 TEST_F(ExamSelectionTest, TypedTextIsTheExamNumberLetterForLetter) {
