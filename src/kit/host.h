@@ -11,6 +11,7 @@
 #include "store/operator_console.h"
 #include "store/working_state.h"
 
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -32,9 +33,15 @@ class Host {
   virtual db::DataControls& dataControls() = 0;
   virtual store::OpenDatabases& databases() = 0;
 
-  // Around every working frame and window.
+  // Around every working frame and window. A command that unlocks at its
+  // end also ends the holds of the screens it opened.
   virtual void lockMenus() = 0;
   virtual void unlockMenus() = 0;
+  // A working frame or window opened under the lock holds it while it stays
+  // open; when it closes the menus unlock only once no other screen holds
+  // them, so that closing one screen never unlocks the menus under another.
+  virtual void holdMenus(QObject* screen) = 0;
+  virtual void releaseMenus(QObject* screen) = 0;
 
   // Esc ends the program; any other character comes back upper-cased by the
   // Turkish rules. The sheet and key boxes pass every typed character here.

@@ -7,11 +7,12 @@
 namespace kit {
 
 ReturnActivation::ReturnActivation(QWidget* window, QWidget* mainWindow,
-                                   std::function<void()> activate)
+                                   std::function<void()> activate, std::function<bool()> stale)
     : QObject(window),
       window_(window),
       mainWindow_(mainWindow),
       activate_(std::move(activate)),
+      stale_(std::move(stale)),
       lastFocus_(QGuiApplication::focusWindow()) {
   window_->installEventFilter(this);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
@@ -34,7 +35,9 @@ void ReturnActivation::focusWindowChanged(QWindow* now) {
   const QWindow* previous = lastFocus_.data();
   lastFocus_ = now;
   if (!shown_ || now != window_->windowHandle()) return;
-  if (previous != nullptr && previous == mainWindow_->windowHandle()) activate_();
+  if ((previous != nullptr && previous == mainWindow_->windowHandle()) || (stale_ && stale_())) {
+    activate_();
+  }
 }
 
 }  // namespace kit

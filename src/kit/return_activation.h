@@ -15,8 +15,11 @@ namespace kit {
 
 class ReturnActivation : public QObject {
  public:
-  // Lives as long as `window`, which becomes its parent.
-  ReturnActivation(QWidget* window, QWidget* mainWindow, std::function<void()> activate);
+  // Lives as long as `window`, which becomes its parent. With `stale`, any
+  // return to the window while it answers true runs the Activate too,
+  // whichever of the program's windows had the focus before.
+  ReturnActivation(QWidget* window, QWidget* mainWindow, std::function<void()> activate,
+                   std::function<bool()> stale = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,6 +30,7 @@ class ReturnActivation : public QObject {
   QWidget* window_;
   QWidget* mainWindow_;
   std::function<void()> activate_;
+  std::function<bool()> stale_;
   bool shown_ = false;
   // The program's window that had the focus last; a stretch without any
   // (another application in front) does not count.

@@ -147,13 +147,20 @@ Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
 ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std::string& examNumber,
                             BoxTexts& boxes, store::WorkingState& state) {
   const bool tevo = layout == ConstantsLayout::Main;
+  // Another exam's values must never be written over this exam's row.
+  if (boxes[tevo ? main_box::kExamNumber : course_box::kExamNumber] != examNumber) {
+    return {ConstantsSave::Kind::OtherExam, {}};
+  }
   if (tevo) {
     for (const ConstantsBox& b : kMainConstantsBoxes) {
       std::string& text = boxes[b.index];
       if (text.empty()) text.assign(1, '0');  // GCC 12 misreads a literal here (-Wrestrict)
     }
   }
-  if (!store::findExamRow(sabit, examNumber)) return {ConstantsSave::Kind::NoRow, {}};
+  if (!store::findExamRow(sabit, examNumber) &&
+      !(store::addExamRow(sabit, examNumber) && store::findExamRow(sabit, examNumber))) {
+    return {ConstantsSave::Kind::NotCreated, {}};
+  }
 
   // Every column's value first, so that a box the column cannot hold stops
   // the save before anything is written.

@@ -60,7 +60,8 @@ Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
 struct ConstantsSave {
   enum class Kind {
     Stored,
-    NoRow,       // the exam has no row: nothing stored, the window closes
+    OtherExam,   // the boxes hold another exam's values: nothing stored
+    NotCreated,  // the exam had no row, and none could be stored
     NotANumber,  // `label`'s box holds a text its column cannot hold: nothing stored
     NotAWholeNumber,  // `label`'s box holds a fraction, its column whole numbers
     NotStored,   // the row refused the update: nothing stored
@@ -69,7 +70,9 @@ struct ConstantsSave {
   std::string label;
 };
 
-// Kaydet. TEVO first puts "0" into every empty box (`boxes` shows it
+// Kaydet, into the row of `examNumber`, which is created first when it is
+// missing; nothing is stored while the exam number box shows another exam.
+// TEVO first puts "0" into every empty box (`boxes` shows it
 // afterwards); Lumora stores nothing for an empty number box, an empty text
 // for an emptied text box, and limits the question count to 0..100. Every
 // number box is checked before anything is written, and the working state

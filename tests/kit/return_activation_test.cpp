@@ -57,4 +57,26 @@ TEST(ReturnActivation, AMessageBoxOfItsOwnIsNoReturn) {
   EXPECT_EQ(w.activations, 1);
 }
 
+TEST(ReturnActivation, AWindowThatWentStaleReloadsWhicheverWindowHadTheFocus) {
+  QMainWindow main;
+  main.show();
+  activate(&main);
+  auto* window = new QDialog(&main);
+  auto* other = new QDialog(&main);
+  bool stale = false;
+  int activations = 0;
+  new kit::ReturnActivation(window, &main, [&] { ++activations; }, [&] { return stale; });
+  window->show();
+  other->show();
+  activate(window);
+  ASSERT_EQ(activations, 1);
+  activate(other);
+  activate(window);
+  EXPECT_EQ(activations, 1) << "from another of the program's windows, while current";
+  stale = true;
+  activate(other);
+  activate(window);
+  EXPECT_EQ(activations, 2);
+}
+
 }  // namespace

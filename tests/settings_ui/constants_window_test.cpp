@@ -443,12 +443,25 @@ TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
   EXPECT_EQ(c.w.dialogs.messages,
             std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.rows().empty());
-  // Kaydet then finds no row and closes without storing.
+  // Kaydet tries to create the row again; while it cannot, it says so and
+  // the window stays with nothing stored.
   fillTevo(c);
-  c.save();
-  EXPECT_FALSE(c.shown());
+  c.w.dialogs.messages.clear();
+  {
+    const testing_support::HeldLock lock(c.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
+    ASSERT_TRUE(lock.held());
+    c.save();
+  }
+  EXPECT_EQ(c.w.dialogs.messages,
+            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
+  EXPECT_TRUE(c.shown());
   EXPECT_TRUE(c.rows().empty());
   EXPECT_EQ(c.w.ana.state().mainExamDate, "");
+  c.save();
+  EXPECT_FALSE(c.shown());
+  EXPECT_EQ(c.row("12")["der_adi"].text(), "DERSHANE");
+  EXPECT_EQ(c.w.ana.state().mainExamDate, "12.03.2024");
 }
 
 TEST(ConstantsWindow, EscIsCikisInTheLumoraWindowToo) {

@@ -36,6 +36,10 @@ int boxWidth(int maxLength) {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+constexpr const char* kOtherExamMessage =
+    "Pencere başka bir sınavın sabit bilgilerini gösteriyordu; hiçbir şey kaydedilmedi. "
+    "Şimdi geçerli sınavın bilgileri gösteriliyor.";
+
 }  // namespace
 
 ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
@@ -57,7 +61,8 @@ ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
   if (database_) sabit_ = database_->openTable("sabit");
 
   connect(this, &QDialog::finished, this, [this] { unload(); });
-  new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); });
+  new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); },
+                            [this] { return showsAnotherExam(); });
 }
 
 ConstantsWindow::~ConstantsWindow() = default;
@@ -65,11 +70,13 @@ ConstantsWindow::~ConstantsWindow() = default;
 void ConstantsWindow::showFor(kit::Host& host, ConstantsLayout layout,
                               QPointer<ConstantsWindow>& open) {
   if (open) {
+    host.holdMenus(open);
     open->raise();
     open->activateWindow();
     return;
   }
   open = new ConstantsWindow(host, layout);
+  host.holdMenus(open);
   open->move(open->screen()->availableGeometry().center() - open->rect().center());
   open->show();
 }
@@ -147,9 +154,11 @@ void ConstantsWindow::activate() {
       sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, host_.state())
              : Activation::CreateFailed;
   if (done == Activation::CreateFailed) {
-    host_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
-                                              sabit_ ? sabit_->fault() : db::Fault::Other),
-                           store::Buttons::Ok, store::Icon::Warning);
+    // Boxes left from another exam would pass for this one's.
+    for (const auto& [index, box] : boxes_) texts[index].clear();
+    texts[examNumberBox()] = examNumber();
+    setBoxTexts(texts);
+    tellNotCreated();
     return;
   }
   if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
@@ -160,6 +169,20 @@ void ConstantsWindow::activate() {
   setBoxTexts(texts);
 }
 
+int ConstantsWindow::examNumberBox() const {
+  return layout_ == ConstantsLayout::Main ? main_box::kExamNumber : course_box::kExamNumber;
+}
+
+bool ConstantsWindow::showsAnotherExam() const {
+  return box(examNumberBox())->text().toStdString() != examNumber();
+}
+
+void ConstantsWindow::tellNotCreated() {
+  host_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
+                                            sabit_ ? sabit_->fault() : db::Fault::Other),
+                         store::Buttons::Ok, store::Icon::Warning);
+}
+
 void ConstantsWindow::applyChangeRule() { save_->setEnabled(mainSaveAllowed(boxTexts())); }
 
 void ConstantsWindow::fillDefaults() { setBoxTexts(mainDefaultConstants()); }
@@ -168,19 +191,25 @@ void ConstantsWindow::save() {
   BoxTexts texts = boxTexts();
   const ConstantsSave result =
       sabit_ ? saveConstants(*sabit_, layout_, examNumber(), texts, host_.state())
-             : ConstantsSave{ConstantsSave::Kind::NoRow, {}};
+             : ConstantsSave{ConstantsSave::Kind::NotCreated, {}};
   setBoxTexts(texts);
   switch (result.kind) {
     case ConstantsSave::Kind::Stored:
-    case ConstantsSave::Kind::NoRow:
       accept();
+      return;
+    case ConstantsSave::Kind::OtherExam:
+      activate();
+      host_.console().message(kOtherExamMessage, store::Buttons::Ok, store::Icon::Warning);
+      return;
+    case ConstantsSave::Kind::NotCreated:
+      tellNotCreated();
       return;
     case ConstantsSave::Kind::NotANumber:
       host_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotAWholeNumber:
-      ana_.console().message(result.label + " kutusuna tam sayı girin.", store::Buttons::Ok,
+      host_.console().message(result.label + " kutusuna tam sayı girin.", store::Buttons::Ok,
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
@@ -194,7 +223,7 @@ void ConstantsWindow::unload() {
   host_.console().setBusy(false);
   sabit_.reset();
   if (database_) database_->close();
-  host_.unlockMenus();
+  host_.releaseMenus(this);
 }
 
 }  // namespace settings::ui

@@ -2,8 +2,9 @@
 // frmSABITLER (TEVO) and frmSABITd (Lumora), "Sabitlerin Girilmesi": the
 // modeless windows in which the current exam's constants are entered. Each
 // opens its mode's database by file name while it is open; each Activate
-// (the first showing and every return from the main window) reloads the
-// boxes from the row of the exam that is current at that moment.
+// (the first showing, every return from the main window, and any return
+// while the boxes show another exam than the current one) reloads the boxes
+// from the row of the exam that is current at that moment.
 #include <QDialog>
 #include <QPointer>
 #include <map>
@@ -46,6 +47,9 @@ class ConstantsWindow : public QDialog {
   void fillDefaults();
   void applyChangeRule();
   void unload();
+  int examNumberBox() const;
+  bool showsAnotherExam() const;
+  void tellNotCreated();
   BoxTexts boxTexts() const;
   void setBoxTexts(const BoxTexts& texts);
   const std::string& examNumber() const;
