@@ -1,5 +1,7 @@
 #include "app/ana.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -250,6 +252,7 @@ void Ana::lockMenus() {
 }
 
 void Ana::unlockMenus() {
+  menuHolders_.clear();
   bilgiMenu_->menuAction()->setEnabled(true);
   sinavMenu_->menuAction()->setEnabled(true);
   raporlarMenu_->menuAction()->setEnabled(true);
@@ -257,6 +260,20 @@ void Ana::unlockMenus() {
 }
 
 bool Ana::menusLocked() const { return !sinavMenu_->menuAction()->isEnabled(); }
+
+void Ana::holdMenus(QObject* screen) {
+  if (!menusLocked()) return;  // a screen opened while nothing is locked holds nothing
+  if (std::find(menuHolders_.begin(), menuHolders_.end(), screen) == menuHolders_.end()) {
+    menuHolders_.emplace_back(screen);
+  }
+}
+
+void Ana::releaseMenus(QObject* screen) {
+  std::erase_if(menuHolders_, [screen](const QPointer<QObject>& h) {
+    return h.isNull() || h.data() == screen;
+  });
+  if (menuHolders_.empty()) unlockMenus();
+}
 
 void Ana::updateCaption() {
   setWindowTitle(QString::fromStdString(kit::captionFor(state_.activeMode, state_.currentExamNumber())));

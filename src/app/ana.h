@@ -3,6 +3,7 @@
 // state for the whole run, carries the menus, the toolbar and the status
 // line, and shows the working frames over its client area.
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,10 +59,16 @@ class Ana : public QMainWindow, public kit::Host {
   bool endRequested() const { return endRequested_; }
 
   // The main menus and the toolbar, around every working frame and window.
-  // No counter: one unlock ends any number of locks.
+  // No counter: one unlock ends any number of locks, and a command that
+  // unlocks at its end also ends the holds of the screens it opened.
   void lockMenus() override;
   void unlockMenus() override;
   bool menusLocked() const;
+  // A working frame or window opened under the lock holds it while it stays
+  // open; when it closes the menus unlock only once no other screen holds
+  // them, so that closing one screen never unlocks the menus under another.
+  void holdMenus(QObject* screen) override;
+  void releaseMenus(QObject* screen) override;
 
   void updateCaption() override;
 
@@ -167,6 +174,8 @@ class Ana : public QMainWindow, public kit::Host {
 
   std::unique_ptr<store::ModalDialogs> ownDialogs_;
   std::unique_ptr<WindowConsole> console_;
+
+  std::vector<QPointer<QObject>> menuHolders_;
 
   std::function<void()> programEnd_;
   bool endRequested_ = false;

@@ -175,6 +175,7 @@ void Ana::degerlendirmeClick() {
   stageFrame_->clearOptions();
   placeFrame(stageFrame_, 60, 840);
   stageFrame_->show();
+  holdMenus(stageFrame_);
 }
 
 // Evaluation stage (Frame6).
@@ -242,6 +243,7 @@ void Ana::showExamPicker() {
   }
   placeFrame(picker_, 1080, 840);
   picker_->show();
+  holdMenus(picker_);
 }
 
 void Ana::examPickerAdd() {

@@ -30,6 +30,9 @@ class FakeHost : public kit::Host {
   store::OpenDatabases& databases() override { return databases_; }
   void lockMenus() override { ++locks; }
   void unlockMenus() override { ++unlocks; }
+  // No other screen holds the menus here: a release is an unlock.
+  void holdMenus(QObject*) override {}
+  void releaseMenus(QObject*) override { ++unlocks; }
   // Esc would end the program: counted, and the key goes no further.
   char32_t filterKey(char32_t code) override {
     if (code == 27) {

@@ -9,6 +9,7 @@
 #include "review_window_fixture.h"
 #include "sheets/ui/review_controls.h"
 #include "sheets/ui/sheet_grid_window.h"
+#include "support/real_faults.h"
 #include "text/cp1254.h"
 
 namespace {
@@ -136,8 +137,9 @@ TEST(CourseReview, AFailedWriteBackRefusesToClose) {
   Lumora l;
   std::filesystem::remove(l.p.folder / "SINIF.dat");
   std::filesystem::create_directory(l.p.folder / "SINIF.dat");
+  l.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
   l.press(l.window, 1);
-  EXPECT_EQ(l.lastMessage(), "SINIF.dat isimli dosyaya yazılamadı");
+  EXPECT_EQ(l.w.dialogs.messages.at(0), "SINIF.dat isimli dosyaya yazılamadı");
   QCoreApplication::processEvents();
   ASSERT_NE(l.course(), nullptr);
   EXPECT_TRUE(l.w.ana.menusLocked());
@@ -145,6 +147,34 @@ TEST(CourseReview, AFailedWriteBackRefusesToClose) {
   l.press(l.window, 1);
   EXPECT_TRUE(l.gone());
   EXPECT_EQ(l.p.folder.readFile("SINIF.dat").size(), 3u * 131) << "written once it could be";
+}
+
+TEST(CourseReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
+  Lumora l;
+  l.field(0)->setText("DÜZELTİLDİ");
+  l.press(l.window, 8);  // Kaydet
+  const std::string question =
+      "Düzeltilen kağıtlar SINIF.dat dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere "
+      "dosyaya yazılmadan kapatılsın mı?";
+  {
+    const testing_support::ReadOnly folder(l.p.folder.path());
+    l.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
+    l.press(l.window, 1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(l.course(), nullptr) << "Hayır keeps the review";
+    EXPECT_TRUE(l.w.ana.menusLocked());
+    l.w.dialogs.messages.clear();
+    l.w.dialogs.answers = {store::Answer::Ok, store::Answer::Yes};
+    l.window->close();  // the close box
+    EXPECT_EQ(l.w.dialogs.messages,
+              (std::vector<std::string>{"SINIF.dat isimli dosyaya yazılamadı", question}));
+    EXPECT_TRUE(l.gone());
+  }
+  EXPECT_FALSE(l.w.ana.menusLocked());
+  EXPECT_EQ(l.p.folder.readFile("SINIF.dat"), kSheets[0] + "\r\n" + kSheets[1] + "\r\n" +
+                                                   kSheets[2] + "\r\n")
+      << "the reader file as it was";
+  EXPECT_EQ(l.column("lum.mdb", "E_Adi").at(0).rfind("DÜZELTİLDİ", 0), 0u) << "kept in ARGECICI";
 }
 
 TEST(CourseReview, TheGridHandsBackTheChosenRow) {
@@ -185,6 +215,22 @@ TEST(CourseReview, AReturnFromTheMainWindowShowsTheGridRowUnlessANewSheetIsTyped
   l.press(l.window, 9);
   returnFromMain();
   EXPECT_EQ(trimmed(l.field(0)), "CAN") << "a position naming no row: the last row";
+}
+
+TEST(CourseReview, AReturnRightAfterTheImportStaysOnTheFirstSheet) {
+  ReviewWindows r;
+  r.chooseExam(true, "8");
+  r.writeFile("SINIF.dat", kSheets);
+  r.w.ana.state().gridRowPosition = 2;  // left by an earlier review's grid
+  r.kontrol("SINIF");
+  sheets::ui::CourseReviewWindow* window = r.course();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(app_testing::waitUntil([&] { return window->isActiveWindow(); }));
+  r.w.ana.activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil([&] { return r.w.ana.isActiveWindow(); }));
+  window->activateWindow();
+  ASSERT_TRUE(app_testing::waitUntil([&] { return window->isActiveWindow(); }));
+  EXPECT_EQ(trimmed(ReviewWindows::box(window, "txtFields_0")), "ALİ");
 }
 
 TEST(CourseReview, TheShownSheetBecomesTheKeyOfItsBooklet) {

@@ -77,6 +77,7 @@ void showMissedQuestionFrame(kit::Host& host) {
   frame->section->setCurrentText(QStringLiteral("Sözel"));
   frame->booklet->setCurrentText(QStringLiteral("A"));
   frame->show();
+  host.holdMenus(frame);
 }
 
 }  // namespace reports::ui

@@ -20,6 +20,7 @@ void SortPanel::open() {
   combo->setCurrentIndex(combo->findText(QString::fromStdString(host_.state().*choice_)));
   host_.placeFrame(this, 60, 840);
   show();
+  host_.holdMenus(this);
 }
 
 void SortPanel::addCombo(const char* name, const QStringList& texts, int left, int top, int width,

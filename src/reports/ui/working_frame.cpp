@@ -7,7 +7,7 @@
 namespace reports::ui {
 
 void closeWorkingFrame(kit::Host& host, QWidget* frame) {
-  host.unlockMenus();
+  host.releaseMenus(frame);
   const bool heldFocus = frame->isAncestorOf(host.mainWindow()->focusWidget());
   frame->hide();
   if (heldFocus) host.mainWindow()->setFocus();

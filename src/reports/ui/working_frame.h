@@ -8,7 +8,7 @@ class Host;
 
 namespace reports::ui {
 
-// Unlocks the menus, then hides the frame; the main window takes the focus
+// Ends the frame's hold on the menus, then hides the frame; the main window takes the focus
 // when the frame held it, so that keys do not go to a hidden control.
 void closeWorkingFrame(kit::Host& host, QWidget* frame);
 

@@ -51,6 +51,7 @@ CourseReviewWindow::CourseReviewWindow(kit::Host& host)
   sheets_.refresh();
   controls_->run([this] { review_.clear(); });
   new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); });
+  host.holdMenus(this);
 }
 
 void CourseReviewWindow::activate() {
@@ -74,13 +75,20 @@ void CourseReviewWindow::activate() {
     if (db::Table* sheets = sheets_.recordset()) sheets->moveFirst();
     review_.showSheetRecord();
   });
+  // A return that follows (the closing prompt hands the focus back through
+  // the main window) must find the first sheet, not the row an earlier
+  // review's grid left.
+  host_.state().gridRowPosition = review_.currentPosition();
 }
 
 void CourseReviewWindow::closeEvent(QCloseEvent* event) {
   store::OperatorConsole& console = host_.console();
   if (!importAbandoned_) {
     if (!writeBackAndTell(store::Mode::Lumora, console, host_.folder(), readerFileName_,
-                          sheets_.recordset())) {
+                          sheets_.recordset()) &&
+        console.message(leaveWithoutWriteBackQuestion(readerFileName_), store::Buttons::YesNo,
+                        store::Icon::Question) != store::Answer::Yes) {
+      // The operator may free the disk or the folder and close again.
       event->ignore();
       return;
     }
@@ -88,7 +96,7 @@ void CourseReviewWindow::closeEvent(QCloseEvent* event) {
   }
   // Form Unload.
   console.setBusy(false);
-  host_.unlockMenus();
+  host_.releaseMenus(this);
   event->accept();
 }
 

@@ -3,7 +3,7 @@
 // window over ARGECICI of lum.mdb through its own data control. It imports
 // on its first activation and writes the reader file back once, whichever
 // way it closes, unless the import was abandoned; a write-back that fails
-// keeps it open.
+// keeps it open unless the operator then chooses to close without it.
 #include <QDialog>
 #include <string>
 

@@ -46,7 +46,7 @@ MainReviewFrame::MainReviewFrame(kit::Host& host)
 void MainReviewFrame::abandon() {
   hide();
   host_.updateCaption();
-  host_.unlockMenus();
+  host_.releaseMenus(this);
 }
 
 void MainReviewFrame::importAndShow() {
@@ -62,6 +62,7 @@ void MainReviewFrame::importAndShow() {
   }
   host_.placeFrame(this, 10, 840);
   show();
+  host_.holdMenus(this);
   controls_->run([this] {
     if (db::Table* sheets = host_.dataControls().sheets.recordset()) sheets->moveFirst();
     review_.showSheetRecord();
@@ -93,7 +94,7 @@ void MainReviewFrame::writeBackAndClose() {
     return;
   }
   controls_->run([this] { review_.clearSheetView(); });
-  host_.unlockMenus();
+  host_.releaseMenus(this);
   if (isAncestorOf(focusWidget())) host_.mainWindow()->setFocus();
   hide();
   host_.updateCaption();
