@@ -52,4 +52,10 @@ enum class KeySave {
 KeySave saveBookletKey(db::Table& keys, db::Table* currentKeys, const std::string& examNumber,
                        std::string_view booklet, const KeyBoxes& boxes, KeyLayout layout);
 
+// What the operator is told, with the engine's reason, when a key was not
+// stored, or stored without its gecicicevap copy.
+inline constexpr const char* kKeyNotStored = "Cevap anahtarı kaydedilemedi";
+inline constexpr const char* kKeyCopyNotStored =
+    "Cevap anahtarı kaydedildi, ancak karnelerin okuduğu kopyası (gecicicevap) yazılamadı";
+
 }  // namespace sheets

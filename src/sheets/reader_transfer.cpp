@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "db/fault.h"
+
 #include "scoring/reader_file.h"
 #include "store/replacement_file.h"
 #include "sheets/sheet_line.h"
@@ -24,7 +26,7 @@ constexpr std::size_t kWriteChunk = 1 << 16;
 std::string fileNotWrittenMessage(const std::string& name) {
   return name + " isimli dosyaya yazılamadı";
 }
-std::string sheetsNotStoredMessage() { return "Okunan kağıtlar geçici tabloya yazılamadı."; }
+constexpr const char* kSheetsNotStored = "Okunan kağıtlar geçici tabloya yazılamadı";
 
 }  // namespace
 
@@ -39,6 +41,7 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
   const std::vector<int> positions = fieldPositions(mode, sheets);
   const auto notStored = [&](db::Database::Transaction& unit) {
     result.error = sheets.lastError();
+    result.fault = sheets.fault();
     unit.rollback();
     result.outcome = ImportOutcome::NotStored;
     result.rows = 0;
@@ -65,6 +68,7 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
   }
   if (!unit.commit()) {
     result.error = db.lastError();
+    result.fault = db.fault();
     result.outcome = ImportOutcome::NotStored;
     result.rows = 0;
   }
@@ -112,6 +116,7 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   if (sheets.recordset() == nullptr) sheets.refresh();
   ImportResult result;
   result.outcome = ImportOutcome::NotStored;
+  result.fault = db::Fault::Other;
   console.setBusy(true);
   if (sheets.database() != nullptr && sheets.recordset() != nullptr) {
     result = importReaderFile(mode, *sheets.database(), *sheets.recordset(), file);
@@ -123,7 +128,8 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
       console.message(scoring::fileUnreadableMessage(fileName));
       return outcome;
     case ImportOutcome::NotStored:
-      console.message(sheetsNotStoredMessage(), store::Buttons::Ok, store::Icon::Warning);
+      console.message(db::failureMessage(kSheetsNotStored, result.fault), store::Buttons::Ok,
+                      store::Icon::Warning);
       return outcome;
     case ImportOutcome::Imported:
       break;
@@ -144,6 +150,12 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
     console.message(fileNotWrittenMessage(fileName), store::Buttons::Ok, store::Icon::Warning);
   }
   return written;
+}
+
+std::string leaveWithoutWriteBackQuestion(const std::string& fileName) {
+  return "Düzeltilen kağıtlar " + fileName +
+         " dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere dosyaya yazılmadan "
+         "kapatılsın mı?";
 }
 
 }  // namespace sheets

@@ -22,6 +22,7 @@ struct ImportResult {
   ImportOutcome outcome = ImportOutcome::Imported;
   long long rows = 0;
   std::string error;  // the engine's reason when NotStored
+  db::Fault fault = db::Fault::None;
 };
 
 // Empties `sheets` (ARGECICI of `db`) and adds one row per non-empty line of
@@ -56,5 +57,9 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
 bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets);
+
+// Asked after a failed write-back: whether the review may close without the
+// reader file `fileName`, the stored sheets staying in ARGECICI.
+std::string leaveWithoutWriteBackQuestion(const std::string& fileName);
 
 }  // namespace sheets

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "db/fault.h"
+
 #include "sheets/answer_keys.h"
 #include "sheets/key_strings.h"
 #include "store/exam_rows.h"
@@ -10,6 +12,8 @@ namespace sheets {
 
 namespace {
 
+// The key into cevap, the exam's row created when it is missing; false
+// with the table's fault.
 bool storeInKeys(db::Table* keys, const std::string& exam, const BookletColumns& columns,
                  const std::string& section1, const std::string* section2) {
   if (keys == nullptr) return false;
@@ -26,13 +30,20 @@ bool storeInCurrentKeys(db::Table* currentKeys, const BookletColumns& columns,
          writeBookletColumns(*currentKeys, columns, section1, &section2);
 }
 
+db::Fault faultOf(const db::Table* table) {
+  return table != nullptr ? table->fault() : db::Fault::Other;
+}
+
 }  // namespace
 
 void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
                      store::ModalDialogs& dialogs, db::Table* keys, db::Table* currentKeys) {
   // After Temizle or in new-sheet mode the boxes would store blanks (every
   // question cancelled) and the delete offer would name a row not shown.
-  if (!review.showsCurrentRow()) return;
+  if (!review.showsStoredRow()) {
+    dialogs.message(kNoStoredSheetMessage);
+    return;
+  }
   const store::Mode mode = review.mode();
   const bool tevo = mode == store::Mode::Tevo;
   const auto booklet = bookletColumns(tevo ? "A" : review.boxes()[bookletBox(mode)]);
@@ -48,9 +59,13 @@ void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
   const std::string section1 = joinHalves(boxes[a], boxes[a + 1], width);
   const std::string section2 = tevo ? joinHalves(boxes[a + 2], boxes[a + 3], width) : std::string();
   const std::string* second = tevo ? &section2 : nullptr;
-  if (!storeInKeys(keys, exam, *booklet, section1, second) ||
-      (tevo && !storeInCurrentKeys(currentKeys, *booklet, section1, section2))) {
-    dialogs.message(kKeyNotStoredMessage);
+  if (!storeInKeys(keys, exam, *booklet, section1, second)) {
+    dialogs.message(db::failureMessage(kKeyNotStored, faultOf(keys)));
+    return;
+  }
+  if (tevo && !storeInCurrentKeys(currentKeys, *booklet, section1, section2)) {
+    // cevap holds the key now; only the copy the report cards read is missing.
+    dialogs.message(db::failureMessage(kKeyCopyNotStored, faultOf(currentKeys)));
     return;
   }
   state.deletePromptPrefix = std::string(kKeyStoredPrefix) + state.lineBreak;

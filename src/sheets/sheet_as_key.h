@@ -9,7 +9,8 @@
 
 namespace sheets {
 
-// Acts only while the boxes show the current row (Sil is shown). The boxes
+// Acts only while the boxes show a stored row (after a move, a search or
+// Kaydet), and otherwise says why not. The boxes
 // are taken as they stand, each half padded. TEVO stores booklet A, whatever
 // the booklet box says, into `keys` (cevap) and `currentKeys` (gecicicevap);
 // Lumora the booklet in the box into `keys` alone, and nothing at all,
@@ -21,7 +22,9 @@ void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
                      store::ModalDialogs& dialogs, db::Table* keys, db::Table* currentKeys);
 
 inline constexpr const char* kKeyStoredPrefix = "Cevap Anahtarı olarak atama tamam.";
-inline constexpr const char* kKeyNotStoredMessage = "Cevap anahtarı kaydedilemedi.";
+inline constexpr const char* kNoStoredSheetMessage =
+    "Kutular kayıtlı bir kağıdı göstermiyor: cevap anahtarı olarak atanacak kağıdı önce "
+    "gösterin veya kaydedin.";
 inline constexpr const char* kNoExamMessage = "Sınav no girilmedi";
 
 }  // namespace sheets

@@ -1,5 +1,7 @@
 #include "sheets/sheet_review.h"
 
+#include "db/fault.h"
+
 #include "sheets/key_strings.h"
 
 namespace sheets {
@@ -46,6 +48,7 @@ void SheetReview::clearSheetView() {
   searchText_.clear();
   buttons_ = store::RecordButtons::cleared();
   viewCleared_ = true;
+  showsStoredRow_ = false;
 }
 
 void SheetReview::showSheetRecord() {
@@ -64,6 +67,7 @@ void SheetReview::showSheetRecord() {
   }
   changes_.endNewRow();
   viewCleared_ = false;
+  showsStoredRow_ = true;
   buttons_ = store::RecordButtons::showingRow();
 }
 
@@ -153,10 +157,13 @@ bool SheetReview::save() {
     return true;
   });
   if (!stored) {
-    dialogs_.message(kSheetNotStoredMessage);
+    const db::Table* t = table();
+    dialogs_.message(
+        db::failureMessage(kSheetNotStored, t != nullptr ? t->fault() : db::Fault::Other));
     return false;
   }
   buttons_ = store::RecordButtons::saved();
+  showsStoredRow_ = true;
   return true;
 }
 
@@ -167,9 +174,12 @@ bool SheetReview::remove() {
   state_.deletePromptPrefix.clear();
   if (answer != store::Answer::Ok) return false;
   switch (store::RecordChanges::removeCurrent(table())) {
-    case store::Removal::Refused:
-      dialogs_.message(kSheetNotDeletedMessage);
+    case store::Removal::Refused: {
+      const db::Table* t = table();
+      dialogs_.message(
+          db::failureMessage(kSheetNotDeleted, t != nullptr ? t->fault() : db::Fault::Other));
       return false;
+    }
     case store::Removal::Emptied:
       clearSheetView();
       return true;

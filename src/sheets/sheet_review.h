@@ -71,8 +71,10 @@ class SheetReview {
   // when that position names none; then ShowSheetRecord.
   void moveToGridPosition(bool lastRowWhenInvalid);
 
-  // Sil stands beside the boxes: they show the current row.
-  bool showsCurrentRow() const { return buttons_.remove; }
+  // The boxes were filled from the current row, or stored into it by
+  // Kaydet, and have not been emptied since; typing into them does not
+  // change that.
+  bool showsStoredRow() const { return showsStoredRow_; }
 
  private:
   db::Table* table() { return recordset_(); }
@@ -89,10 +91,12 @@ class SheetReview {
   std::string searchText_;
   // ClearSheetView emptied the boxes and no row has filled them since.
   bool viewCleared_ = true;
+  bool showsStoredRow_ = false;
 };
 
-// What the operator is told when a sheet could not be stored or deleted.
-inline constexpr const char* kSheetNotStoredMessage = "Kağıt kaydedilemedi.";
-inline constexpr const char* kSheetNotDeletedMessage = "Kağıt silinemedi.";
+// What could not be done when a sheet could not be stored or deleted; the
+// operator is told this and the engine's reason.
+inline constexpr const char* kSheetNotStored = "Kağıt kaydedilemedi";
+inline constexpr const char* kSheetNotDeleted = "Kağıt silinemedi";
 
 }  // namespace sheets

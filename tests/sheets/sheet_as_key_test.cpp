@@ -87,7 +87,7 @@ TEST(SheetAsKey, StoresNothingUnlessTheBoxesShowARowOfAnExam) {
   k.review.move(RecordMove::First);
   k.review.startNewSheet();
   k.store();
-  EXPECT_TRUE(k.console.messages.empty());
+  EXPECT_EQ(k.console.messages, std::vector<std::string>(2, sheets::kNoStoredSheetMessage));
   EXPECT_EQ(k.keys->recordCount(), 0);
   k.review.move(RecordMove::First);  // hidden in new-sheet mode; here to show the row again
   k.state.mainExamNumber.clear();
@@ -102,13 +102,18 @@ TEST(SheetAsKey, AFailedStoreOffersNoDelete) {
   ASSERT_TRUE(k.db->connection().exec("DELETE FROM gecicicevap"));
   k.currentKeys = k.db->openTable("gecicicevap");
   k.store();
-  EXPECT_EQ(k.console.messages, std::vector<std::string>{"Cevap anahtarı kaydedilemedi."});
+  EXPECT_EQ(k.console.messages,
+            std::vector<std::string>{"Cevap anahtarı kaydedildi, ancak karnelerin okuduğu kopyası "
+                                     "(gecicicevap) yazılamadı: veritabanı beklenmeyen bir hata "
+                                     "bildirdi."});
+  EXPECT_EQ(k.key("sozel_a").substr(0, 3), "ABC") << "cevap holds the key";
   EXPECT_EQ(k.sheets->recordCount(), 1);
   EXPECT_EQ(k.state.deletePromptPrefix, "");
   k.console.messages.clear();
   k.refuseWrites();
   k.store();
-  EXPECT_EQ(k.console.messages, std::vector<std::string>{"Cevap anahtarı kaydedilemedi."});
+  EXPECT_EQ(k.console.messages,
+            std::vector<std::string>{"Cevap anahtarı kaydedilemedi: dosya salt okunur."});
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ TEST(SheetReview, AFailedKaydetOrSilChangesNothing) {
   r.box(0) = "CHANGED";
   r.refuseWrites();
   EXPECT_FALSE(r.review.save());
-  EXPECT_EQ(r.lastMessage(), "Kağıt kaydedilemedi.");
+  EXPECT_EQ(r.lastMessage(), "Kağıt kaydedilemedi: dosya salt okunur.");
   EXPECT_EQ(r.box(0), "CHANGED");
   EXPECT_EQ(r.currentName(), "BORA");
   r.review.startNewSheet();
@@ -244,7 +244,7 @@ TEST(SheetReview, AFailedKaydetOrSilChangesNothing) {
   r.review.clear();
   r.review.move(RecordMove::First);
   EXPECT_FALSE(r.review.remove());
-  EXPECT_EQ(r.lastMessage(), "Kağıt silinemedi.");
+  EXPECT_EQ(r.lastMessage(), "Kağıt silinemedi: dosya salt okunur.");
   EXPECT_EQ(r.sheets->recordCount(), 3);
   EXPECT_EQ(r.shownName(), "AYŞE");
 }

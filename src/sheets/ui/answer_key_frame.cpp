@@ -167,6 +167,7 @@ const std::string& AnswerKeyFrame::examNumber() const {
 void AnswerKeyFrame::open() {
   host_.placeFrame(this, 0, 840);
   show();
+  host_.holdMenus(this);
   db::Table* table = keys();
   if (table == nullptr || !ensureKeyRow(*table, examNumber())) {
     host_.console().message(
@@ -217,11 +218,10 @@ void AnswerKeyFrame::saveBooklet() {
     case KeySave::NoRow:  // removed behind the screen: nothing to store into
       break;
     case KeySave::KeyNotStored:
-      tell("Cevap anahtarı kaydedilemedi", table->fault());
+      tell(kKeyNotStored, table->fault());
       break;
     case KeySave::CopyNotStored:
-      tell("Cevap anahtarı kaydedildi, ancak karnelerin okuduğu kopyası (gecicicevap) "
-           "yazılamadı",
+      tell(kKeyCopyNotStored,
            currentKeys != nullptr ? currentKeys->fault() : db::Fault::Other);
       break;
   }
@@ -230,7 +230,7 @@ void AnswerKeyFrame::saveBooklet() {
 void AnswerKeyFrame::close() {
   if (isAncestorOf(focusWidget())) host_.mainWindow()->setFocus();
   hide();
-  host_.unlockMenus();
+  host_.releaseMenus(this);
 }
 
 }  // namespace sheets::ui
