@@ -296,4 +296,48 @@ TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
   EXPECT_TRUE(k.frame()->isVisible());
 }
 
+TEST(AnswerKeyFrame, WithoutItsRowTheScreenShowsNoOtherExamsKeysAndKaydetTriesAgain) {
+  KeyScreen k("12");
+  k.storeKey("12", "sozel_a", "ESKİ");
+  k.open();
+  ASSERT_EQ(k.box(0)->text(), QStringLiteral("ESKİ"));
+  k.exit();
+  k.choose("13");
+  const std::string notCreated =
+      "Bu sınavın cevap anahtarı kaydı oluşturulamadı: veritabanı başka bir program tarafından "
+      "kullanılıyor.";
+  {
+    const testing_support::HeldLock lock(k.p.folder / "sinav.mdb",
+                                         testing_support::HeldLock::Kind::Write);
+    ASSERT_TRUE(lock.held());
+    k.open();
+    EXPECT_EQ(k.boxes(), QStringList(4, QString()));
+    app_testing::typeText(k.box(0), QStringLiteral("B"));
+    k.w.dialogs.messages.clear();
+    k.save();
+    EXPECT_EQ(k.w.dialogs.messages, std::vector<std::string>{notCreated});
+  }
+  EXPECT_EQ(k.rows("cevap").size(), 1u);
+  k.save();
+  EXPECT_EQ(k.keyRow("13")["sozel_a"].text(), "B" + blanks(119));
+  EXPECT_EQ(k.keyRow("12")["sozel_a"].text(), "ESKİ");
+}
+
+TEST(AnswerKeyFrame, KaydetNeverStoresTheKeysOfAnotherExamThanTheCurrentOne) {
+  KeyScreen k("12");
+  k.storeKey("13", "sozel_a", "ONÜÇ");
+  k.open();
+  app_testing::typeText(k.box(0), QStringLiteral("A"));
+  // The current exam changed behind the screen.
+  k.w.ana.state().mainExamNumber = "13";
+  k.save();
+  EXPECT_EQ(k.w.dialogs.messages,
+            std::vector<std::string>{"Ekran başka bir sınavın cevap anahtarını gösteriyordu; "
+                                     "hiçbir şey kaydedilmedi. Şimdi geçerli sınavın cevap "
+                                     "anahtarı gösteriliyor."});
+  EXPECT_EQ(k.box(0)->text(), QStringLiteral("ONÜÇ"));
+  EXPECT_EQ(k.keyRow("13")["sozel_a"].text(), "ONÜÇ");
+  EXPECT_TRUE(k.keyRow("12")["sozel_a"].isNull());
+}
+
 }  // namespace

@@ -66,6 +66,10 @@ constexpr std::array<std::array<const char*, 2>, 12> kLegend = {{
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
+constexpr const char* kOtherExamMessage =
+    "Ekran başka bir sınavın cevap anahtarını gösteriyordu; hiçbir şey kaydedilmedi. Şimdi "
+    "geçerli sınavın cevap anahtarı gösteriliyor.";
+
 }  // namespace
 
 AnswerKeyFrame::AnswerKeyFrame(kit::Host& host, KeyLayout layout)
@@ -168,18 +172,34 @@ void AnswerKeyFrame::open() {
   host_.placeFrame(this, 0, 840);
   show();
   host_.holdMenus(this);
-  db::Table* table = keys();
-  if (table == nullptr || !ensureKeyRow(*table, examNumber())) {
-    host_.console().message(
-        db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
-                           table != nullptr ? table->fault() : db::Fault::Other),
-        store::Buttons::Ok, store::Icon::Warning);
-  }
   {
     const QSignalBlocker quiet(booklet_);
     booklet_->setCurrentIndex(0);
   }
+  // Without the exam's row the boxes would go on showing another exam's keys.
+  rowNotCreated_ = !ensureRow();
+  if (rowNotCreated_) {
+    emptyBoxes();
+    shownExam_ = examNumber();
+    return;
+  }
   loadBooklet();
+}
+
+bool AnswerKeyFrame::ensureRow() {
+  db::Table* table = keys();
+  if (table != nullptr && ensureKeyRow(*table, examNumber())) return true;
+  host_.console().message(
+      db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
+                         table != nullptr ? table->fault() : db::Fault::Other),
+      store::Buttons::Ok, store::Icon::Warning);
+  return false;
+}
+
+void AnswerKeyFrame::emptyBoxes() {
+  for (kit::FilteredLineEdit* box : boxes_) {
+    if (box != nullptr) box->clear();
+  }
 }
 
 void AnswerKeyFrame::loadBooklet() {
@@ -188,6 +208,7 @@ void AnswerKeyFrame::loadBooklet() {
   const auto stored =
       loadBookletKey(*table, examNumber(), booklet_->currentText().toStdString(), layout_);
   if (!stored) return;
+  shownExam_ = examNumber();
   const std::array<const std::string*, 4> texts = {&stored->section1[0], &stored->section1[1],
                                                    &stored->section2[0], &stored->section2[1]};
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -203,8 +224,18 @@ KeyBoxes AnswerKeyFrame::typed() const {
 }
 
 void AnswerKeyFrame::saveBooklet() {
+  if (shownExam_ != examNumber()) {
+    loadBooklet();
+    host_.console().message(kOtherExamMessage, store::Buttons::Ok, store::Icon::Warning);
+    return;
+  }
+  // The row that could not be created when the screen opened is tried again;
+  // failing, the operator is told why nothing is stored.
+  if (rowNotCreated_) {
+    if (!ensureRow()) return;
+    rowNotCreated_ = false;
+  }
   db::Table* table = keys();
-  if (table == nullptr) return;
   db::Table* currentKeys =
       layout_ == KeyLayout::Main ? host_.databases().main.currentKeys.get() : nullptr;
   const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),

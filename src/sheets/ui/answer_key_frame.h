@@ -40,6 +40,8 @@ class AnswerKeyFrame : public QGroupBox {
   db::Table* keys() const;
   const std::string& examNumber() const;
   KeyBoxes typed() const;
+  bool ensureRow();
+  void emptyBoxes();
 
   kit::Host& host_;
   const KeyLayout layout_;
@@ -48,6 +50,10 @@ class AnswerKeyFrame : public QGroupBox {
   QComboBox* booklet_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* exit_ = nullptr;
+  // The exam whose keys the boxes show; Kaydet stores nothing while another
+  // exam is current.
+  std::string shownExam_;
+  bool rowNotCreated_ = false;
 };
 
 }  // namespace sheets::ui
