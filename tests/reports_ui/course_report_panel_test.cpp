@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QPushButton>
 
 #include "lumora_exam.h"
@@ -43,6 +44,34 @@ TEST(CourseReportPanel, LooksAsDesigned) {
   EXPECT_EQ(panel->listFile->text(), "Liste &Dosya");
   EXPECT_FALSE(panel->printedCards->isVisible());
   EXPECT_EQ(panel->printedCards->text(), "&Matbu Karne");
+}
+
+// The caption's pixels: where the button drawn with its caption differs
+// from the same button drawn without one.
+QRect captionPixels(QPushButton* b) {
+  const QString caption = b->text();
+  const QImage with = b->grab().toImage();
+  b->setText(QString());
+  const QImage without = b->grab().toImage();
+  b->setText(caption);
+  QRect box;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(CourseReportPanel, CaptionsKeepClearOfTheButtonsBorders) {
+  ReportWindow w;
+  auto* panel = openPanel(w);
+  ASSERT_TRUE(panel);
+  for (QPushButton* b : {panel->list, panel->numberList, panel->close, panel->listFile}) {
+    const QRect caption = captionPixels(b);
+    ASSERT_FALSE(caption.isEmpty()) << b->text().toStdString();
+    const QRect inside = QRect(QPoint(0, 0), b->size()).adjusted(3, 3, -3, -3);
+    EXPECT_TRUE(inside.contains(caption)) << b->text().toStdString() << ": " << caption.top() << ".." << caption.bottom()
+                                          << " of " << b->height();
+  }
 }
 
 TEST(CourseReportPanel, SortTableChoosesIndexAndWindow) {
