@@ -1,13 +1,17 @@
 // Each Lumora list drawn by the painter onto an image, saved beside the test
-// binary for a person to look at, and the logo cases on the drawn page.
+// binary for a person to look at, a grouped list's page break, and the logo
+// cases on the drawn page.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <iostream>
 
 #include "lumora_exam.h"
+#include "reports/lumora_rows.h"
 #include "reports/logo_rule.h"
 #include "reports/lumora_layouts.h"
 #include "reports/ui/page_painter.h"
@@ -121,6 +125,50 @@ TEST(RenderedPages, LogoIsReadAnewAtEveryFormatting) {
   for (const PrintedBand& b : page.bands)
     if (b.kind == SectionKind::GroupHeader) logos += b.pictures.at(0).picture != designedListPicture();
   EXPECT_EQ(logos, 2);  // at the top of every group
+}
+
+// A grouped list across a page break, the two pages side by side: the
+// second group's title, which would fit at the foot of page 1 without a row
+// under it, opens page 2 with its first row.
+TEST(RenderedPages, GroupedListPageBreak) {
+  const Layout layout = listeD1();
+  int footerHeight = 0;
+  int headerHeight = 0;
+  for (const Section& s : layout.sections) {
+    if (s.kind == SectionKind::PageFooter) footerHeight = s.height;
+    if (s.kind == SectionKind::GroupHeader) headerHeight = s.height;
+  }
+  const int bottom = layout.page.pageHeight() - layout.page.marginBottom - footerHeight;
+  for (int first = 20; first < 80; ++first) {
+    std::vector<reports_testing::Student> students;
+    for (int i = 0; i < first + 12; ++i)
+      students.push_back({"ÖĞRENCİ " + std::to_string(i + 1), i < first ? "1" : "2", std::to_string(10100 + i), 9, 3,
+                          8.25, double(33 + i % 7), double(i + 1), double(i < first ? i + 1 : i - first + 1)});
+    Report report(listeD1());
+    report.bindTable(1, reports_testing::lumoraRows(students));
+    report.setText("Text19", "DENEME KOLEJİ");
+    report.setText("Text17", "MATEMATİK");
+    report.setText("Text23", "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı");
+    const PrintedPage one = report.page(1);
+    const PrintedBand& last = one.bands.at(one.bands.size() - 2);  // before the page number
+    if (last.kind != SectionKind::GroupFooter || bottom - (last.top + last.height) < headerHeight) continue;
+    const PrintedPage two = report.page(2);
+    ASSERT_EQ(two.bands.at(0).kind, SectionKind::GroupHeader);
+    ASSERT_EQ(two.bands.at(1).kind, SectionKind::Details);
+    const QImage left = reports::ui::renderPage(report, 1, 80);
+    const QImage right = reports::ui::renderPage(report, 2, 80);
+    QImage both(left.width() * 2 + 20, left.height(), QImage::Format_RGB32);
+    both.fill(Qt::darkGray);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width() + 20, 0, right);
+    painter.end();
+    const QString file = besideBinary(QStringLiteral("reports_ListeD1_group_break.png"));
+    ASSERT_TRUE(both.save(file, "PNG"));
+    std::cout << "ListeD1 page break: " << file.toStdString() << std::endl;
+    return;
+  }
+  FAIL() << "no group size puts a title at the foot of page 1";
 }
 
 }  // namespace
