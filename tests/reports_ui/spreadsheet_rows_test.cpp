@@ -58,6 +58,12 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) { return holds(r, text); })) << text;
     }
 
+    // Each title line is a cell of its own.
+    for (const char* title : {"Text19 METNİ", "Text23 METNİ"})
+      if (report.layout().name != "IsimListe" && report.layout().name != "Karne")
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) {
+          return std::any_of(r.begin(), r.end(), [&](const auto& c) { return c.text == title; });
+        })) << title;
     const bool card = std::string(l.name) == "Karne";
     const bool names = card || !std::string(l.name).ends_with("No");
     int details = 0;

@@ -67,7 +67,8 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
 }
 
 // `upper` is the first line of a two-line heading whose second line is
-// `lower`: the same column, the boxes stacked close.
+// `lower`: the same column, the boxes stacked close, each on a line of
+// several headings (a title line stands alone).
 bool stackedHeading(const reports::PrintedText& upper, const reports::PrintedText& lower) {
   constexpr int kStackGap = 40;  // twips
   const int gap = lower.box.top - (upper.box.top + upper.box.height);
@@ -192,7 +193,7 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
       bool wrote = false;
       for (const reports::PrintedText* t : lines[l]) {
         if (failure != LXW_NO_ERROR) break;
-        if (l + 1 < lines.size()) {
+        if (l + 1 < lines.size() && lines[l].size() > 1 && lines[l + 1].size() > 1) {
           auto under = std::find_if(lines[l + 1].begin(), lines[l + 1].end(),
                                     [&](auto* u) { return stackedHeading(*t, *u); });
           if (under != lines[l + 1].end()) {
