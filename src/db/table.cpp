@@ -778,7 +778,8 @@ bool Table::readField(long long rowId, int field, Value& value) {
   if (!ensureOpen()) return false;
   if (field < 0 || static_cast<std::size_t>(field) >= fields_.size()) return fail("no such field");
   const auto f = static_cast<std::size_t>(field);
-  sqlite3_stmt* stmt = prepared(2000 + (static_cast<std::uint32_t>(field) << kFetchShift), [&] {
+  StatementKey key{StatementKey::Kind::ReadField, static_cast<std::uint32_t>(field)};
+  sqlite3_stmt* stmt = prepared(key, [&] {
     return "SELECT " + quoteIdentifier(fields_[f].name) + " FROM " + quotedName_ +
            " WHERE rowid = ?1";
   });

@@ -149,6 +149,7 @@ class Table {
       Seek,         // the first `level` keys equal
       Count,
       ReadRow,
+      ReadField,    // one field (`level` is its position) of a row by its rowid
       DeleteRow,
       DeleteAll,
     };
