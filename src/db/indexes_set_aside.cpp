@@ -57,20 +57,6 @@ bool IndexesSetAside::create(Entry& entry) {
   return true;
 }
 
-std::vector<std::string> IndexesSetAside::listed() {
-  std::vector<std::string> names;
-  sqlite3_stmt* list = db_.connection().statement(
-      "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 "
-      "AND sql IS NOT NULL ORDER BY rowid");
-  if (list == nullptr) return names;
-  sqlite3_bind_text(list, 1, table_.data(), static_cast<int>(table_.size()), SQLITE_TRANSIENT);
-  while (sqlite3_step(list) == SQLITE_ROW) {
-    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-  }
-  sqlite3_reset(list);
-  return names;
-}
-
 bool IndexesSetAside::setAside(const std::vector<std::string_view>& names) {
   for (std::string_view name : names) {
     Entry* entry = find(name);
@@ -110,20 +96,9 @@ bool IndexesSetAside::build(const std::vector<std::string_view>& names) {
 }
 
 bool IndexesSetAside::restore() {
-  // The list is in the order the indexes were made, and one made again goes
-  // to its end. So the indexes in place that, in their listed order, begin
-  // the list as it was keep their place; every other one is made again, in
-  // the order it had.
-  std::size_t kept = 0;
-  for (const std::string& stored : listed()) {
-    if (kept < entries_.size() && foldName(stored) == foldName(entries_[kept].stored)) {
-      ++kept;
-    }
-  }
   std::vector<std::string_view> again;
-  for (std::size_t i = kept; i < entries_.size(); ++i) {
-    if (entries_[i].present && !drop(entries_[i])) return false;
-    again.push_back(entries_[i].name);
+  for (const Entry& entry : entries_) {
+    if (!entry.present) again.push_back(entry.name);
   }
   return build(again);
 }

@@ -3,8 +3,10 @@
 // cover, and built again afterwards. A row written into a table without an
 // index costs that index no search for its place, and an index built at once
 // from the stored rows costs far less than one grown row by row. Built again
-// they hold the same entries, under the same names and definitions, and the
-// table lists them in the order it did before.
+// they hold the same entries, under the same names and definitions. Nothing
+// reads a table's indexes by their place in its list, so an index that was
+// not set aside stays where it is, and those built again come after it, in
+// the order they had among themselves.
 //
 // Everything happens inside the caller's unit of work: a step that fails or
 // is stopped rolls back, and the rollback puts the indexes back as well. A
@@ -30,11 +32,10 @@ class IndexesSetAside {
   [[nodiscard]] bool setAside(const std::vector<std::string_view>& names);
   [[nodiscard]] bool setAsideAll();
   // Builds the named ones of those set aside again, and those set aside
-  // that the table listed before them, so that each takes its old place.
+  // that the table listed before them, so that those built again keep the
+  // order they had.
   [[nodiscard]] bool build(const std::vector<std::string_view>& names);
-  // Builds every index still set aside, and again those the earlier builds
-  // put out of their place in the list, so that the table lists its indexes
-  // as it did when this was made.
+  // Builds every index still set aside.
   [[nodiscard]] bool restore();
 
  private:
@@ -50,8 +51,6 @@ class IndexesSetAside {
   }
   bool drop(Entry& entry);
   bool create(Entry& entry);
-  // The engine's names of the table's indexes, in listed order.
-  std::vector<std::string> listed();
 
   Database& db_;
   std::string table_;

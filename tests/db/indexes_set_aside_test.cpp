@@ -1,5 +1,6 @@
-// Indexes put aside during a bulk step come back as they were: the same
-// definitions in the same listed order, holding the rows written meanwhile.
+// Indexes put aside during a bulk step come back with the same definitions,
+// holding the rows written meanwhile; those never set aside keep their place
+// in the list, and those built again follow them in their old order.
 #include "db/indexes_set_aside.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ class IndexesSetAsideTest : public ::testing::Test {
   Texts before;
 };
 
-TEST_F(IndexesSetAsideTest, BuiltAgainInTheirListedOrderWithTheRowsWrittenMeanwhile) {
+TEST_F(IndexesSetAsideTest, BuiltAgainAfterThoseKeptWithTheRowsWrittenMeanwhile) {
   db::Database::Transaction unit(*db);
   auto t = db->openTable("people");
   db::IndexesSetAside indexes(*db, "people");
@@ -71,15 +72,16 @@ TEST_F(IndexesSetAsideTest, BuiltAgainInTheirListedOrderWithTheRowsWrittenMeanwh
   add(*t, "B", "1", 20);
   add(*t, "A", "2", 10);
   add(*t, "C", "1", 30);
-  // Built in the middle of the step, it goes to the end of the list for
-  // now, after GrupSos.
+  // Built in the middle of the step, it goes to the end of the list, after
+  // GrupSos, and stays there.
   ASSERT_TRUE(indexes.build({"score"}));
   EXPECT_EQ(namesByScore(), (Texts{"A", "B", "C"}));
-  EXPECT_NE(schema(), before);
+  const Texts reordered{before[0], before[2], before[1], before[3]};
+  EXPECT_EQ(schema(), Texts(reordered.begin(), reordered.begin() + 3));
 
   ASSERT_TRUE(indexes.restore());
   ASSERT_TRUE(unit.commit());
-  EXPECT_EQ(schema(), before);
+  EXPECT_EQ(schema(), reordered);
   EXPECT_EQ(namesByScore(), (Texts{"A", "B", "C"}));
   EXPECT_TRUE(db->integrityCheck());
 }
@@ -93,6 +95,17 @@ TEST_F(IndexesSetAsideTest, BuildingOneAlsoBuildsThoseListedBeforeIt) {
   EXPECT_EQ(schema(), Texts(before.begin(), before.begin() + 3));
   ASSERT_TRUE(indexes.restore());
   EXPECT_EQ(schema(), before);
+}
+
+TEST_F(IndexesSetAsideTest, OnlyThoseSetAsideAreBuiltAgain) {
+  db::Database::Transaction unit(*db);
+  db::IndexesSetAside indexes(*db, "people");
+  ASSERT_TRUE(indexes.setAside({"name"}));
+  ASSERT_TRUE(indexes.restore());
+  EXPECT_EQ(schema(), (Texts{before[1], before[2], before[3], before[0]}));
+  ASSERT_TRUE(indexes.restore());
+  EXPECT_EQ(schema(), (Texts{before[1], before[2], before[3], before[0]}))
+      << "a second restore finds nothing set aside";
 }
 
 TEST_F(IndexesSetAsideTest, ARollbackPutsThemBack) {
