@@ -172,18 +172,21 @@ class ResultsDigestTest : public EvaluationTest {
 };
 
 // Each step starts from what the steps before it left. Once both sections
-// are scored and ranked the rows are the same whichever came first.
+// are scored and ranked the rows are the same whichever came first. The
+// first second stage lists the indexes it builds again after E_Adi and
+// Numara, and the evaluations after it keep that order: so a later first
+// stage stores what the first one did under another index order.
 TEST_F(ResultsDigestTest, EveryStoredValueAndMessageIsAsBefore) {
   const Step steps[] = {
       {"lumora, first evaluation", false, 0, "b713b53f8a77e07d"},
       {"lumora, re-evaluation", false, 0, "796efced9ecd0298"},
       {"tevo stage 0, first evaluation", true, 0, "1f20f5af45f67989"},
-      {"tevo stage 2 after 0", true, 2, "3c59f0c5de778554"},
-      {"tevo stage 1, re-evaluation", true, 1, "f34444d1e7041d71"},
-      {"tevo stage 3 after 1", true, 3, "3c59f0c5de778554"},
-      {"tevo stage 2 again", true, 2, "3c59f0c5de778554"},
-      {"tevo stage 0, re-evaluation", true, 0, "1f20f5af45f67989"},
-      {"tevo stage 2 after a re-evaluation", true, 2, "3c59f0c5de778554"},
+      {"tevo stage 2 after 0", true, 2, "7442f8de3463a258"},
+      {"tevo stage 1, re-evaluation", true, 1, "ebdebdad056915fd"},
+      {"tevo stage 3 after 1", true, 3, "7442f8de3463a258"},
+      {"tevo stage 2 again", true, 2, "7442f8de3463a258"},
+      {"tevo stage 0, re-evaluation", true, 0, "788baeedfefd393d"},
+      {"tevo stage 2 after a re-evaluation", true, 2, "7442f8de3463a258"},
   };
   for (const Step& step : steps) EXPECT_EQ(run(step), step.digest) << step.what;
 }
