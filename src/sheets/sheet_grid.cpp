@@ -5,7 +5,7 @@ namespace sheets {
 namespace {
 
 const std::vector<GridColumn> kMainColumns = {
-    {"Dersane No", "E_DERNO", 1799}, {"Ad Soyad", "E_Adi", 2884},  {"Grup", "E_Grno", 953},
+    {"Dersane No", "E_DERNO", 1799}, {"Ad Soyad", "E_Adi", 2884},  {"Grup", "E_Grno", 953, 11},
     {"No", "E_DERNO", 1402},         {"Kitap", "E_KT", 1270},      {"Sözel", "E_CEVSOS", 2725},
     {"Sayisal", "E_CEVFEN", 2725},
 };

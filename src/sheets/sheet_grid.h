@@ -18,6 +18,9 @@ struct GridColumn {
   const char* header;
   const char* field;  // nullptr: a column bound to nothing
   int width;          // design width; only the proportions count
+  // Digits the column shows whole, however narrow its design width: the
+  // TEVO "Grup" column holds the 11-digit TC number.
+  int wholeDigits = 0;
 };
 
 // TEVO (FrmGrid): "Dersane No", "Ad Soyad", "Grup", "No", "Kitap", "Sözel",

@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -69,6 +70,18 @@ TEST(SheetGridWindow, TevoColumnsAndTheEmptyOnesOfFieldsTheTableLacks) {
   EXPECT_EQ(g.cell(1, 5).left(3), "ABC");
   for (int c : {0, 3, 4}) EXPECT_EQ(g.cell(1, c), "") << "E_DERNO and E_KT are not in ARGECICI";
   EXPECT_LT(g.window->grid()->columnWidth(2), g.window->grid()->columnWidth(1)) << "proportions";
+}
+
+TEST(SheetGridWindow, TheTcNumberIsShownWhole) {
+  Grid g(Mode::Tevo, {tevoLine("AD", "10000000000", "ABC", 'C'), tevoLine("AD", "88888888888", "", 'A')}, 0);
+  QTableView* grid = g.window->grid();
+  const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (int row : {0, 1}) {
+    const QString tc = g.cell(row, 2).trimmed();
+    ASSERT_EQ(tc.size(), 11);
+    EXPECT_EQ(grid->fontMetrics().elidedText(tc, Qt::ElideRight, grid->columnWidth(2) - margins), tc);
+  }
+  EXPECT_LT(grid->columnWidth(2), grid->columnWidth(1)) << "still narrower than the name";
 }
 
 TEST(SheetGridWindow, LumoraColumnsMatchFieldsWithoutRegardToCase) {

@@ -1,10 +1,12 @@
 #include "sheets/ui/sheet_grid_window.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -88,8 +90,15 @@ void SheetGridWindow::buildControls(const QColor& colour) {
   model_ = new SheetGridModel(rows_, mode_, this);
   grid_->setModel(model_);
   const auto& columns = gridColumns(mode_);
+  // A cell's text stands inside the focus frame's margin and one pixel more
+  // on either side.
+  const int textMargins =
+      2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1);
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    grid_->setColumnWidth(static_cast<int>(c), kit::px(columns[c].width));
+    const int digits =
+        grid_->fontMetrics().horizontalAdvance(QString(columns[c].wholeDigits, QChar('0')));
+    const int whole = columns[c].wholeDigits > 0 ? digits + textMargins + 1 : 0;
+    grid_->setColumnWidth(static_cast<int>(c), std::max(kit::px(columns[c].width), whole));
   }
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
