@@ -1,6 +1,8 @@
 #include "kit/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -44,6 +46,26 @@ QMessageBox::StandardButtons boxButtons(store::Buttons buttons) {
   return QMessageBox::Ok;
 }
 
+// A box is as wide as its text, and the window manager cuts a title that
+// does not fit beside the title bar's icon and buttons: a short message
+// showed "Sına…irme". The title's width in bold, as title bars draw it, with
+// room for those.
+// Both boxes size themselves from their layouts, so the width goes in there.
+void reserveTitleWidth(QWidget& box) {
+  constexpr int kTitleBarRoom = 120;
+  QFont bold = box.font();
+  bold.setBold(true);
+  auto* room = new QSpacerItem(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarRoom,
+                               0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (box.layout() != nullptr) {
+    box.layout()->addItem(room);
+  } else {
+    delete room;
+  }
+}
+
 }  // namespace
 
 QWidget* QtModalDialogs::parentWindow() const {
@@ -59,6 +81,7 @@ store::Answer QtModalDialogs::message(const std::string& text, store::Buttons bu
                                       store::Icon icon, const std::string& title) {
   QMessageBox box(boxIcon(icon), titleOrApplication(title), shownText(text), boxButtons(buttons),
                   parentWindow());
+  reserveTitleWidth(box);
   switch (box.exec()) {
     case QMessageBox::Cancel: return store::Answer::Cancel;
     case QMessageBox::Yes: return store::Answer::Yes;
@@ -71,11 +94,14 @@ store::Answer QtModalDialogs::message(const std::string& text, store::Buttons bu
 std::optional<std::string> QtModalDialogs::input(const std::string& prompt,
                                                  const std::string& defaultText,
                                                  const std::string& title) {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(parentWindow(), titleOrApplication(title), shownText(prompt), QLineEdit::Normal,
-                            QString::fromStdString(defaultText), &ok);
-  if (!ok) return std::nullopt;
+  QInputDialog box(parentWindow());
+  box.setWindowTitle(titleOrApplication(title));
+  box.setLabelText(shownText(prompt));
+  box.setTextValue(QString::fromStdString(defaultText));
+  (void)box.sizeHint();  // an input box builds its layout only when measured
+  reserveTitleWidth(box);
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  const QString answer = box.textValue();
   return answer.toStdString();
 }
 

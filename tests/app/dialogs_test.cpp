@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <functional>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -47,6 +49,40 @@ TEST(QtModalDialogs, MessageBoxShowsTheApplicationTitleAndLineBreaks) {
                             "Başlık"),
             store::Answer::No);
   EXPECT_EQ(title, QStringLiteral("Başlık"));
+}
+
+TEST(QtModalDialogs, ANarrowBoxIsWideEnoughForItsTitleAndTheTitleBarsButtons) {
+  QWidget owner;
+  kit::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  const struct {
+    const char* name;
+    std::function<void()> ask;
+    const char* title;
+  } boxes[] = {
+      {"message", [&] { dialogs.message("Tamam.", store::Buttons::Ok, store::Icon::None, ""); },
+       "Sınav Değerlendirme"},
+      {"message with an icon",
+       [&] { dialogs.message("Yok.", store::Buttons::Ok, store::Icon::Warning, "Transfer edilecek dosya adı"); },
+       "Transfer edilecek dosya adı"},
+      {"input", [&] { dialogs.input("No:", "", "Silinecek sınav numarasını giriniz ve onaylayınız"); },
+       "Silinecek sınav numarasını giriniz ve onaylayınız"},
+  };
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.name);
+    int width = 0;
+    QString title;
+    app_testing::whenModalOpens([&](QWidget* modal) {
+      width = modal->width();
+      title = modal->windowTitle();
+    });
+    b.ask();
+    EXPECT_EQ(title, QString::fromUtf8(b.title));
+    QFont bold = owner.font();
+    bold.setBold(true);
+    // An icon and three buttons of a title bar take about a hundred pixels.
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + 100) << width;
+  }
 }
 
 TEST(QtModalDialogs, ABoxAskedForByOneOfTheOwnersWindowsStandsOverIt) {
