@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
+#include "kit/input_events.h"
 #include "app/started_window.h"
 #include "settings/ui/general_settings_window.h"
 
@@ -71,6 +72,25 @@ TEST(GeneralSettingsWindow, ACompleteFileComesBackTrimmed) {
   EXPECT_TRUE(s.w->ana.state().logoOnLists);
   EXPECT_FALSE(s.w->ana.state().namesFromFile);
   EXPECT_FALSE(s.window && s.window->isVisible());
+}
+
+TEST(GeneralSettingsWindow, ValuesLongerThanTheirBoxesAreKeptAndTypingStaysBounded) {
+  const std::string institution(60, 'K');
+  std::vector<std::string> file = {"Arvfen=1", "Sozel=1234567890;10"};
+  for (int line = 3; line <= 12; ++line) file.push_back("");
+  file.push_back(institution);
+  Settings s(lines(file));
+  EXPECT_EQ(s.window->field(0)->text(), QStringLiteral("1234567890"));
+  EXPECT_EQ(s.window->field(18)->text().size(), 60);
+  // Typed, a box takes no more than its limit; a long loaded value can still be shortened.
+  s.window->field(1)->clear();
+  app_testing::typeText(s.window->field(1), QStringLiteral("12345678"));
+  EXPECT_EQ(s.window->field(1)->text(), QStringLiteral("123456"));
+  s.window->field(1)->setText(QStringLiteral("10"));
+  s.window->pressTamam();
+  const std::string written = s.file();
+  EXPECT_NE(written.find("\r\nSozel=1234567890;10\r\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("\r\n" + institution + "\r\n"), std::string::npos) << written;
 }
 
 TEST(GeneralSettingsWindow, AMissingFileWritesEighteenEmptyLines) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QValidator>
 #include <array>
 #include <span>
 
@@ -31,6 +32,27 @@ constexpr int kRowStep = 360;
 constexpr int kRowHeight = 315;
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A box's length limit bounds what is typed into it, not what is loaded:
+// QLineEdit's own limit would cut a longer value of the file, and Tamam
+// would write the cut text back. Typing may not make the text longer than
+// the limit, while a longer loaded text stays whole and may be shortened.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(QLineEdit* box, int limit) : QValidator(box), limit_(limit) {
+    // The box's text before an edit, loaded or typed.
+    connect(box, &QLineEdit::textChanged, this, [this](const QString& t) { shown_ = t.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    return input.size() > limit_ && input.size() > shown_ ? Invalid : Acceptable;
+  }
+
+ private:
+  int limit_;
+  qsizetype shown_ = 0;
+};
+
+void limitTyping(QLineEdit* box, int limit) { box->setValidator(new TypingLimit(box, limit)); }
 
 // The value lines and the boxes that show their values, in order.
 struct ValueLine {
@@ -133,7 +155,7 @@ void GeneralSettingsWindow::build() {
   const auto addBox = [this](QWidget* frame, const BoxGrid& grid, int index) {
     auto* box = new QLineEdit(frame);
     box->setObjectName(QStringLiteral("%1_%2").arg(grid.text1 ? "Text1" : "txtFields").arg(index));
-    if (grid.maxLength > 0) box->setMaxLength(grid.maxLength);
+    if (grid.maxLength > 0) limitTyping(box, grid.maxLength);
     (grid.text1 ? text1_ : fields_)[index] = box;
     return box;
   };
@@ -195,7 +217,7 @@ void GeneralSettingsWindow::buildOwnContent(std::size_t frameIndex, QGroupBox* f
       kit::addLabel(frame, {}, QStringLiteral("Kurum Adı"), 120, 420, 1200, kRowHeight);
       auto* institution = new QLineEdit(frame);
       institution->setObjectName(QStringLiteral("txtFields_%1").arg(kInstitutionBox));
-      institution->setMaxLength(50);
+      limitTyping(institution, 50);
       fields_[kInstitutionBox] = institution;
       kit::setTwipsGeometry(institution, 1320, 420, 4065, kRowHeight);
       check1_ = new QCheckBox(QStringLiteral("Listelerde Logo olsun"), frame);
