@@ -68,14 +68,16 @@ void reserveTitleWidth(QWidget& box) {
 
 }  // namespace
 
-QWidget* QtModalDialogs::parentWindow() const {
-  // A box asked for by one of the owner's own windows (a constants window)
-  // stands over that window and gives the activation back to it.
+QWidget* askingWindow(QWidget* owner) {
   for (QWidget* w = QApplication::activeWindow(); w != nullptr; w = w->parentWidget()) {
-    if (w == owner_) return QApplication::activeWindow();
+    if (w == owner) return QApplication::activeWindow();
   }
-  return owner_;
+  return owner;
 }
+
+// A box asked for by one of the owner's own windows (a constants window)
+// stands over that window and gives the activation back to it.
+QWidget* QtModalDialogs::parentWindow() const { return askingWindow(owner_); }
 
 store::Answer QtModalDialogs::message(const std::string& text, store::Buttons buttons,
                                       store::Icon icon, const std::string& title) {

@@ -6,6 +6,11 @@ class QWidget;
 
 namespace kit {
 
+// Where a box asked for by one of the program's windows stands: over that
+// window, when it is the active window and `owner` or one of its windows,
+// so that the box gives the activation back to it; otherwise over `owner`.
+QWidget* askingWindow(QWidget* owner);
+
 class QtModalDialogs : public store::ModalDialogs {
  public:
   explicit QtModalDialogs(QWidget* owner) : owner_(owner) {}
