@@ -37,6 +37,15 @@ long residentKb() {
   return 0;
 }
 
+// A student number fills the five characters of E_DERNO; past 100,000 rows
+// the numbers come round again, which the table allows (its index on them is
+// not unique).
+std::string studentNumber(int i) {
+  std::string digits = std::to_string(i % 100000);
+  digits.insert(0, 5 - digits.size(), '0');
+  return digits;
+}
+
 bool writeResults(const std::filesystem::path& folder, int rows, std::string& error) {
   auto db = db::Database::open(folder / "lum.mdb", &error);
   if (!db || !store::createCourseResultTable(*db, store::resultTableName("1"))) return false;
@@ -50,7 +59,7 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
     const bool set = table->addNew() &&
                      table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) &&
                      table->set("E_Grno", std::to_string(1 + i % 20)) &&
-                     table->set("E_DERNO", std::to_string(10000 + i)) &&
+                     table->set("E_DERNO", studentNumber(i)) &&
                      table->set("E_SD", right) && table->set("E_SY", wrong) &&
                      table->set("E_SN", net) && table->set("E_SOSPUAN", net * 2.5) &&
                      table->set("der_sos", i + 1) && table->set("gder_sos", i / 20 + 1);
@@ -67,6 +76,10 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
 int main(int argc, char* argv[]) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
+  if (rows < 0 || rows > 1000000) {
+    std::cerr << "usage: bench_reports [ROWS]   (0 to 1000000, default 10000)\n";
+    return 2;
+  }
   QApplication application(argc, argv);
   kit::setUpApplication(application);
   const std::filesystem::path folder =
