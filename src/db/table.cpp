@@ -752,13 +752,23 @@ bool Table::setAbsolutePosition(long long position) {
 
 bool Table::scanStoredOrder(const std::vector<int>& fields,
                             const std::function<void(const std::vector<Value>&)>& row) {
+  return scan(fields, " ORDER BY rowid", row);
+}
+
+bool Table::scanIndexOrder(const std::vector<int>& fields,
+                           const std::function<void(const std::vector<Value>&)>& row) {
+  return scan(fields, orderBy(0, false, false), row);
+}
+
+bool Table::scan(const std::vector<int>& fields, const std::string& order,
+                 const std::function<void(const std::vector<Value>&)>& row) {
   if (!ensureOpen()) return false;
   std::string sql = "SELECT rowid";
   for (int f : fields) {
     if (f < 0 || static_cast<std::size_t>(f) >= fields_.size()) return fail("no such field");
     sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(f)].name);
   }
-  sqlite3_stmt* stmt = connection_->statement(sql + " FROM " + quotedName_ + " ORDER BY rowid");
+  sqlite3_stmt* stmt = connection_->statement(sql + " FROM " + quotedName_ + order);
   if (stmt == nullptr) return fail(connection_->lastError());
   std::vector<Value> values(fields.size());
   int rc = SQLITE_ROW;

@@ -108,6 +108,10 @@ class Table {
   // moving the current row. False when the table holds no such row or the
   // engine stopped the read (lastError says which).
   bool readField(long long rowId, int field, Value& value);
+  // The same walk in the order of the current index (stored order without
+  // one), as a walk from moveFirst meets the rows.
+  bool scanIndexOrder(const std::vector<int>& fields,
+                      const std::function<void(const std::vector<Value>&)>& row);
   bool findFirst(const std::vector<Criterion>& criteria);
   bool findNext(const std::vector<Criterion>& criteria);
 
@@ -208,6 +212,8 @@ class Table {
   void endStream();
   bool moveEnd(bool last);
   bool find(const std::vector<Criterion>& criteria, bool fromStart);
+  bool scan(const std::vector<int>& fields, const std::string& order,
+            const std::function<void(const std::vector<Value>&)>& row);
   // The value as the field stores it, into the pending row; false, and the
   // pending row as it was, when the field cannot hold it.
   bool assignPending(int field, Value&& value);

@@ -140,6 +140,34 @@ TEST_F(TableTest, TextKeysFollowTheTurkishAlphabet) {
                                                        "Ömer", "Sevgi", "Şule", "Zeki"}));
 }
 
+TEST_F(TableTest, AScanInIndexOrderMeetsTheRowsAsAWalkDoes) {
+  add("Zeki", "002", 50);
+  add("Çetin", "001", 70);
+  add("Cem", "001", 50);
+  add("İnci", "002", 50);
+  {
+    auto t = db->openTable("people");
+    ASSERT_TRUE(t->addNew() && t->set("name", "Irmak") && t->update());  // Null group and score
+  }
+  add("Ilgaz", "001", 70);
+  auto line = [](const Value& name, const Value& score) {
+    return name.text() + (score.isNull() ? " -" : " " + score.text());
+  };
+  for (const char* index : {"", "score", "GrupSos", "name"}) {
+    auto t = db->openTable("people");
+    if (*index) {
+      ASSERT_TRUE(t->setIndex(index));
+    }
+    std::vector<std::string> scanned;
+    ASSERT_TRUE(t->scanIndexOrder({t->fieldIndex("name"), t->fieldIndex("score")},
+                                  [&](const std::vector<Value>& row) { scanned.push_back(line(row[0], row[1])); }));
+    std::vector<std::string> walked;
+    for (t->moveFirst(); !t->eof(); t->moveNext()) walked.push_back(line(t->get("name"), t->get("score")));
+    EXPECT_EQ(scanned, walked) << index;
+    EXPECT_EQ(scanned.size(), 6u);
+  }
+}
+
 TEST_F(TableTest, PendingEditReadsBackAssignedValueRoundedToASingle) {
   add("Ali", "001", 1);
   auto t = db->openTable("people");
