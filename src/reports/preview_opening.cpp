@@ -1,5 +1,9 @@
 #include "reports/preview_opening.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "db/database.h"
 #include "db/table.h"
 #include "store/result_tables.h"
@@ -41,11 +45,18 @@ OpenedPreview openPreview(const PreviewWindowRow& row, const OpeningContext& con
   }
 
   auto report = std::make_unique<Report>(row.layout());
-  report->bindTable(1, RowSet::fromTable(*results));
-  if (second) report->bindTable(2, RowSet::fromTable(*second));
+  // Only what the layout reads is kept, for every row.
+  report->bindTable(1, RowSet::fromTable(*results, report->fieldsRead(1)));
+  if (second) report->bindTable(2, RowSet::fromTable(*second, report->fieldsRead(2)));
   results.reset();
   second.reset();
   database.reset();
+#if defined(__GLIBC__)
+  // The connection's page cache went with it and the copy left freed
+  // buffers between the rows it keeps; the heap gives those pages back, so
+  // the open preview holds little more than its rows.
+  malloc_trim(0);
+#endif
 
   if (row.texts)
     for (auto& [name, value] : row.texts(context.state)) report->setText(name, value);

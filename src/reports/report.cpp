@@ -1,7 +1,10 @@
 #include "reports/report.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "db/connection.h"
 #include "reports/formula.h"
@@ -34,20 +37,57 @@ struct BandRef {
   long long row = -1;
 };
 
+// A place in the report's run of bands, where a page starts: row `row`'s
+// group header, details or group footer come next; at the row past the last
+// only the report footer is left.
+struct Cursor {
+  enum class Step { GroupHeader, Details, GroupFooter };
+  long long row = 0;
+  Step step = Step::GroupHeader;
+  long long lastDetail = -1;  // the row of the last details printed so far
+  bool done = false;          // the report footer is printed
+};
+
 struct Report::Engine {
   Report& report;
-  std::vector<std::size_t> selected;  // table-1 positions of the printed rows
-  std::vector<std::size_t> groupRun;  // run number of each printed row
-  std::vector<std::optional<Formula>> formulas;  // in the layout's order
+  // Table-1 positions of the printed rows when a selection left some out;
+  // otherwise every bound row prints, in bound order.
+  bool everyRow = true;
+  std::vector<std::uint32_t> selected;
+  long long count = 0;
+
+  // Runs of equal values of a field in print order: the run number per row.
+  struct Runs {
+    int table = -1;
+    int index = -1;
+    std::vector<std::uint32_t> run;
+  };
+  std::vector<std::unique_ptr<Runs>> runs;
+  const Runs* groupRuns = nullptr;  // the layout's group
+
   // The value of each Average call: one for the report, or one per run of
   // its group field.
   struct Average {
-    bool grouped = false;
-    std::vector<std::size_t> runs;  // run number of each printed row
+    const Runs* runs = nullptr;  // nullptr: over the whole report
     std::vector<db::Value> values;
   };
   std::vector<std::vector<Average>> averages;  // [formula][call]
-  std::vector<std::vector<BandRef>> pages;
+
+  // What each object of each section reads, bound once.
+  struct Source {
+    FieldRef field;
+    int formula = -1;
+  };
+  std::vector<std::vector<Source>> sources;  // [section][object]
+
+  // The sections that print, by kind; -1 for none.
+  int rh = -1, ph = -1, gh = -1, de = -1, gf = -1, rf = -1, pf = -1;
+  int top = 0;
+  int bottom = 0;
+  // Where each page laid out so far starts; `complete` once the last one is
+  // among them.
+  std::vector<Cursor> pageStarts;
+  bool complete = false;
 
   explicit Engine(Report& r) : report(r) {}
 
@@ -67,8 +107,9 @@ struct Report::Engine {
     if (ref.table < 0 || ref.index < 0) return {};
     // Table 2 is a lookup of one row joined to every row.
     if (ref.table == 1) return report.table2_.value(0, ref.index);
-    if (row < 0 || static_cast<std::size_t>(row) >= selected.size()) return {};
-    return report.table1_.value(selected[static_cast<std::size_t>(row)], ref.index);
+    if (row < 0 || row >= count) return {};
+    const auto r = static_cast<std::size_t>(row);
+    return report.table1_.value(everyRow ? r : selected[r], ref.index);
   }
 
   struct Row : FormulaRow {
@@ -79,125 +120,231 @@ struct Report::Engine {
     db::Value field(const FieldRef& ref) const override { return engine.fieldAt(ref, row); }
     db::Value average(int id) const override {
       const Average& a = engine.averages[formula][static_cast<std::size_t>(id)];
-      if (!a.grouped) return a.values[0];
-      if (row < 0 || static_cast<std::size_t>(row) >= a.runs.size()) return {};
-      return a.values[a.runs[static_cast<std::size_t>(row)]];
+      if (!a.runs) return a.values[0];
+      if (row < 0 || row >= engine.count) return {};
+      return a.values[a.runs->run[static_cast<std::size_t>(row)]];
     }
   };
 
-  // Runs of equal values of `ref` in print order: the run number per row.
-  std::vector<std::size_t> runsOf(const FieldRef& ref) const {
-    std::vector<std::size_t> runs(selected.size(), 0);
-    for (std::size_t i = 1; i < selected.size(); ++i)
-      runs[i] = runs[i - 1] + (fieldAt(ref, static_cast<long long>(i)) == fieldAt(ref, static_cast<long long>(i - 1)) ? 0 : 1);
-    return runs;
+  const Runs& runsOf(const FieldRef& ref) {
+    for (const auto& r : runs)
+      if (r->table == ref.table && r->index == ref.index) return *r;
+    auto r = std::make_unique<Runs>();
+    r->table = ref.table;
+    r->index = ref.index;
+    r->run.assign(static_cast<std::size_t>(count), 0);
+    db::Value before = fieldAt(ref, 0);
+    for (long long i = 1; i < count; ++i) {
+      db::Value value = fieldAt(ref, i);
+      const auto at = static_cast<std::size_t>(i);
+      r->run[at] = r->run[at - 1] + (value == before ? 0 : 1);
+      before = std::move(value);
+    }
+    runs.push_back(std::move(r));
+    return *runs.back();
   }
 
   void computeAverages() {
+    std::vector<std::optional<Formula>>& formulas = report.formulas_;
     averages.assign(formulas.size(), {});
     for (std::size_t f = 0; f < formulas.size(); ++f) {
       if (!formulas[f]) continue;
       const Formula& formula = *formulas[f];
       for (int id = 0; id < formula.averageCount(); ++id) {
+        Average a;
         const FieldRef* group = formula.averageGroup(id);
-        const std::vector<std::size_t> runs = group ? runsOf(*group) : std::vector<std::size_t>(selected.size(), 0);
-        const std::size_t runCount = runs.empty() ? 1 : runs.back() + 1;
+        if (group) a.runs = &runsOf(*group);
+        const std::size_t runCount = a.runs && count > 0 ? a.runs->run.back() + 1 : 1;
         std::vector<double> sums(runCount, 0);
         std::vector<long long> counts(runCount, 0);
-        for (std::size_t r = 0; r < selected.size(); ++r) {
-          const db::Value v = formula.evaluateAverageArgument(id, Row(*this, f, static_cast<long long>(r)));
+        for (long long r = 0; r < count; ++r) {
+          const db::Value v = formula.evaluateAverageArgument(id, Row(*this, f, r));
           if (v.isNull()) continue;  // Average skips Nulls
-          sums[runs[r]] += v.number();
-          ++counts[runs[r]];
+          const std::size_t run = a.runs ? a.runs->run[static_cast<std::size_t>(r)] : 0;
+          sums[run] += v.number();
+          ++counts[run];
         }
-        Average a;
-        a.grouped = group != nullptr;
         a.values.resize(runCount);
         for (std::size_t i = 0; i < runCount; ++i)
           if (counts[i] > 0) a.values[i] = db::Value(sums[i] / static_cast<double>(counts[i]));
-        if (a.grouped) a.runs = runs;
         averages[f].push_back(std::move(a));
       }
     }
   }
 
-  void paginate() {
+  void bindSources() {
+    const Layout& layout = report.layout_;
+    sources.assign(layout.sections.size(), {});
+    for (std::size_t s = 0; s < layout.sections.size(); ++s)
+      for (const ReportObject& o : layout.sections[s].objects) {
+        Source source;
+        if (o.kind == ObjectKind::Field) {
+          source.field = splitField(o.text);
+          bind(source.field);
+        } else if (o.kind == ObjectKind::Formula) {
+          // The last formula of the name that parsed prints.
+          for (std::size_t i = 0; i < layout.formulas.size(); ++i)
+            if (layout.formulas[i].name == o.text && report.formulas_[i]) source.formula = static_cast<int>(i);
+        }
+        sources[s].push_back(std::move(source));
+      }
+  }
+
+  void findSections() {
     const Layout& layout = report.layout_;
     auto index = [&](SectionKind kind) -> int {
       for (std::size_t i = 0; i < layout.sections.size(); ++i)
         if (layout.sections[i].kind == kind && !layout.sections[i].suppressed) return static_cast<int>(i);
       return -1;
     };
-    const int rh = index(SectionKind::ReportHeader), ph = index(SectionKind::PageHeader),
-              gh = index(SectionKind::GroupHeader), de = index(SectionKind::Details),
-              gf = index(SectionKind::GroupFooter), rf = index(SectionKind::ReportFooter),
-              pf = index(SectionKind::PageFooter);
-    const bool grouped = layout.group.has_value();
-    auto height = [&](int s) { return s < 0 ? 0 : layout.sections[static_cast<std::size_t>(s)].height; };
+    rh = index(SectionKind::ReportHeader);
+    ph = index(SectionKind::PageHeader);
+    gh = index(SectionKind::GroupHeader);
+    de = index(SectionKind::Details);
+    gf = index(SectionKind::GroupFooter);
+    rf = index(SectionKind::ReportFooter);
+    pf = index(SectionKind::PageFooter);
+    top = layout.page.marginTop;
+    bottom = layout.page.pageHeight() - layout.page.marginBottom - height(pf);
+  }
 
-    const int top = layout.page.marginTop;
-    const int bottom = layout.page.pageHeight() - layout.page.marginBottom - height(pf);
-    pages.clear();
-    std::vector<BandRef> page;
-    int y = top;
-    bool pageHasContent = false;
-    long long lastRow = -1;
+  int height(int s) const { return s < 0 ? 0 : report.layout_.sections[static_cast<std::size_t>(s)].height; }
 
-    auto startPage = [&](long long nextRow) {
-      page.clear();
-      y = top;
-      pageHasContent = false;
-      if (pages.empty() && rh >= 0) {
-        page.push_back({rh, y, nextRow});
-        y += height(rh);
-      }
-      if (ph >= 0) {
-        page.push_back({ph, y, nextRow});
-        y += height(ph);
-      }
-    };
-    auto endPage = [&] {
-      if (pf >= 0) page.push_back({pf, bottom, lastRow});
-      pages.push_back(std::move(page));
-    };
-    // A band that does not fit moves whole to the next page, unless the page
-    // has nothing of the body yet (a band taller than a page prints cut).
-    // `keep` is the height of what must stand on the same page after it.
-    auto place = [&](int s, long long row, int keep = 0) {
-      if (s < 0) return;
-      if (y + height(s) + keep > bottom && pageHasContent) {
-        endPage();
-        startPage(row);
-      }
-      page.push_back({s, y, row});
-      y += height(s);
-      pageHasContent = true;
-      if (s == de) lastRow = row;
-    };
+  bool groupStarts(long long r) const {
+    const auto at = static_cast<std::size_t>(r);
+    return groupRuns && (r == 0 || groupRuns->run[at] != groupRuns->run[at - 1]);
+  }
+  bool groupEnds(long long r) const {
+    const auto at = static_cast<std::size_t>(r);
+    return groupRuns && (r + 1 == count || groupRuns->run[at + 1] != groupRuns->run[at]);
+  }
 
-    startPage(selected.empty() ? -1 : 0);
-    for (std::size_t r = 0; r < selected.size(); ++r) {
-      const long long row = static_cast<long long>(r);
-      const bool first = grouped && (r == 0 || groupRun[r] != groupRun[r - 1]);
-      const bool last = grouped && (r + 1 == selected.size() || groupRun[r + 1] != groupRun[r]);
-      // A group's title and headings never stand without its first row, nor
-      // its averages without its last.
-      const int footer = last && gf >= 0 ? height(gf) : 0;
-      if (first) place(gh, row, height(de) + footer);
-      place(de, row, footer);
-      if (last) place(gf, row);
+  // The height of what must stand on the same page after the band at `at`:
+  // a group's title and headings never stand without its first row, nor its
+  // averages without its last.
+  int keptAfter(const Cursor& at) const {
+    if (at.row >= count) return 0;
+    const int footer = groupEnds(at.row) ? height(gf) : 0;
+    switch (at.step) {
+      case Cursor::Step::GroupHeader:
+        return height(de) + footer;
+      case Cursor::Step::Details:
+        return footer;
+      case Cursor::Step::GroupFooter:
+        break;
     }
-    place(rf, selected.empty() ? -1 : static_cast<long long>(selected.size()) - 1);
-    endPage();
+    return 0;
+  }
+
+  // The section printed at `at` (-1 when that step prints nothing) and the
+  // row it reads.
+  std::pair<int, long long> bandAt(const Cursor& at) const {
+    if (at.row >= count) return {rf, count - 1};
+    switch (at.step) {
+      case Cursor::Step::GroupHeader:
+        return {groupStarts(at.row) ? gh : -1, at.row};
+      case Cursor::Step::Details:
+        return {de, at.row};
+      case Cursor::Step::GroupFooter:
+        return {groupEnds(at.row) ? gf : -1, at.row};
+    }
+    return {-1, at.row};
+  }
+
+  static void advance(Cursor& at, long long count) {
+    if (at.row >= count) {
+      at.done = true;
+    } else if (at.step == Cursor::Step::GroupFooter) {
+      at.step = Cursor::Step::GroupHeader;
+      ++at.row;
+    } else {
+      at.step = at.step == Cursor::Step::GroupHeader ? Cursor::Step::Details : Cursor::Step::GroupFooter;
+    }
+  }
+
+  // Lays out the page that starts at `at` and moves `at` to where the next
+  // page starts. A band that does not fit moves whole to the next page,
+  // unless the page has nothing of the body yet (a band taller than a page
+  // prints cut).
+  void layPage(Cursor& at, bool firstPage, std::vector<BandRef>* bands) const {
+    int y = top;
+    auto put = [&](int s, long long row) {
+      if (bands) bands->push_back({s, y, row});
+      y += height(s);
+    };
+    const long long headRow = bandAt(at).second;
+    if (firstPage && rh >= 0) put(rh, headRow);
+    if (ph >= 0) put(ph, headRow);
+    bool pageHasContent = false;
+    while (!at.done) {
+      const auto [s, row] = bandAt(at);
+      if (s >= 0) {
+        if (y + height(s) + keptAfter(at) > bottom && pageHasContent) break;
+        put(s, row);
+        pageHasContent = true;
+        if (s == de) at.lastDetail = row;
+      }
+      advance(at, count);
+    }
+    if (pf >= 0 && bands) bands->push_back({pf, bottom, at.lastDetail});
+  }
+
+  // Lays out one more page; false once every page is laid out.
+  bool extend() {
+    if (complete) return false;
+    Cursor next = pageStarts.back();
+    layPage(next, pageStarts.size() == 1, nullptr);
+    if (next.done)
+      complete = true;
+    else
+      pageStarts.push_back(next);
+    return true;
+  }
+
+  std::vector<BandRef> bandsOf(int number) const {
+    std::vector<BandRef> bands;
+    Cursor at = pageStarts[static_cast<std::size_t>(number - 1)];
+    layPage(at, number == 1, &bands);
+    return bands;
   }
 };
 
-Report::Report(Layout layout) : layout_(std::move(layout)) {}
+Report::Report(Layout layout) : layout_(std::move(layout)) {
+  for (const FormulaField& f : layout_.formulas) {
+    std::string error;
+    std::optional<Formula> parsed = Formula::parse(f.text, &error);
+    if (!parsed) formulaErrors_.push_back(f.name + ": " + error);
+    formulas_.push_back(std::move(parsed));
+  }
+  // What the bound rows must hold, by the tables' aliases.
+  auto read = [&](const FieldRef& ref) {
+    for (std::size_t t = 0; t < layout_.tables.size() && t < 2; ++t) {
+      if (db::foldName(layout_.tables[t]) != db::foldName(ref.alias)) continue;
+      std::vector<std::string>& fields = fieldsRead_[t];
+      if (std::find_if(fields.begin(), fields.end(), [&](const std::string& f) {
+            return db::foldName(f) == db::foldName(ref.field);
+          }) == fields.end())
+        fields.push_back(ref.field);
+    }
+  };
+  for (const Section& s : layout_.sections)
+    for (const ReportObject& o : s.objects)
+      if (o.kind == ObjectKind::Field) read(splitField(o.text));
+  for (std::optional<Formula>& f : formulas_)
+    if (f)
+      for (const FieldRef* ref : f->fields()) read(*ref);
+  if (layout_.group) read(splitField(layout_.group->field));
+}
+
 Report::~Report() = default;
 
 void Report::bindTable(int number, RowSet rows) {
   (number == 2 ? table2_ : table1_) = std::move(rows);
   engine_.reset();
+}
+
+std::vector<std::string> Report::fieldsRead(int number) const {
+  return number == 1 || number == 2 ? fieldsRead_[number - 1] : std::vector<std::string>{};
 }
 
 bool Report::setText(std::string_view objectName, std::string text) {
@@ -228,30 +375,46 @@ void Report::prepare() {
   if (engine_) return;
   engine_ = std::make_unique<Engine>(*this);
   Engine& e = *engine_;
-  formulaErrors_.clear();
-  for (const FormulaField& f : layout_.formulas) {
-    std::string error;
-    std::optional<Formula> parsed = Formula::parse(f.text, &error);
-    if (!parsed) formulaErrors_.push_back(f.name + ": " + error);
-    else
-      for (FieldRef* ref : parsed->fields()) e.bind(*ref);
-    e.formulas.push_back(std::move(parsed));
+  for (std::optional<Formula>& f : formulas_)
+    if (f)
+      for (FieldRef* ref : f->fields()) e.bind(*ref);
+  if (selection_) {
+    e.everyRow = false;
+    for (std::size_t r = 0; r < table1_.size(); ++r)
+      if (selection_(table1_, r)) e.selected.push_back(static_cast<std::uint32_t>(r));
+    e.count = static_cast<long long>(e.selected.size());
+  } else {
+    e.count = static_cast<long long>(table1_.size());
   }
-  for (std::size_t r = 0; r < table1_.size(); ++r)
-    if (!selection_ || selection_(table1_, r)) e.selected.push_back(r);
-  e.groupRun.assign(e.selected.size(), 0);
   if (layout_.group) {
     FieldRef ref = splitField(layout_.group->field);
     e.bind(ref);
-    e.groupRun = e.runsOf(ref);
+    e.groupRuns = &e.runsOf(ref);
   }
   e.computeAverages();
-  e.paginate();
+  e.bindSources();
+  e.findSections();
+  e.pageStarts.push_back(Cursor{});
 }
 
 int Report::pageCount() {
   prepare();
-  return static_cast<int>(engine_->pages.size());
+  while (engine_->extend()) {
+  }
+  return static_cast<int>(engine_->pageStarts.size());
+}
+
+std::optional<int> Report::knownPageCount() {
+  prepare();
+  if (!engine_->complete) return std::nullopt;
+  return static_cast<int>(engine_->pageStarts.size());
+}
+
+int Report::layOutTo(int number) {
+  prepare();
+  while (static_cast<int>(engine_->pageStarts.size()) < number && engine_->extend()) {
+  }
+  return static_cast<int>(engine_->pageStarts.size());
 }
 
 namespace {
@@ -283,17 +446,19 @@ PrintedPage Report::page(int number) {
   PrintedPage out;
   out.setup = layout_.page;
   out.number = number;
-  if (number < 1 || number > static_cast<int>(e.pages.size())) return out;
+  if (number < 1 || layOutTo(number) < number) return out;
   const int left = layout_.page.marginLeft;
-  for (const BandRef& ref : e.pages[static_cast<std::size_t>(number - 1)]) {
+  for (const BandRef& ref : e.bandsOf(number)) {
     const Section& section = layout_.sections[static_cast<std::size_t>(ref.section)];
+    const std::vector<Engine::Source>& sources = e.sources[static_cast<std::size_t>(ref.section)];
     PrintedBand band;
     band.kind = section.kind;
     band.section = section.name;
     band.top = ref.top;
     band.height = section.height;
     std::optional<PictureFormat> picture;
-    for (const ReportObject& o : section.objects) {
+    for (std::size_t i = 0; i < section.objects.size(); ++i) {
+      const ReportObject& o = section.objects[i];
       switch (o.kind) {
         case ObjectKind::Line:
           band.lines.push_back({left + o.box.left, ref.top + o.box.top, left + o.box.left + o.box.width,
@@ -325,18 +490,14 @@ PrintedPage Report::page(int number) {
               if (it != texts_.end()) t.text = it->second;
               break;
             }
-            case ObjectKind::Field: {
-              FieldRef f = splitField(o.text);
-              e.bind(f);
-              setValue(t, e.fieldAt(f, ref.row));
+            case ObjectKind::Field:
+              setValue(t, e.fieldAt(sources[i].field, ref.row));
               break;
-            }
-            case ObjectKind::Formula: {
-              for (std::size_t i = 0; i < layout_.formulas.size(); ++i)
-                if (layout_.formulas[i].name == o.text && e.formulas[i])
-                  setValue(t, e.formulas[i]->evaluate(Engine::Row(e, i, ref.row)));
+            case ObjectKind::Formula:
+              if (const int f = sources[i].formula; f >= 0)
+                setValue(t, formulas_[static_cast<std::size_t>(f)]->evaluate(
+                                Engine::Row(e, static_cast<std::size_t>(f), ref.row)));
               break;
-            }
             case ObjectKind::RecordNumber:
               setValue(t, db::Value(static_cast<double>(ref.row + 1)));
               break;

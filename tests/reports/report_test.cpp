@@ -208,6 +208,16 @@ TEST(Report, EmptyReportPrintsOnePage) {
   EXPECT_EQ(only(all, SectionKind::ReportFooter).at(0).texts[0], "");
 }
 
+TEST(Report, FieldsReadCoverObjectsFormulasAndTheGroup) {
+  Layout layout = testLayout(false);
+  layout.group = Group{"t.h", ""};  // a group field nothing prints
+  const Report report(std::move(layout));
+  // Each once, as first spelled: t.g and t.x from the field objects (and
+  // again in the formulas), t.y from a formula only, t.h from the group.
+  EXPECT_EQ(report.fieldsRead(1), (std::vector<std::string>{"g", "x", "y", "h"}));
+  EXPECT_EQ(report.fieldsRead(2), (std::vector<std::string>{"v"}));
+}
+
 TEST(Report, NamedTextsAndUnknownNames) {
   Report report(testLayout(false));
   report.bindTable(1, rows({{"1", 1.0, 0.0}}));
