@@ -63,6 +63,25 @@ TEST(PreviewWindow, PagesZoomAndFillsTheWindow) {
   }
 }
 
+TEST(PreviewWindow, ShowsThePageCountOnceTheLastPageIsLaidOut) {
+  // More pages than the window lays out before it first shows.
+  ReportWindow w([](testing_support::TempFolder& f) { reports_testing::writeResults(f, " 7 ", manyResults(5000)); });
+  reports::ui::PreviewWindow* preview = openList(w);
+  ASSERT_TRUE(preview);
+  auto* label = preview->findChild<QLabel*>("pageLabel");
+  EXPECT_EQ(label->text(), "1 / …");
+  preview->nextPage();
+  EXPECT_EQ(label->text(), "2 / …");
+  for (int i = 0; i < 100 && label->text().endsWith("…"); ++i) QCoreApplication::processEvents();
+  const int pages = preview->report().pageCount();
+  EXPECT_GT(pages, 100);
+  EXPECT_EQ(label->text(), QStringLiteral("2 / %1").arg(pages));
+  preview->lastPage();
+  EXPECT_EQ(preview->currentPage(), pages);
+  preview->nextPage();
+  EXPECT_EQ(preview->currentPage(), pages);
+}
+
 TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   ReportWindow w;
   reports::ui::PreviewWindow* preview = openList(w);

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,9 @@ namespace reports::ui {
 namespace {
 
 constexpr int kScreenDotsPerInch = 96;
+// Pages laid out at a time while the page count is not known: a short step
+// of the event loop.
+constexpr int kPagesPerStep = 100;
 
 QToolButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip) {
   auto* b = new QToolButton(parent);
@@ -74,7 +78,12 @@ PreviewWindow::PreviewWindow(std::unique_ptr<reports::Report> report, reports::E
   connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
   connect(print, &QToolButton::clicked, this, &PreviewWindow::printReport);
   connect(exporter, &QToolButton::clicked, this, &PreviewWindow::exportReport);
+  // Page 1 is shown as soon as it is laid out; the count follows.
+  layingOut_ = new QTimer(this);
+  layingOut_->setInterval(0);
+  connect(layingOut_, &QTimer::timeout, this, &PreviewWindow::layOutFurther);
   renderCurrent();
+  layOutFurther();
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -86,7 +95,7 @@ void PreviewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PreviewWindow::showPage(int number) {
-  page_ = std::clamp(number, 1, std::max(1, report_->pageCount()));
+  page_ = std::clamp(number, 1, std::max(1, report_->layOutTo(number)));
   renderCurrent();
 }
 
@@ -104,7 +113,22 @@ void PreviewWindow::renderCurrent() {
   // Only the shown page is kept as a picture.
   pageView_->setPixmap(QPixmap::fromImage(renderPage(*report_, page_, kScreenDotsPerInch * zoom_ / 100)));
   pageView_->adjustSize();
-  pageLabel_->setText(QStringLiteral("%1 / %2").arg(page_).arg(report_->pageCount()));
+  showPageLabel();
+}
+
+void PreviewWindow::showPageLabel() {
+  const std::optional<int> count = report_->knownPageCount();
+  pageLabel_->setText(count ? QStringLiteral("%1 / %2").arg(page_).arg(*count) : QStringLiteral("%1 / …").arg(page_));
+}
+
+void PreviewWindow::layOutFurther() {
+  laidOut_ = report_->layOutTo(laidOut_ + kPagesPerStep);
+  if (report_->knownPageCount()) {
+    layingOut_->stop();
+    showPageLabel();
+  } else if (!layingOut_->isActive()) {
+    layingOut_->start();
+  }
 }
 
 void PreviewWindow::exportReport() {

@@ -12,6 +12,7 @@
 class QLabel;
 class QComboBox;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 
 namespace reports::ui {
@@ -45,12 +46,18 @@ class PreviewWindow : public QWidget {
 
  private:
   void renderCurrent();
+  void showPageLabel();
+  // Lays out the next pages while the operator reads; the label shows the
+  // page count once the last page is laid out.
+  void layOutFurther();
 
   std::unique_ptr<reports::Report> report_;
   reports::ExportPrompt& prompt_;
   store::OperatorConsole& console_;
   int page_ = 1;
   int zoom_ = 100;
+  int laidOut_ = 0;  // pages laid out so far
+  QTimer* layingOut_ = nullptr;
   QWidget* viewerFrame_ = nullptr;  // CRViewer1: the controls and the page
   QScrollArea* viewer_ = nullptr;
   QLabel* pageView_ = nullptr;
