@@ -1,13 +1,13 @@
 // The report benchmark: a Lumora list of many rows, from the press of the
-// panel's "&Liste" button to its first page on screen, then the whole list
-// as a PDF, with the memory the process holds sampled while it is written.
+// panel's "&Liste" button to its first page on screen, with the memory the
+// process holds while the preview is open, then the whole list as a PDF,
+// with the memory sampled while it is written.
 #include <QApplication>
 #include <QPushButton>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -21,6 +21,7 @@
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
+#include "resident_memory.h"
 #include "sheet_batch.h"
 #include "store/result_tables.h"
 #include "tevo_reports.h"
@@ -28,18 +29,14 @@
 
 namespace {
 
-// Resident memory in kB, from the kernel's account of this process.
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return 0;
-}
-
 // A student number fills the five characters of E_DERNO; past 100,000 rows
 // the numbers come round again, which the table allows (its index on them is
 // not unique).
+// Writing a list's pages grows with its rows and nothing else; below
+// 10,000 rows the writer's own start dwarfs the rows.
+constexpr double kPdfPer10kLimit = 2;
+constexpr int kPdfLimitFromRows = 10000;
+
 std::string studentNumber(int i) {
   std::string digits = std::to_string(i % 100000);
   digits.insert(0, 5 - digits.size(), '0');
@@ -109,7 +106,7 @@ int main(int argc, char* argv[]) {
       state.courseSortChoice = choice;
       ana.runToolbarKey(QStringLiteral("karne"));
       auto* panel = ana.findChild<reports::ui::CourseReportPanel*>(QStringLiteral("Frame9"));
-      const long before = residentKb();
+      const long before = bench::residentKb();
       const double firstPage = bench::seconds([&] {
         panel->list->click();
         QCoreApplication::processEvents();
@@ -120,13 +117,13 @@ int main(int argc, char* argv[]) {
         std::cerr << "the preview did not open\n";
         return 1;
       }
-      const long shown = residentKb();
+      const long shown = bench::residentKb();
 
       std::atomic<bool> writing{true};
       std::atomic<long> peak{shown};
       std::thread sampler([&] {
         while (writing) {
-          peak = std::max(peak.load(), residentKb());
+          peak = std::max(peak.load(), bench::residentKb());
           std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
       });
@@ -136,15 +133,23 @@ int main(int argc, char* argv[]) {
       writing = false;
       sampler.join();
 
+      const double pdfPer10k = rows > 0 ? pdf * 10000 / rows : 0;
       std::cout << window << " (" << choice << "), " << rows << " rows, " << preview->report().pageCount() << " pages\n"
                 << "  first page from the button press: " << firstPage << " s (limit 1 s)\n"
-                << "  whole PDF: " << pdf << " s (limit 10 s), " << std::filesystem::file_size(folder / "liste.pdf") / 1024
-                << " kB\n"
-                << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024 << " MB with the preview, "
-                << "peak " << peak / 1024 << " MB while the PDF was written (+" << (peak - shown) / 1024 << " MB)\n";
-      if (!written || firstPage >= 1 || pdf >= 10) status = 1;
+                << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024
+                << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to " << bench::kBoundedRows
+                << " rows)\n"
+                << "  whole PDF: " << pdf << " s, " << pdfPer10k << " s per 10,000 rows (limit " << kPdfPer10kLimit
+                << " s from " << kPdfLimitFromRows << " rows), " << std::filesystem::file_size(folder / "liste.pdf") / 1024 << " kB; memory peak "
+                << peak / 1024 << " MB while it was written (+" << (peak - shown) / 1024 << " MB)\n";
+      if (!written || firstPage >= 1 || (rows >= kPdfLimitFromRows && pdfPer10k >= kPdfPer10kLimit) ||
+          (rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb))
+        status = 1;
       preview->close();
       panel->close->click();
+      // The closed window goes now, so that the next preview starts from
+      // the memory held without it.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       QCoreApplication::processEvents();
     }
     if (!bench::measureTevoReports(ana, "1", rows)) status = 1;

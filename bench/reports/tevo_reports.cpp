@@ -12,6 +12,7 @@
 #include "reports/ui/main_report_panel.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
+#include "resident_memory.h"
 #include "store/result_tables.h"
 #include "timing.h"
 
@@ -92,6 +93,7 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
                  {panel ? panel->list : nullptr, "PreListe1"}};
   for (const auto& p : presses) {
     if (!p.button) break;
+    const long before = bench::residentKb();
     const double firstPage = bench::seconds([&] {
       p.button->click();
       QCoreApplication::processEvents();
@@ -102,11 +104,16 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
       ok = false;
       continue;
     }
+    const long shown = bench::residentKb();
     std::cout << p.window << " (TEVO Puanı), " << rows << " candidates, "
               << preview->report().pageCount() << " pages\n"
-              << "  first page from the button press: " << firstPage << " s (limit 1 s)\n";
-    if (firstPage >= 1) ok = false;
+              << "  first page from the button press: " << firstPage << " s (limit 1 s)\n"
+              << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024
+              << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to " << bench::kBoundedRows
+              << " candidates)\n";
+    if (firstPage >= 1 || (rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb)) ok = false;
     preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
   if (panel) panel->close->click();

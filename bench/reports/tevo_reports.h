@@ -1,7 +1,7 @@
 #pragma once
 // The TEVO half of the report benchmark: report cards and the general list
 // of many candidates, from the panel's button press to the first page on
-// screen.
+// screen, and the memory held while each is open.
 #include <filesystem>
 #include <string>
 
@@ -28,7 +28,8 @@ bool writeTevoResults(const std::filesystem::path& folder, const std::string& ex
                       std::string& error);
 
 // Presses "Kar&ne" and "&Liste" of Frame3 on exam `exam` and prints the
-// times; false when a preview did not open or a first page took 1 s or more.
+// times and memory; false when a preview did not open, a first page took
+// 1 s or more or a preview held more memory than the bound allows.
 bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows);
 
 }  // namespace bench
