@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/real_faults.h"
+
 #include "sheets/review_fixture.h"
 #include "text/cp1254.h"
 
@@ -247,6 +249,24 @@ TEST(SheetReview, AFailedKaydetOrSilChangesNothing) {
   EXPECT_EQ(r.lastMessage(), "Kağıt silinemedi: dosya salt okunur.");
   EXPECT_EQ(r.sheets->recordCount(), 3);
   EXPECT_EQ(r.shownName(), "AYŞE");
+}
+
+TEST(SheetReview, KaydetAndSilSayWhyTheyFailedWhileAnotherProgramHoldsTheDatabase) {
+  Review r = threeTevoSheets();
+  r.box(0) = "CHANGED";
+  {
+    const testing_support::HeldLock lock(r.folder / sheets_testing::fileName(r.mode),
+                                         testing_support::HeldLock::Kind::Write);
+    ASSERT_TRUE(lock.held());
+    EXPECT_FALSE(r.review.save());
+    EXPECT_EQ(r.lastMessage(),
+              "Kağıt kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor.");
+    EXPECT_FALSE(r.review.remove());
+    EXPECT_EQ(r.lastMessage(),
+              "Kağıt silinemedi: veritabanı başka bir program tarafından kullanılıyor.");
+  }
+  EXPECT_EQ(r.sheets->recordCount(), 3);
+  EXPECT_EQ(r.currentName(), "AYŞE");
 }
 
 }  // namespace
