@@ -180,7 +180,7 @@ TEST_P(BothModes, TwoRunsGiveTheSameRowsAndValues) {
   EXPECT_EQ(dump(db(), "Frekans1"), perGroupOnce);
 }
 
-TEST_P(BothModes, GuardsLeaveTheTablesAsThePartSays) {
+TEST_P(BothModes, NoExamNumberLeavesTheTablesAndAnUnevaluatedExamEmptiesThem) {
   // Left by earlier analyses of another exam.
   for (const char* table : {"Frekans", "Frekans1"}) {
     auto frequency = db().openTable(table);
