@@ -119,7 +119,7 @@ TEST(LumoraReaderFile, BookletRulesDifferFromTevoAndLinesAre131Bytes) {
   }
 }
 
-TEST(ReaderFile, LineEndsAreThoseTheEvaluationReads) {
+TEST(ReaderTransfer, LineEndsAreThoseTheEvaluationReads) {
   for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
     for (const std::string& file : {std::string("A\r\nB\nC"), std::string("A\rB\rC\r"),
                                    std::string("\r\n\n\r\n"), std::string("   \n \r\n")}) {
@@ -137,7 +137,7 @@ TEST(ReaderFile, LineEndsAreThoseTheEvaluationReads) {
   }
 }
 
-TEST(ReaderFile, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFile) {
+TEST(ReaderTransfer, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFile) {
   for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
     SheetTable t(mode);
     t.importBytes(mainLine("OLD", "1", 'A') + "\r\n");
@@ -149,7 +149,7 @@ TEST(ReaderFile, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFile) 
   }
 }
 
-TEST(ReaderFile, AFileThatCannotBeReadLeavesTheTableAsItWas) {
+TEST(ReaderTransfer, AFileThatCannotBeReadLeavesTheTableAsItWas) {
   SheetTable t(Mode::Lumora);
   ASSERT_EQ(t.importBytes(courseLine("KEPT", "001", "00001", "A")).rows, 1);
   std::filesystem::create_directory(t.folder / "DIR.dat");
@@ -164,7 +164,7 @@ TEST(ReaderFile, AFileThatCannotBeReadLeavesTheTableAsItWas) {
   EXPECT_EQ(t.sheets->recordCount(), 1);
 }
 
-TEST(ReaderFile, AnImportThatFillsTheDatabaseStoresNothing) {
+TEST(ReaderTransfer, AnImportThatFillsTheDatabaseStoresNothing) {
   SheetTable t(Mode::Tevo);
   ASSERT_EQ(t.importBytes(mainLine("KEPT", "1", 'A')).rows, 1);
   std::string many;
@@ -182,7 +182,7 @@ TEST(ReaderFile, AnImportThatFillsTheDatabaseStoresNothing) {
   EXPECT_EQ(t.field(0, "E_Adi"), "KEPT                ");
 }
 
-TEST(ReaderFile, AFailedWriteBackKeepsTheOldFile) {
+TEST(ReaderTransfer, AFailedWriteBackKeepsTheOldFile) {
   SheetTable t(Mode::Tevo);
   const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
   t.importBytes(old);
@@ -213,7 +213,7 @@ TEST(ReaderFile, AFailedWriteBackKeepsTheOldFile) {
   EXPECT_EQ(leftovers, 0u) << "the temporary file is removed";
 }
 
-TEST(ReaderFile, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
+TEST(ReaderTransfer, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
   SheetTable t(Mode::Tevo);
   const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
   t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "RO.dat");
@@ -233,7 +233,7 @@ TEST(ReaderFile, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
             std::filesystem::perms(0444));
 }
 
-TEST(ReaderFile, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
+TEST(ReaderTransfer, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
   SheetTable t(Mode::Tevo);
   t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "K.dat");
   // Left by write-backs that were killed part way, and files that only look alike.
@@ -249,7 +249,7 @@ TEST(ReaderFile, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
 }
 
 // SINAV_SHEET_ROUNDS sets the number of rounds for a long run outside CI.
-TEST(ReaderFile, ArbitraryBytesNeverBreakTheLineWidths) {
+TEST(ReaderTransfer, ArbitraryBytesNeverBreakTheLineWidths) {
   const char* configured = std::getenv("SINAV_SHEET_ROUNDS");
   const long rounds = configured != nullptr ? std::atol(configured) : 60;
   std::mt19937 random(configured != nullptr ? std::random_device{}() : 11);
