@@ -3,8 +3,9 @@
 // recordset over ARGECICI, without its widgets: the moves, the two
 // searches, new sheets, storing, deleting and which picture buttons show.
 // The window copies the boxes to and from its controls around each call.
-// (A plain class; it sits beside the windows because the record editors'
-// shared moves and button states belong to the main window's library.)
+// A plain class that links no widgets: the moves, button states and the
+// store and remove flow it shares with the group editor are in
+// store/record_editor.h.
 #include <functional>
 #include <string>
 #include <vector>
