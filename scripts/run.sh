@@ -4,5 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build"
+# Only the program, the reader program it starts and the databases of its
+# folder: the tests are built by test.sh.
+cmake --build "$root/build" --target sinav zimbar program_folder
 exec "$root/build/program/sinav" "$@"
