@@ -33,7 +33,7 @@
 #include "baseline.h"
 #include "bench_console.h"
 #include "peak_memory.h"
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
 #include "timing.h"

@@ -18,7 +18,7 @@
 #include "app/tips_window.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_console.h"
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "store/compaction.h"
 #include "store/exam_deletion.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What an evaluation run works with: the program folder, the main window's
 // open databases and shared state, and the operator it talks to. The runs
-// themselves are in tevo_evaluation.h and course_evaluation.h.
+// themselves are in tevo_evaluation.h and lumora_evaluation.h.
 #include <filesystem>
 #include <functional>
 

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "evaluation_fixture.h"
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
 

@@ -11,7 +11,7 @@
 
 #include "evaluation_fixture.h"
 #include "scoring/evaluation_steps.h"
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 #include "db/connection.h"
 #include "store/result_tables.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "evaluation_fixture.h"
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "store/startup_tables.h"
 #include "support/real_faults.h"

@@ -1,5 +1,5 @@
 // The Lumora evaluation on real database files with a scripted operator.
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scoring/course_evaluation.h"
+#include "scoring/lumora_evaluation.h"
 
 #include <array>
 #include <optional>
