@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   qt6-translations-l10n libxlsxwriter-dev zlib1g-dev
   locales
+  xvfb xdotool openbox imagemagick
 )
 
 missing=()
