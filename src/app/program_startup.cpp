@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "kit/path_text.h"
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 #include "store/startup_tables.h"
 
 namespace app {
@@ -21,11 +21,11 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
   state.ilkgecis = true;
   state.lineBreak.assign(1, '\r');  // GCC 12 misreads a literal here (-Wrestrict)
 
-  const auto file = folder / settings::kSettingsFile;
-  auto read = settings::loadStartupSettings(file);
+  const auto file = folder / store::kSettingsFile;
+  auto read = store::loadStartupSettings(file);
   if (!read) {
-    settings::writeDefaultSettings(file);
-    read = settings::loadStartupSettings(file);
+    store::writeDefaultSettings(file);
+    read = store::loadStartupSettings(file);
   }
   if (read) {
     state.startMode = read->startMode;

@@ -6,7 +6,7 @@
 
 #include "kit/path_text.h"
 #include "kit/input_events.h"
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 #include "started_window.h"
 #include "store/folder_lock.h"
 
@@ -44,7 +44,7 @@ TEST(AnotherCopy, DosyaDuzenlemeRefusesUntilTheOtherCopyHasEndedHoweverItEnded) 
     SCOPED_TRACE(e.name);
     ProgramFolder p;
     // The settings the other copy would otherwise write at its start.
-    ASSERT_TRUE(settings::writeDefaultSettings(p.folder / settings::kSettingsFile));
+    ASSERT_TRUE(store::writeDefaultSettings(p.folder / store::kSettingsFile));
     fs::copy_file(fs::path(SINAV_PROGRAM_DIR) / "sinav", p.folder / "sinav");
     QProcess other;
     other.start(kit::pathText(p.folder / "sinav"), {});

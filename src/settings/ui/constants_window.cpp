@@ -13,7 +13,7 @@
 #include "kit/return_activation.h"
 #include "kit/twips.h"
 #include "db/database.h"
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 #include "store/open_databases.h"
 
 namespace settings::ui {
@@ -163,7 +163,7 @@ void ConstantsWindow::activate() {
   }
   if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
     // A new Lumora exam is offered the institution name of the settings file.
-    const auto file = loadSettingsFile(host_.folder() / kSettingsFile);
+    const auto file = store::loadSettingsFile(host_.folder() / store::kSettingsFile);
     texts[course_box::kInstitution] = file ? file->institutionName : std::string();
   }
   setBoxTexts(texts);

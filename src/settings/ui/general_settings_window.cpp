@@ -14,7 +14,7 @@
 #include "kit/host.h"
 #include "kit/form_layout.h"
 #include "kit/twips.h"
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 
 namespace settings::ui {
 
@@ -61,7 +61,7 @@ struct ValueLine {
   bool text1;  // the boxes are Text1 (the "VIR için" grid), not txtFields
 };
 
-std::vector<ValueLine> valueLines(SettingsFile& s) {
+std::vector<ValueLine> valueLines(store::SettingsFile& s) {
   return {
       {s.sozel, {0, 1}, false},
       {s.sayisal, {2, 3}, false},
@@ -233,7 +233,7 @@ void GeneralSettingsWindow::buildOwnContent(std::size_t frameIndex, QGroupBox* f
 void GeneralSettingsWindow::load() {
   const int mode = host_.state().startMode;
   options_[mode == 2 ? 1 : mode == 3 ? 2 : 0]->setChecked(true);
-  auto file = loadSettingsFile(host_.folder() / kSettingsFile);
+  auto file = store::loadSettingsFile(host_.folder() / store::kSettingsFile);
   if (!file) return;  // every box stays empty, both checks clear
   for (const ValueLine& line : valueLines(*file)) {
     for (std::size_t k = 0; k < line.boxes.size(); ++k) {
@@ -246,8 +246,8 @@ void GeneralSettingsWindow::load() {
   check2_->setChecked(file->namesFromFile);
 }
 
-SettingsFile GeneralSettingsWindow::gathered() const {
-  SettingsFile s;
+store::SettingsFile GeneralSettingsWindow::gathered() const {
+  store::SettingsFile s;
   s.startMode = host_.state().startMode;
   for (const ValueLine& line : valueLines(s)) {
     for (std::size_t k = 0; k < line.boxes.size(); ++k) {
@@ -262,8 +262,8 @@ SettingsFile GeneralSettingsWindow::gathered() const {
 }
 
 void GeneralSettingsWindow::pressTamam() {
-  const SettingsFile s = gathered();
-  if (!saveSettingsFile(host_.folder() / kSettingsFile, s)) {
+  const store::SettingsFile s = gathered();
+  if (!store::saveSettingsFile(host_.folder() / store::kSettingsFile, s)) {
     host_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
                            store::Icon::Warning);
     return;

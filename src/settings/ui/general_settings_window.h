@@ -16,9 +16,9 @@ namespace kit {
 class Host;
 }  // namespace kit
 
-namespace settings {
+namespace store {
 struct SettingsFile;
-}
+}  // namespace store
 
 namespace settings::ui {
 
@@ -38,7 +38,7 @@ class GeneralSettingsWindow : public QDialog {
   // What a frame holds besides its grids of boxes.
   void buildOwnContent(std::size_t frameIndex, QGroupBox* frame);
   void load();
-  SettingsFile gathered() const;
+  store::SettingsFile gathered() const;
 
   kit::Host& host_;
   std::map<int, QLineEdit*> fields_;

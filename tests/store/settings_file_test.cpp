@@ -1,4 +1,4 @@
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-namespace settings {
+namespace store {
 namespace {
 
 std::string joinLines(const std::vector<std::string>& lines, std::string_view end = "\r\n") {
@@ -336,4 +336,4 @@ TEST(SettingsFile, EmptyBytesReadAsAnEmptyModel) {
 }
 
 }  // namespace
-}  // namespace settings
+}  // namespace store

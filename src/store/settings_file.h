@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace settings {
+namespace store {
 
 // The settings file, in the program's folder.
 inline constexpr const char* kSettingsFile = "sinav.ini";
@@ -64,4 +64,4 @@ std::optional<SettingsFile> loadSettingsFile(const std::filesystem::path& file);
 // Replaces the file; false when it could not be written whole.
 bool saveSettingsFile(const std::filesystem::path& file, const SettingsFile& s);
 
-}  // namespace settings
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "settings/settings_file.h"
+#include "store/settings_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include "text/cp1254.h"
 #include "text/leading_number.h"
 
-namespace settings {
+namespace store {
 
 namespace {
 
@@ -227,4 +227,4 @@ SettingsFile readSettingsFile(std::string_view bytes) {
   return s;
 }
 
-}  // namespace settings
+}  // namespace store
