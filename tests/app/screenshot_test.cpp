@@ -15,11 +15,12 @@ namespace {
 using app_testing::ProgramFolder;
 using app_testing::StartedWindow;
 
-TEST(Screenshot, MainWindowAtFirstStart) {
+TEST(WindowPictures, MainWindowAtFirstStart) {
   // The program folder becomes the current folder, so the path is fixed first.
   const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("app_main_window.png");
   ProgramFolder p;
   StartedWindow w(p.folder);
+  ASSERT_TRUE(w.started && w.ana.isVisible()) << "the main window did not open";
   w.ana.setStatus("Dosya Düzenleme işlemi tamamlandı.");
   w.ana.resetProgress();
   w.ana.showProgress(28, 100);
@@ -29,11 +30,12 @@ TEST(Screenshot, MainWindowAtFirstStart) {
   std::cout << "main window picture: " << file.toStdString() << std::endl;
 }
 
-TEST(Screenshot, TipsWindow) {
+TEST(WindowPictures, TipsWindow) {
   const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("app_tips_window.png");
   QWidget owner;
   app::TipsWindow tips(&owner);
   tips.show();
+  ASSERT_TRUE(tips.isVisible()) << "the tips window did not open";
   const QPixmap picture = tips.grab();
   ASSERT_TRUE(picture.save(file, "PNG"));
   std::cout << "tips window picture: " << file.toStdString() << std::endl;

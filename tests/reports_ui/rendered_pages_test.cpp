@@ -41,7 +41,7 @@ std::unique_ptr<Report> filled(Layout layout) {
 
 QString besideBinary(const QString& name) { return QDir(QCoreApplication::applicationDirPath()).filePath(name); }
 
-TEST(RenderedPages, EachLumoraList) {
+TEST(PagePictures, EachLumoraList) {
   const std::pair<const char*, Layout (*)()> layouts[] = {
       {"ListeD", listeD}, {"ListeDNo", listeDNo}, {"ListeD1", listeD1}, {"ListeD1No", listeD1No}};
   for (const auto& [name, layout] : layouts) {
@@ -130,7 +130,7 @@ TEST(RenderedPages, LogoIsReadAnewAtEveryFormatting) {
 // A grouped list across a page break, the two pages side by side: the
 // second group's title, which would fit at the foot of page 1 without a row
 // under it, opens page 2 with its first row.
-TEST(RenderedPages, GroupedListPageBreak) {
+TEST(PagePictures, GroupedListPageBreak) {
   const Layout layout = listeD1();
   int footerHeight = 0;
   int headerHeight = 0;

@@ -14,17 +14,18 @@ QString besideBinary(const char* name) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
-TEST(Screenshot, CourseReportPanel) {
+TEST(WindowPictures, CourseReportPanel) {
   const QString file = besideBinary("reports_frame9.png");
   reports_testing::ReportWindow w;
   w.ana().runToolbarKey(QStringLiteral("karne"));
   QCoreApplication::processEvents();
+  ASSERT_TRUE(w.ana().findChild<reports::ui::CourseReportPanel*>()) << "the report panel did not open";
   const QPixmap picture = w.ana().grab();
   ASSERT_TRUE(picture.save(file, "PNG"));
   std::cout << "Frame9 picture: " << file.toStdString() << std::endl;
 }
 
-TEST(Screenshot, Preview) {
+TEST(WindowPictures, Preview) {
   const QString file = besideBinary("reports_preview.png");
   reports_testing::ReportWindow w;
   w.ana().state().listSortIndex = "GrupSos";

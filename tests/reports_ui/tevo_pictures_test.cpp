@@ -32,11 +32,15 @@ void save(const QPixmap& picture, const char* name) {
 TEST(TevoPictures, ThePanelAndTheMissedQuestionFrame) {
   reports_testing::TevoReportWindow w;
   w.ana().runToolbarKey(QStringLiteral("karne"));
+  auto* close = w.child<QPushButton>("Command5");
+  ASSERT_TRUE(close) << "the report panel did not open";
   save(w.ana().grab(), "reports_tevo_panel.png");
-  w.child<QPushButton>("Command5")->click();
+  close->click();
 
   reports::ui::showMissedQuestionFrame(w.ana());
-  w.child<QLineEdit>("Text1")->setText(QStringLiteral("12"));
+  auto* question = w.child<QLineEdit>("Text1");
+  ASSERT_TRUE(question) << "the missed-question frame did not open";
+  question->setText(QStringLiteral("12"));
   save(w.ana().grab(), "reports_missed_question_frame.png");
 }
 
@@ -116,10 +120,13 @@ TEST(TevoPictures, TheFirstPageOfEachReport) {
                        {"Command10", "PreEBListe", "reports_tevo_ebliste.png"},
                        {"Command14", "PreIsimListe", "reports_tevo_isimliste.png"}};
   auto* combo = w.child<QComboBox>("Combo2");
+  ASSERT_TRUE(combo) << "the report panel did not open";
   for (const auto& r : reportsToShow) {
     // The name list by name, the others by the total's rank.
     combo->setCurrentText(std::string_view(r.window) == "PreIsimListe" ? "Adı Soyadı" : "TEVO Puanı");
-    w.child<QPushButton>(r.button)->click();
+    auto* button = w.child<QPushButton>(r.button);
+    ASSERT_TRUE(button) << r.button;
+    button->click();
     auto* preview = w.preview(r.window);
     ASSERT_TRUE(preview) << r.window;
     const QImage page = reports::ui::renderPage(preview->report(), 1, 110);
@@ -127,6 +134,7 @@ TEST(TevoPictures, TheFirstPageOfEachReport) {
     save(QPixmap::fromImage(page), r.file);
   }
   auto* preview = w.preview("PreListe1");
+  ASSERT_TRUE(preview);
   preview->showNormal();
   preview->resize(1100, 760);
   QCoreApplication::processEvents();

@@ -67,7 +67,7 @@ std::unique_ptr<Report> filled(Layout layout, bool tevo, int rows) {
   return report;
 }
 
-TEST(WholeTexts, RowNumbersOfTheLargestListsKeepEveryDigit) {
+TEST(PagePictures, RowNumbersOfTheLargestListsKeepEveryDigit) {
   const struct {
     const char* name;
     Layout (*layout)();

@@ -32,8 +32,10 @@ void constantsPicture(bool lumora, const char* file) {
   ProgramFolder p;
   StartedWindow w(p.folder);
   settings::ui::installSettingsScreens(w.ana);
-  app_testing::chooseExam(w, "12", lumora);
-  w.child<QAction>("sabit")->trigger();
+  ASSERT_NO_FATAL_FAILURE(app_testing::chooseExam(w, "12", lumora));
+  auto* constants = w.child<QAction>("sabit");
+  ASSERT_TRUE(constants);
+  constants->trigger();
   auto* window = w.child<settings::ui::ConstantsWindow>(lumora ? "frmSABITd" : "frmSABITLER");
   ASSERT_NE(window, nullptr);
   if (lumora) {
@@ -50,20 +52,22 @@ void constantsPicture(bool lumora, const char* file) {
   save(window, file);
 }
 
-TEST(Screenshot, FrmSABITLER) { constantsPicture(false, "settings_ui_frmSABITLER.png"); }
-TEST(Screenshot, FrmSABITd) { constantsPicture(true, "settings_ui_frmSABITd.png"); }
+TEST(WindowPictures, FrmSABITLER) { constantsPicture(false, "settings_ui_frmSABITLER.png"); }
+TEST(WindowPictures, FrmSABITd) { constantsPicture(true, "settings_ui_frmSABITd.png"); }
 
-TEST(Screenshot, FrmGruplar) {
+TEST(WindowPictures, FrmGruplar) {
   ProgramFolder p;
   testing_support::addRow(p.folder / "sinav.mdb", "gruplar", {{"E_Grno", "101"}, {"E_GrAd", "SAYISAL A"}});
   StartedWindow w(p.folder);
   settings::ui::GroupEditor editor(w.ana);
   editor.show();
-  editor.button("Image2")->click();
+  auto* add = editor.button("Image2");
+  ASSERT_TRUE(add && editor.isVisible()) << "the group editor did not open";
+  add->click();
   save(&editor, "settings_ui_frmGruplar.png");
 }
 
-TEST(Screenshot, GenSabit) {
+TEST(WindowPictures, GenSabit) {
   ProgramFolder p;
   p.folder.writeFile("sinav.ini",
                      "Arvfen=3\r\nSozel=50;10\r\nSay\xFDsal=51;11\r\nT\xFCrk\xE7" "e=52;12\r\n"
@@ -74,6 +78,7 @@ TEST(Screenshot, GenSabit) {
   StartedWindow w(p.folder);
   auto* window = new settings::ui::GeneralSettingsWindow(w.ana);
   window->show();
+  ASSERT_TRUE(window->isVisible()) << "the general settings window did not open";
   save(window, "settings_ui_GenSabit.png");
   window->close();
 }

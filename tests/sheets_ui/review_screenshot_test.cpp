@@ -37,43 +37,48 @@ std::vector<std::string> lumoraBatch() {
           lumoraLine("IŞIK DOĞAN", "012", "00103", 'E', answers(100, 6))};
 }
 
-TEST(Screenshot, Frame2) {
+TEST(WindowPictures, Frame2) {
   ReviewWindows r;
-  r.chooseExam(false, "12");
+  ASSERT_NO_FATAL_FAILURE(r.chooseExam(false, "12"));
   r.writeFile("TEVO.dat", tevoBatch());
-  r.kontrol("TEVO");
-  ASSERT_FALSE(r.frame2()->isHidden());
+  ASSERT_NO_FATAL_FAILURE(r.kontrol("TEVO"));
+  ASSERT_TRUE(r.frame2() && !r.frame2()->isHidden()) << "the review frame did not open";
   save(&r.w.ana, "sheets_ui_frame2.png");
 }
 
-TEST(Screenshot, FrmLumgecici) {
+TEST(WindowPictures, FrmLumgecici) {
   ReviewWindows r;
-  r.chooseExam(true, "12");
+  ASSERT_NO_FATAL_FAILURE(r.chooseExam(true, "12"));
   r.writeFile("LUM.dat", lumoraBatch());
-  r.kontrol("LUM");
+  ASSERT_NO_FATAL_FAILURE(r.kontrol("LUM"));
   ASSERT_NE(r.course(), nullptr);
   save(r.course(), "sheets_ui_frmlumgecici.png");
 }
 
 void grid(bool lumora, const char* file) {
   ReviewWindows r;
-  r.chooseExam(lumora, "12");
+  ASSERT_NO_FATAL_FAILURE(r.chooseExam(lumora, "12"));
   r.writeFile("X.dat", lumora ? lumoraBatch() : tevoBatch());
-  r.kontrol("X");
+  ASSERT_NO_FATAL_FAILURE(r.kontrol("X"));
   QWidget* review = lumora ? static_cast<QWidget*>(r.course()) : r.frame2();
   ASSERT_NE(review, nullptr);
+  ASSERT_TRUE(ReviewWindows::button(review, 4) && ReviewWindows::button(review, 11));
   ReviewWindows::press(review, 4);
-  app_testing::whenModalOpens([file](QWidget* modal) {
-    auto* window = static_cast<sheets::ui::SheetGridWindow*>(modal);
+  bool opened = false;
+  app_testing::whenModalOpens([file, &opened](QWidget* modal) {
+    auto* window = dynamic_cast<sheets::ui::SheetGridWindow*>(modal);
+    ASSERT_TRUE(window) << "the grid window did not open";
+    opened = true;
     window->setWindowState(Qt::WindowNoState);
     window->resize(900, 400);
     QCoreApplication::processEvents();
     save(window, file);
   });
   ReviewWindows::press(review, 11);
+  EXPECT_TRUE(opened) << "the grid window did not open";
 }
 
-TEST(Screenshot, FrmGrid) { grid(false, "sheets_ui_frmgrid.png"); }
-TEST(Screenshot, FrmGridD) { grid(true, "sheets_ui_frmgridd.png"); }
+TEST(WindowPictures, FrmGrid) { grid(false, "sheets_ui_frmgrid.png"); }
+TEST(WindowPictures, FrmGridD) { grid(true, "sheets_ui_frmgridd.png"); }
 
 }  // namespace

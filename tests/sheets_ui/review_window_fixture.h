@@ -9,7 +9,7 @@
 
 #include "kit/input_events.h"
 #include "kit/picture_button.h"
-#include "app/started_window.h"
+#include "app/exam_choice.h"
 #include "sheets/ui/course_review_window.h"
 #include "sheets/ui/install.h"
 #include "sheets/review_fixture.h"
@@ -22,12 +22,7 @@ struct ReviewWindows {
 
   ReviewWindows() { sheets::ui::installSheetScreens(w.ana); }
 
-  void chooseExam(bool lumora, const std::string& exam) {
-    w.child<QAction>(lumora ? "lum" : "ARV")->trigger();
-    w.child<QAction>("sinavdegis")->trigger();
-    w.child<QComboBox>("Combo12")->setEditText(QString::fromStdString(exam));
-    w.child<QPushButton>("Command44")->click();
-  }
+  void chooseExam(bool lumora, const std::string& exam) { app_testing::chooseExam(w, exam, lumora); }
   void writeFile(const std::string& name, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
@@ -36,7 +31,9 @@ struct ReviewWindows {
   // "&Kontrol", the file name answered from the script.
   void kontrol(std::optional<std::string> name) {
     w.dialogs.inputs.push_back(std::move(name));
-    w.child<QAction>("kontrol")->trigger();
+    auto* item = w.child<QAction>("kontrol");
+    ASSERT_TRUE(item) << "the Kontrol menu item";
+    item->trigger();
   }
 
   QWidget* frame2() const { return w.child<QWidget>("Frame2"); }

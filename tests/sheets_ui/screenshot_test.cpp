@@ -20,18 +20,30 @@ void picture(bool lumora, const char* file, std::initializer_list<std::pair<int,
   ProgramFolder p;
   StartedWindow w(p.folder);
   sheets::ui::installSheetScreens(w.ana);
-  if (lumora) w.child<QAction>("lum")->trigger();
-  w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("12"));
-  w.child<QPushButton>("Command44")->click();
-  w.child<QAction>("cevap")->trigger();
+  if (lumora) {
+    auto* mode = w.child<QAction>("lum");
+    ASSERT_TRUE(mode);
+    mode->trigger();
+  }
+  auto* number = w.child<QComboBox>("Combo12");
+  auto* ok = w.child<QPushButton>("Command44");
+  ASSERT_TRUE(number && ok) << "the exam chooser did not open";
+  number->setEditText(QStringLiteral("12"));
+  ok->click();
+  auto* keyScreen = w.child<QAction>("cevap");
+  ASSERT_TRUE(keyScreen);
+  keyScreen->trigger();
   for (const auto& [box, key] : keys) {
-    w.child<QLineEdit>(("txtFields_" + std::to_string(box)).c_str())->setText(QString::fromLatin1(key));
+    const std::string name = "txtFields_" + std::to_string(box);
+    auto* field = w.child<QLineEdit>(name.c_str());
+    ASSERT_TRUE(field) << "the answer-key screen did not open: no " << name;
+    field->setText(QString::fromLatin1(key));
   }
   ASSERT_TRUE(w.ana.grab().save(path, "PNG"));
   std::cout << "picture: " << path.toStdString() << std::endl;
 }
 
-TEST(Screenshot, Frame1) {
+TEST(WindowPictures, Frame1) {
   picture(false, "sheets_ui_frame1.png",
           {{0, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDF"},
            {2, "EDCBA XFGHIJKLMNO"},
@@ -39,7 +51,7 @@ TEST(Screenshot, Frame1) {
            {3, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDX"}});
 }
 
-TEST(Screenshot, Frame8) {
+TEST(WindowPictures, Frame8) {
   picture(true, "sheets_ui_frame8.png",
           {{10, "ABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDEABCDX"}, {11, "EDCBA"}});
 }

@@ -52,11 +52,13 @@ TEST(ReaderWindow, SaysTheFileItWritesThenHowManySheetsItWrote) {
   EXPECT_FALSE(w.window.isVisible());
 }
 
-TEST(Screenshot, ReaderWindow) {
+TEST(WindowPictures, ReaderWindow) {
   const QString path =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zimbar_reader_window.png"));
   Window w(store::Mode::Tevo);
-  w.press("oku");
+  auto* read = w.window.findChild<QPushButton*>(QStringLiteral("oku"));
+  ASSERT_TRUE(read && w.window.isVisible()) << "the reader window did not open";
+  read->click();
   ASSERT_TRUE(w.window.grab().save(path, "PNG"));
   std::cout << "picture: " << path.toStdString() << std::endl;
 }
