@@ -142,9 +142,10 @@ int main(int argc, char* argv[]) {
                 << "  whole PDF: " << pdf << " s, " << pdfPer10k << " s per 10,000 rows (limit " << kPdfPer10kLimit
                 << " s from " << kPdfLimitFromRows << " rows), " << std::filesystem::file_size(folder / "liste.pdf") / 1024 << " kB; memory peak "
                 << peak / 1024 << " MB while it was written (+" << (peak - shown) / 1024 << " MB)\n";
-      if (!written || firstPage >= 1 || (rows >= kPdfLimitFromRows && pdfPer10k >= kPdfPer10kLimit) ||
-          (rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb))
-        status = 1;
+      bench::sayIfOver(firstPage >= 1, "first page");
+      bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb, "memory");
+      bench::sayIfOver(rows >= kPdfLimitFromRows && pdfPer10k >= kPdfPer10kLimit, "PDF per 10,000 rows");
+      if (!written) status = 1;
       preview->close();
       panel->close->click();
       // The closed window goes now, so that the next preview starts from

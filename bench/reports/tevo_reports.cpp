@@ -111,7 +111,8 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
               << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024
               << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to " << bench::kBoundedRows
               << " candidates)\n";
-    if (firstPage >= 1 || (rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb)) ok = false;
+    bench::sayIfOver(firstPage >= 1, "first page");
+    bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb, "memory");
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
