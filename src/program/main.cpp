@@ -5,8 +5,8 @@
 #include "kit/application_setup.h"
 #include "kit/path_text.h"
 #include "reports/ui/report_screens.h"
-#include "settings/ui/install.h"
-#include "sheets/ui/install.h"
+#include "settings/ui/settings_screens.h"
+#include "sheets/ui/sheet_screens.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -13,7 +13,7 @@
 #include "app/started_window.h"
 #include "settings/exam_constants.h"
 #include "settings/ui/constants_window.h"
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 #include "support/real_faults.h"
 #include "support/table_rows.h"
 

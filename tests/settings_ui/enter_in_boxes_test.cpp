@@ -11,7 +11,7 @@
 #include "kit/input_events.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/general_settings_window.h"
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 #include "sheets_ui/review_window_fixture.h"
 #include "support/table_rows.h"
 

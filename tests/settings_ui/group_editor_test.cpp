@@ -9,7 +9,7 @@
 #include "app/started_window.h"
 #include "kit/fake_host.h"
 #include "settings/ui/group_editor.h"
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 #include "support/real_faults.h"
 #include "support/table_rows.h"
 

@@ -9,7 +9,7 @@
 #include "kit/filtered_line_edit.h"
 #include "settings/exam_constants.h"
 #include "settings/ui/constants_window.h"
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 #include "sheets_ui/review_window_fixture.h"
 #include "support/table_rows.h"
 

@@ -12,8 +12,8 @@
 #include "kit/input_events.h"
 #include "app/started_window.h"
 #include "settings/ui/constants_window.h"
-#include "settings/ui/install.h"
-#include "sheets/ui/install.h"
+#include "settings/ui/settings_screens.h"
+#include "sheets/ui/sheet_screens.h"
 #include "support/table_rows.h"
 #include "text/cp1254.h"
 

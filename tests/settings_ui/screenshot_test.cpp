@@ -13,7 +13,7 @@
 #include "settings/ui/constants_window.h"
 #include "settings/ui/general_settings_window.h"
 #include "settings/ui/group_editor.h"
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 #include "support/table_rows.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "kit/input_events.h"
 #include "app/started_window.h"
 #include "db/connection.h"
-#include "sheets/ui/install.h"
+#include "sheets/ui/sheet_screens.h"
 #include "support/real_faults.h"
 #include "support/table_rows.h"
 

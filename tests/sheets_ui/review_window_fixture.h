@@ -11,7 +11,7 @@
 #include "kit/picture_button.h"
 #include "app/exam_choice.h"
 #include "sheets/ui/course_review_window.h"
-#include "sheets/ui/install.h"
+#include "sheets/ui/sheet_screens.h"
 #include "sheets/review_fixture.h"
 
 namespace sheets_testing {

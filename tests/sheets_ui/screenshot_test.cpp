@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/started_window.h"
-#include "sheets/ui/install.h"
+#include "sheets/ui/sheet_screens.h"
 
 namespace {
 

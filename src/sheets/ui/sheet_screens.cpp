@@ -1,4 +1,4 @@
-#include "sheets/ui/install.h"
+#include "sheets/ui/sheet_screens.h"
 
 #include "app/ana.h"
 #include "sheets/ui/answer_key_frame.h"

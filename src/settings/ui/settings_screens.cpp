@@ -1,4 +1,4 @@
-#include "settings/ui/install.h"
+#include "settings/ui/settings_screens.h"
 
 #include <memory>
 
