@@ -307,6 +307,12 @@ struct Report::Engine {
     layPage(at, number == 1, &bands);
     return bands;
   }
+
+  // Page `number`'s printing of one section, its objects filled in; runs
+  // the section's format hook if it holds a picture.
+  PrintedBand printBand(const BandRef& ref, int number) const;
+  PrintedText printText(const ReportObject& o, const Source& source, const BandRef& ref, int number) const;
+  PictureFormat sectionFormat(const Section& section) const;
 };
 
 Report::Report(Layout layout) : layout_(std::move(layout)) {
@@ -440,91 +446,36 @@ void setValue(PrintedText& t, const db::Value& v) {
 
 }  // namespace
 
-PrintedPage Report::page(int number) {
-  prepare();
-  Engine& e = *engine_;
-  PrintedPage out;
-  out.setup = layout_.page;
-  out.number = number;
-  if (number < 1 || layOutTo(number) < number) return out;
-  const int left = layout_.page.marginLeft;
-  for (const BandRef& ref : e.bandsOf(number)) {
-    const Section& section = layout_.sections[static_cast<std::size_t>(ref.section)];
-    const std::vector<Engine::Source>& sources = e.sources[static_cast<std::size_t>(ref.section)];
-    PrintedBand band;
-    band.kind = section.kind;
-    band.section = section.name;
-    band.top = ref.top;
-    band.height = section.height;
-    std::optional<PictureFormat> picture;
-    for (std::size_t i = 0; i < section.objects.size(); ++i) {
-      const ReportObject& o = section.objects[i];
-      switch (o.kind) {
-        case ObjectKind::Line:
-          band.lines.push_back({left + o.box.left, ref.top + o.box.top, left + o.box.left + o.box.width,
-                                ref.top + o.box.top + o.box.height, o.lineWidth});
-          break;
-        case ObjectKind::Picture: {
-          // The section's format event: once per printing of the section.
-          if (!picture) {
-            auto hook = hooks_.find(section.name);
-            picture = hook != hooks_.end() && hook->second ? hook->second() : PictureFormat::designed();
-          }
-          if (picture->choice == PictureFormat::Choice::Suppress) break;
-          PrintedPicture p;
-          p.box = {left + o.box.left, ref.top + o.box.top, o.box.width, o.box.height};
-          p.designed = layout_.designedPicture;
-          p.picture = picture->choice == PictureFormat::Choice::Replace && picture->picture ? picture->picture
-                                                                                             : p.designed;
-          band.pictures.push_back(std::move(p));
-          break;
-        }
-        default: {
-          PrintedText t = printed(o, left, ref.top);
-          switch (o.kind) {
-            case ObjectKind::Text:
-              t.text = o.text;
-              break;
-            case ObjectKind::NamedText: {
-              auto it = texts_.find(o.name);
-              if (it != texts_.end()) t.text = it->second;
-              break;
-            }
-            case ObjectKind::Field:
-              setValue(t, e.fieldAt(sources[i].field, ref.row));
-              break;
-            case ObjectKind::Formula:
-              if (const int f = sources[i].formula; f >= 0)
-                setValue(t, formulas_[static_cast<std::size_t>(f)]->evaluate(
-                                Engine::Row(e, static_cast<std::size_t>(f), ref.row)));
-              break;
-            case ObjectKind::RecordNumber:
-              setValue(t, db::Value(static_cast<double>(ref.row + 1)));
-              break;
-            case ObjectKind::PageNumber:
-              setValue(t, db::Value(number));
-              break;
-            default:
-              break;
-          }
-          band.texts.push_back(std::move(t));
-        }
-      }
-    }
-    out.bands.push_back(std::move(band));
-  }
+namespace {
 
-  // Vertical rules: each runs from its start section down to the last
-  // printing of its end section that follows, and goes on at the top of the
-  // next page's body while the list goes on.
-  for (const VerticalRule& rule : layout_.rules) {
+PrintedLine printedLine(const ReportObject& o, int left, int top) {
+  return {left + o.box.left, top + o.box.top, left + o.box.left + o.box.width, top + o.box.top + o.box.height,
+          o.lineWidth};
+}
+
+PrintedPicture printedPicture(const ReportObject& o, const PictureFormat& format, int left, int top,
+                              const PictureBytes& designed) {
+  PrintedPicture p;
+  p.box = {left + o.box.left, top + o.box.top, o.box.width, o.box.height};
+  p.designed = designed;
+  p.picture = format.choice == PictureFormat::Choice::Replace && format.picture ? format.picture : p.designed;
+  return p;
+}
+
+// Vertical rules: each runs from its start section down to the last
+// printing of its end section that follows, and goes on at the top of the
+// next page's body while the list goes on.
+std::vector<PrintedLine> verticalRules(const std::vector<VerticalRule>& rules, const std::vector<PrintedBand>& bands,
+                                       int left) {
+  std::vector<PrintedLine> lines;
+  for (const VerticalRule& rule : rules) {
     int from = -1;  // -1: no run open
     int to = -1;
     auto draw = [&] {
-      if (from >= 0 && to > from) out.rules.push_back({left + rule.x, from, left + rule.x, to, rule.lineWidth});
+      if (from >= 0 && to > from) lines.push_back({left + rule.x, from, left + rule.x, to, rule.lineWidth});
       from = to = -1;
     };
-    for (const PrintedBand& b : out.bands) {
+    for (const PrintedBand& b : bands) {
       if (b.kind == rule.fromSection) {
         draw();
         from = b.top + rule.fromY;
@@ -535,6 +486,85 @@ PrintedPage Report::page(int number) {
     }
     draw();
   }
+  return lines;
+}
+
+}  // namespace
+
+PictureFormat Report::Engine::sectionFormat(const Section& section) const {
+  auto hook = report.hooks_.find(section.name);
+  return hook != report.hooks_.end() && hook->second ? hook->second() : PictureFormat::designed();
+}
+
+PrintedText Report::Engine::printText(const ReportObject& o, const Source& source, const BandRef& ref,
+                                      int number) const {
+  PrintedText t = printed(o, report.layout_.page.marginLeft, ref.top);
+  switch (o.kind) {
+    case ObjectKind::Text:
+      t.text = o.text;
+      break;
+    case ObjectKind::NamedText: {
+      auto it = report.texts_.find(o.name);
+      if (it != report.texts_.end()) t.text = it->second;
+      break;
+    }
+    case ObjectKind::Field:
+      setValue(t, fieldAt(source.field, ref.row));
+      break;
+    case ObjectKind::Formula:
+      if (const int f = source.formula; f >= 0)
+        setValue(t, report.formulas_[static_cast<std::size_t>(f)]->evaluate(
+                        Row(*this, static_cast<std::size_t>(f), ref.row)));
+      break;
+    case ObjectKind::RecordNumber:
+      setValue(t, db::Value(static_cast<double>(ref.row + 1)));
+      break;
+    case ObjectKind::PageNumber:
+      setValue(t, db::Value(number));
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+PrintedBand Report::Engine::printBand(const BandRef& ref, int number) const {
+  const Section& section = report.layout_.sections[static_cast<std::size_t>(ref.section)];
+  const std::vector<Source>& objectSources = sources[static_cast<std::size_t>(ref.section)];
+  const int left = report.layout_.page.marginLeft;
+  PrintedBand band;
+  band.kind = section.kind;
+  band.section = section.name;
+  band.top = ref.top;
+  band.height = section.height;
+  std::optional<PictureFormat> format;
+  for (std::size_t i = 0; i < section.objects.size(); ++i) {
+    const ReportObject& o = section.objects[i];
+    switch (o.kind) {
+      case ObjectKind::Line:
+        band.lines.push_back(printedLine(o, left, ref.top));
+        break;
+      case ObjectKind::Picture:
+        // The section's format event: once per printing of the section.
+        if (!format) format = sectionFormat(section);
+        if (format->choice != PictureFormat::Choice::Suppress)
+          band.pictures.push_back(printedPicture(o, *format, left, ref.top, report.layout_.designedPicture));
+        break;
+      default:
+        band.texts.push_back(printText(o, objectSources[i], ref, number));
+    }
+  }
+  return band;
+}
+
+PrintedPage Report::page(int number) {
+  prepare();
+  PrintedPage out;
+  out.setup = layout_.page;
+  out.number = number;
+  if (number < 1 || layOutTo(number) < number) return out;
+  for (const BandRef& ref : engine_->bandsOf(number)) out.bands.push_back(engine_->printBand(ref, number));
+  out.rules = verticalRules(layout_.rules, out.bands, layout_.page.marginLeft);
   return out;
 }
 
