@@ -7,6 +7,7 @@
 
 #include "settings/typed_values.h"
 #include "store/exam_rows.h"
+#include "store/open_databases.h"
 #include "text/leading_number.h"
 
 namespace settings {
@@ -104,6 +105,12 @@ bool holdsWholeNumbers(const db::Table& sabit, std::string_view column) {
 }
 
 }  // namespace
+
+store::HeldTable openConstantsTable(const std::filesystem::path& folder, ConstantsLayout layout) {
+  return store::HeldTable(
+      folder / (layout == ConstantsLayout::Main ? store::kMainDatabaseFile : store::kCourseDatabaseFile),
+      "sabit");
+}
 
 bool mainSaveAllowed(const BoxTexts& boxes) {
   double sum = 0;

@@ -3,10 +3,12 @@
 // and store them: every box named by its txtFields index, loaded from and
 // stored into its column by name.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "db/table.h"
+#include "store/held_table.h"
 #include "store/working_state.h"
 
 namespace settings {
@@ -34,6 +36,10 @@ namespace course_box {
 inline constexpr int kExamNumber = 14, kDate = 13, kInstitution = 12, kCourseName = 0,
                      kQuestionCount = 5;
 }
+
+// sabit of the layout's database in `folder`: sinav.mdb for TEVO, lum.mdb for
+// Lumora.
+store::HeldTable openConstantsTable(const std::filesystem::path& folder, ConstantsLayout layout);
 
 using BoxTexts = std::map<int, std::string>;
 

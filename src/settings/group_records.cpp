@@ -1,6 +1,12 @@
 #include "settings/group_records.h"
 
+#include "store/open_databases.h"
+
 namespace settings {
+
+store::HeldTable openGroupTable(const std::filesystem::path& folder) {
+  return store::HeldTable(folder / store::kMainDatabaseFile, "gruplar");
+}
 
 bool GroupRecords::find(const std::string& number) {
   return rows_.findFirst({{"E_Grno", db::Criterion::Op::Equal, db::Value(number)}});

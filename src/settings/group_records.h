@@ -2,12 +2,17 @@
 // The rows of gruplar as the group editor walks and changes them: in stored
 // order, searched by group number from the first row, the stored or the next
 // row becoming the current one. Group numbers need not be unique.
+#include <filesystem>
 #include <string>
 
 #include "db/table.h"
+#include "store/held_table.h"
 #include "store/record_editor.h"
 
 namespace settings {
+
+// gruplar, which lives in sinav.mdb of `folder` in both modes.
+store::HeldTable openGroupTable(const std::filesystem::path& folder);
 
 class GroupRecords {
  public:

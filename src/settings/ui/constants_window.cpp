@@ -12,9 +12,7 @@
 #include "kit/mode_look.h"
 #include "kit/return_activation.h"
 #include "kit/twips.h"
-#include "db/database.h"
 #include "store/settings_file.h"
-#include "store/open_databases.h"
 
 namespace settings::ui {
 
@@ -56,9 +54,7 @@ ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
   }
   build();
 
-  database_ = db::Database::open(host.folder() /
-                                 (tevo ? store::kMainDatabaseFile : store::kCourseDatabaseFile));
-  if (database_) sabit_ = database_->openTable("sabit");
+  sabit_ = openConstantsTable(host.folder(), layout);
 
   connect(this, &QDialog::finished, this, [this] { unload(); });
   new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); },
@@ -151,7 +147,7 @@ void ConstantsWindow::setBoxTexts(const BoxTexts& texts) {
 void ConstantsWindow::activate() {
   BoxTexts texts;
   const Activation done =
-      sabit_ ? activateConstants(*sabit_, layout_, examNumber(), texts, host_.state())
+      sabit_.get() ? activateConstants(*sabit_.get(), layout_, examNumber(), texts, host_.state())
              : Activation::CreateFailed;
   if (done == Activation::CreateFailed) {
     // Boxes left from another exam would pass for this one's.
@@ -179,7 +175,7 @@ bool ConstantsWindow::showsAnotherExam() const {
 
 void ConstantsWindow::tellNotCreated() {
   host_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
-                                            sabit_ ? sabit_->fault() : db::Fault::Other),
+                                            sabit_.get() ? sabit_.get()->fault() : db::Fault::Other),
                          store::Buttons::Ok, store::Icon::Warning);
 }
 
@@ -190,7 +186,7 @@ void ConstantsWindow::fillDefaults() { setBoxTexts(mainDefaultConstants()); }
 void ConstantsWindow::save() {
   BoxTexts texts = boxTexts();
   const ConstantsSave result =
-      sabit_ ? saveConstants(*sabit_, layout_, examNumber(), texts, host_.state())
+      sabit_.get() ? saveConstants(*sabit_.get(), layout_, examNumber(), texts, host_.state())
              : ConstantsSave{ConstantsSave::Kind::NotCreated, {}};
   setBoxTexts(texts);
   switch (result.kind) {
@@ -213,7 +209,7 @@ void ConstantsWindow::save() {
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
-      host_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_->fault()),
+      host_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_.get()->fault()),
                              store::Buttons::Ok, store::Icon::Warning);
       return;
   }
@@ -221,8 +217,7 @@ void ConstantsWindow::save() {
 
 void ConstantsWindow::unload() {
   host_.console().setBusy(false);
-  sabit_.reset();
-  if (database_) database_->close();
+  sabit_.release();
   host_.releaseMenus(this);
 }
 

@@ -56,8 +56,7 @@ class ConstantsWindow : public QDialog {
 
   kit::Host& host_;
   const ConstantsLayout layout_;
-  std::unique_ptr<db::Database> database_;
-  std::unique_ptr<db::Table> sabit_;
+  store::HeldTable sabit_;
   std::map<int, kit::FilteredLineEdit*> boxes_;
   QPushButton* save_ = nullptr;
   QPushButton* exit_ = nullptr;

@@ -13,8 +13,6 @@
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
 #include "kit/twips.h"
-#include "db/database.h"
-#include "store/open_databases.h"
 
 namespace settings::ui {
 
@@ -58,16 +56,14 @@ GroupEditor::GroupEditor(kit::Host& host)
   setFixedSize(kit::px(kWidth), kit::px(kHeight));
   QDialog::move(screen()->availableGeometry().center() - rect().center());
 
-  // The table lives in sinav.mdb in both modes.
-  database_ = db::Database::open(host.folder() / store::kMainDatabaseFile);
-  if (database_) table_ = database_->openTable("gruplar");
-  if (table_) records_ = std::make_unique<GroupRecords>(*table_);
+  table_ = openGroupTable(host.folder());
+  if (table_.get()) records_ = std::make_unique<GroupRecords>(*table_.get());
   clearView();
 }
 
 GroupEditor::~GroupEditor() {
-  table_.reset();
-  if (database_) database_->close();
+  records_.reset();
+  table_.release();
 }
 
 void GroupEditor::build() {
@@ -142,7 +138,7 @@ void GroupEditor::showRecord() {
 
 void GroupEditor::move(store::RecordMove move) {
   if (!records_) return;
-  const store::MoveOutcome outcome = store::moveRecord(*table_, move, viewCleared_, host_.console());
+  const store::MoveOutcome outcome = store::moveRecord(*table_.get(), move, viewCleared_, host_.console());
   if (outcome == store::MoveOutcome::Refused) return;
   if (outcome == store::MoveOutcome::ShowRow) showRecord();
   buttons_.show(store::RecordButtons::moved());
@@ -176,7 +172,7 @@ void GroupEditor::save() {
   }
   if (!records_ || !records_->store(number_->text().toStdString(), name_->text().toStdString())) {
     host_.console().message(db::failureMessage("Grup bilgisi kaydedilemedi",
-                                              table_ ? table_->fault() : db::Fault::Other),
+                                              table_.get() ? table_.get()->fault() : db::Fault::Other),
                            store::Buttons::Ok, store::Icon::Warning);
     return;
   }
@@ -201,7 +197,7 @@ void GroupEditor::remove() {
         showRecord();
         break;
       case GroupRecords::Removal::Refused:
-        host_.console().message(db::failureMessage("Grup kaydı silinemedi", table_->fault()),
+        host_.console().message(db::failureMessage("Grup kaydı silinemedi", table_.get()->fault()),
                                store::Buttons::Ok, store::Icon::Warning);
         break;
     }

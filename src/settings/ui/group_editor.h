@@ -47,8 +47,7 @@ class GroupEditor : public QDialog {
   void exit();
 
   kit::Host& host_;
-  std::unique_ptr<db::Database> database_;
-  std::unique_ptr<db::Table> table_;
+  store::HeldTable table_;
   std::unique_ptr<GroupRecords> records_;
   QLineEdit* number_ = nullptr;
   QLineEdit* name_ = nullptr;
