@@ -1,7 +1,6 @@
 #include "scoring/reader_file.h"
 
-#include <algorithm>
-#include <cstring>
+#include <span>
 
 #include "text/cp1254.h"
 
@@ -9,25 +8,30 @@ namespace scoring {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+using Layout = std::span<const store::LineField>;
+
+std::string_view fieldBytes(std::string_view line, Layout layout, std::size_t field) {
+  const std::size_t first = store::fieldColumn(layout, field);
+  return first < line.size() ? line.substr(first, layout[field].width) : std::string_view();
+}
 
 // Reuses the capacity of `out`: the common all-ASCII field needs no
 // conversion, and only a field with a letter beyond ASCII allocates.
-void decodeField(std::string_view line, std::size_t first, std::size_t width, std::string& out) {
-  const std::string_view field =
-      first < line.size() ? line.substr(first, width) : std::string_view();
-  for (char c : field) {
+void decodeField(std::string_view line, Layout layout, std::size_t field, std::string& out) {
+  const std::string_view bytes = fieldBytes(line, layout, field);
+  for (char c : bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) {
-      out = text::decodeCp1254(field);
+      out = text::decodeCp1254(bytes);
       return;
     }
   }
-  out.assign(field);
+  out.assign(bytes);
 }
 
-bool allNul(std::string_view line, std::size_t first, std::size_t width) {
-  if (line.size() < first + width) return false;
-  for (char c : line.substr(first, width)) {
+// A field the line holds whole, and nothing but NULs.
+bool allNul(std::string_view line, Layout layout, std::size_t field) {
+  if (line.size() < store::fieldColumn(layout, field + 1)) return false;
+  for (char c : fieldBytes(line, layout, field)) {
     if (c != '\0') return false;
   }
   return true;
@@ -35,96 +39,28 @@ bool allNul(std::string_view line, std::size_t first, std::size_t width) {
 
 }  // namespace
 
-ReaderFile::~ReaderFile() {
-  if (file_ != nullptr) std::fclose(file_);
-}
-
-bool ReaderFile::open(const std::filesystem::path& file) {
-  if (file_ != nullptr) std::fclose(file_);
-#ifdef _WIN32
-  file_ = _wfopen(file.c_str(), L"rb");
-#else
-  file_ = std::fopen(file.c_str(), "rb");
-#endif
-  buffer_.resize(kBufferSize);
-  begin_ = end_ = 0;
-  afterCr_ = false;
-  atEnd_ = false;
-  failed_ = false;
-  return file_ != nullptr;
-}
-
-bool ReaderFile::refill() {
-  if (file_ == nullptr || atEnd_ || failed_) return false;
-  begin_ = 0;
-  end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-  if (end_ < buffer_.size()) {
-    // A directory opens on some systems and fails at its first read.
-    if (std::ferror(file_)) {
-      failed_ = true;
-      end_ = 0;
-      return false;
-    }
-    atEnd_ = true;
-  }
-  return end_ > 0;
-}
-
-bool ReaderFile::nextLine(std::string& line, std::size_t keep) {
-  line.clear();
-  bool any = false;
-  for (;;) {
-    if (begin_ == end_ && !refill()) return any && !failed_;
-    if (afterCr_) {
-      afterCr_ = false;
-      if (buffer_[begin_] == '\n' && ++begin_ == end_) continue;
-    }
-    any = true;
-    const char* from = buffer_.data() + begin_;
-    const std::size_t available = end_ - begin_;
-    const auto* lf = static_cast<const char*>(std::memchr(from, '\n', available));
-    const std::size_t beforeLf = lf != nullptr ? static_cast<std::size_t>(lf - from) : available;
-    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', beforeLf));
-    const char* lineEnd = cr != nullptr ? cr : lf;
-    const std::size_t length =
-        lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - from) : available;
-    if (line.size() < keep) line.append(from, std::min(length, keep - line.size()));
-    if (lineEnd == nullptr) {
-      begin_ = end_;
-      continue;
-    }
-    begin_ += length + 1;
-    afterCr_ = cr != nullptr;
-    return true;
-  }
-}
-
 bool cutMainSheetLine(std::string_view line, MainSheetLine& out) {
-  if (line.empty() || (allNul(line, 0, 20) && allNul(line, 20, 11))) return false;
-  decodeField(line, 0, 20, out.name);
-  decodeField(line, 20, 11, out.number);
-  decodeField(line, 31, 120, out.section1);
-  decodeField(line, 151, 120, out.section2);
-  decodeField(line, 271, 1, out.booklet);
+  using namespace store::tevo_field;
+  constexpr Layout kLine = store::kTevoLine;
+  if (line.empty() || (allNul(line, kLine, kName) && allNul(line, kLine, kNumber))) return false;
+  decodeField(line, kLine, kName, out.name);
+  decodeField(line, kLine, kNumber, out.number);
+  decodeField(line, kLine, kSection1, out.section1);
+  decodeField(line, kLine, kSection2, out.section2);
+  decodeField(line, kLine, kBooklet, out.booklet);
   return true;
 }
 
 bool cutCourseSheetLine(std::string_view line, CourseSheetLine& out) {
-  if (allNul(line, 0, 20) && allNul(line, 23, 5)) return false;
-  decodeField(line, 0, 20, out.name);
-  decodeField(line, 20, 3, out.group);
-  decodeField(line, 23, 5, out.number);
-  decodeField(line, 28, 1, out.booklet);
-  decodeField(line, 29, 100, out.answers);
+  using namespace store::lumora_field;
+  constexpr Layout kLine = store::kLumoraLine;
+  if (allNul(line, kLine, kName) && allNul(line, kLine, kNumber)) return false;
+  decodeField(line, kLine, kName, out.name);
+  decodeField(line, kLine, kGroup, out.group);
+  decodeField(line, kLine, kNumber, out.number);
+  decodeField(line, kLine, kBooklet, out.booklet);
+  decodeField(line, kLine, kAnswers, out.answers);
   return true;
 }
-
-std::filesystem::path readerFilePath(const std::filesystem::path& folder, const std::string& name) {
-  // Names come from the operator as UTF-8 whatever the system's own code page.
-  return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
-}
-
-std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
-std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
 
 }  // namespace scoring

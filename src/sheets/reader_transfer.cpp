@@ -4,7 +4,7 @@
 
 #include "db/fault.h"
 
-#include "scoring/reader_file.h"
+#include "store/reader_file.h"
 #include "store/replacement_file.h"
 #include "sheets/sheet_line.h"
 
@@ -22,7 +22,7 @@ std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
 constexpr std::size_t kWriteChunk = 1 << 16;
 
 // The review's own messages about the reader file, `name` being the file
-// name with ".dat"; the evaluation's are in scoring/reader_file.
+// name with ".dat"; the shared ones are in store/reader_file.
 std::string fileNotWrittenMessage(const std::string& name) {
   return name + " isimli dosyaya yazılamadı";
 }
@@ -33,7 +33,7 @@ constexpr const char* kSheetsNotStored = "Okunan kağıtlar geçici tabloya yaz�
 ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
                               const std::filesystem::path& file) {
   ImportResult result;
-  scoring::ReaderFile reader;
+  store::ReaderFile reader;
   if (!reader.open(file)) {
     result.outcome = ImportOutcome::Unreadable;
     return result;
@@ -107,10 +107,10 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   const std::string answer = console.input("Dosya Adını Giriniz", defaultName).value_or("");
   if (answer.empty()) return outcome;
   fileName = answer + ".dat";
-  const std::filesystem::path file = scoring::readerFilePath(folder, fileName);
+  const std::filesystem::path file = store::readerFilePath(folder, fileName);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    console.message(scoring::fileNotFoundMessage(fileName));
+    console.message(store::fileNotFoundMessage(fileName));
     return outcome;
   }
   if (sheets.recordset() == nullptr) sheets.refresh();
@@ -125,7 +125,7 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   console.setBusy(false);
   switch (result.outcome) {
     case ImportOutcome::Unreadable:
-      console.message(scoring::fileUnreadableMessage(fileName));
+      console.message(store::fileUnreadableMessage(fileName));
       return outcome;
     case ImportOutcome::NotStored:
       console.message(db::failureMessage(kSheetsNotStored, result.fault), store::Buttons::Ok,
@@ -144,7 +144,7 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       db::Table* sheets) {
   console.setBusy(true);
   const bool written = sheets != nullptr &&
-                       writeBackReaderFile(mode, *sheets, scoring::readerFilePath(folder, fileName));
+                       writeBackReaderFile(mode, *sheets, store::readerFilePath(folder, fileName));
   console.setBusy(false);
   if (!written) {
     console.message(fileNotWrittenMessage(fileName), store::Buttons::Ok, store::Icon::Warning);

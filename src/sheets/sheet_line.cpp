@@ -1,6 +1,5 @@
 #include "sheets/sheet_line.h"
 
-#include "scoring/reader_file.h"
 #include "text/cp1254.h"
 #include "text/utf8.h"
 
@@ -8,24 +7,9 @@ namespace sheets {
 
 namespace {
 
-const std::vector<LineField> kMainFields = {
-    {"E_Adi", 20}, {"E_Grno", 11}, {"E_CevSos", 120}, {"E_CevFen", 120}, {"E_Kit", 1}};
-const std::vector<LineField> kCourseFields = {
-    {"E_Adi", 20}, {"E_Grno", 3}, {"E_DERNO", 5}, {"E_Kt", 1}, {"E_CevSos", 100}};
-
 bool isTevo(store::Mode mode) { return mode == store::Mode::Tevo; }
 
 }  // namespace
-
-const std::vector<LineField>& lineFields(store::Mode mode) {
-  return isTevo(mode) ? kMainFields : kCourseFields;
-}
-
-std::size_t lineWidth(store::Mode mode) {
-  return isTevo(mode) ? scoring::kMainLineWidth : scoring::kCourseLineWidth;
-}
-
-std::size_t bookletField(store::Mode mode) { return isTevo(mode) ? 4 : 3; }
 
 bool cutSheetLine(store::Mode mode, std::string_view line, std::vector<std::string>& fields) {
   if (line.empty()) return false;

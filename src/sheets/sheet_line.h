@@ -1,28 +1,23 @@
 #pragma once
-// The reader file's line layouts and the ARGECICI fields they fill. Lines
-// are bytes in code page 1254; fields are UTF-8 with one code point per
-// byte, so every byte the reader program wrote comes back on write-back.
-#include <array>
+// Sheet lines as the review imports and writes them back, in the store's
+// layouts. Lines are bytes in code page 1254; fields are UTF-8 with one code
+// point per byte, so every byte the reader program wrote comes back on
+// write-back.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/reader_layout.h"
 #include "store/working_state.h"
 
 namespace sheets {
 
-struct LineField {
-  const char* name;  // field of ARGECICI
-  std::size_t width;
-};
-
-// In line order. TEVO: E_Adi 20, E_Grno 11, E_CevSos 120, E_CevFen 120,
-// E_Kit 1 (272 columns). Lumora: E_Adi 20, E_Grno 3, E_DERNO 5, E_Kt 1,
-// E_CevSos 100 (129 columns).
-const std::vector<LineField>& lineFields(store::Mode mode);
-std::size_t lineWidth(store::Mode mode);
-// Position of the booklet among lineFields.
-std::size_t bookletField(store::Mode mode);
+// The layouts are the store's: lineFields, lineWidth and bookletField of
+// store/reader_layout.h.
+using store::bookletField;
+using store::LineField;
+using store::lineFields;
+using store::lineWidth;
 
 // The fields of one line, in line order. False for an empty line, which
 // holds no sheet; any other line, one of blanks or NULs included, is a
