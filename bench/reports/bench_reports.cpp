@@ -16,8 +16,8 @@
 #include "kit/application_setup.h"
 #include "bench_console.h"
 #include "db/table.h"
-#include "reports/course_list_order.h"
-#include "reports/ui/course_report_panel.h"
+#include "reports/lumora_list_order.h"
+#include "reports/ui/lumora_report_panel.h"
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
@@ -105,13 +105,13 @@ int main(int argc, char* argv[]) {
     for (const char* choice : {"Adı Soyadı", "Grup No"}) {
       state.courseSortChoice = choice;
       ana.runToolbarKey(QStringLiteral("karne"));
-      auto* panel = ana.findChild<reports::ui::CourseReportPanel*>(QStringLiteral("Frame9"));
+      auto* panel = ana.findChild<reports::ui::LumoraReportPanel*>(QStringLiteral("Frame9"));
       const long before = bench::residentKb();
       const double firstPage = bench::seconds([&] {
         panel->list->click();
         QCoreApplication::processEvents();
       });
-      const char* window = reports::courseListWindow(state, false);
+      const char* window = reports::lumoraListWindow(state, false);
       reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(window);
       if (!preview || !console.messages.empty()) {
         std::cerr << "the preview did not open\n";

@@ -9,7 +9,7 @@
 #include "app/ana.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "reports/ui/main_report_panel.h"
+#include "reports/ui/tevo_report_panel.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
 #include "resident_memory.h"
@@ -84,7 +84,7 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
   state.mainExamDate = "12.04.2009";
   state.mainSortChoice = "TEVO Puanı";
   ana.runToolbarKey(QStringLiteral("karne"));
-  auto* panel = ana.findChild<reports::ui::MainReportPanel*>(QStringLiteral("Frame3"));
+  auto* panel = ana.findChild<reports::ui::TevoReportPanel*>(QStringLiteral("Frame3"));
   bool ok = panel != nullptr;
   const struct {
     QPushButton* button;

@@ -1,6 +1,6 @@
 #include "reports/tevo_previews.h"
 
-#include "reports/main_list_order.h"
+#include "reports/tevo_list_order.h"
 #include "reports/tevo_layouts.h"
 
 namespace reports {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "printed_texts.h"
-#include "reports/main_list_order.h"
+#include "reports/tevo_list_order.h"
 #include "tevo_results.h"
 
 namespace {

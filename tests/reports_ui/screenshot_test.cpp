@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "lumora_exam.h"
-#include "reports/ui/course_report_panel.h"
+#include "reports/ui/lumora_report_panel.h"
 
 namespace {
 
@@ -14,12 +14,12 @@ QString besideBinary(const char* name) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
-TEST(WindowPictures, CourseReportPanel) {
+TEST(WindowPictures, LumoraReportPanel) {
   const QString file = besideBinary("reports_frame9.png");
   reports_testing::ReportWindow w;
   w.ana().runToolbarKey(QStringLiteral("karne"));
   QCoreApplication::processEvents();
-  ASSERT_TRUE(w.ana().findChild<reports::ui::CourseReportPanel*>()) << "the report panel did not open";
+  ASSERT_TRUE(w.ana().findChild<reports::ui::LumoraReportPanel*>()) << "the report panel did not open";
   const QPixmap picture = w.ana().grab();
   ASSERT_TRUE(picture.save(file, "PNG"));
   std::cout << "Frame9 picture: " << file.toStdString() << std::endl;

@@ -11,7 +11,7 @@
 #include <QPixmap>
 
 #include "reports/tevo_layouts.h"
-#include "reports/ui/main_report_panel.h"
+#include "reports/ui/tevo_report_panel.h"
 #include "reports/ui/missed_question_frame.h"
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_windows.h"

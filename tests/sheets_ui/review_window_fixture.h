@@ -10,7 +10,7 @@
 #include "kit/input_events.h"
 #include "kit/picture_button.h"
 #include "app/exam_choice.h"
-#include "sheets/ui/course_review_window.h"
+#include "sheets/ui/lumora_review_window.h"
 #include "sheets/ui/sheet_screens.h"
 #include "sheets/review_fixture.h"
 
@@ -37,8 +37,8 @@ struct ReviewWindows {
   }
 
   QWidget* frame2() const { return w.child<QWidget>("Frame2"); }
-  sheets::ui::CourseReviewWindow* course() const {
-    return w.ana.findChild<sheets::ui::CourseReviewWindow*>();
+  sheets::ui::LumoraReviewWindow* course() const {
+    return w.ana.findChild<sheets::ui::LumoraReviewWindow*>();
   }
 
   static QLineEdit* box(QWidget* screen, const std::string& name) {

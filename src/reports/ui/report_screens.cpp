@@ -6,9 +6,9 @@
 #include "app/ana.h"
 #include "reports/lumora_previews.h"
 #include "reports/tevo_previews.h"
-#include "reports/ui/course_report_panel.h"
+#include "reports/ui/lumora_report_panel.h"
 #include "reports/ui/item_analysis_install.h"
-#include "reports/ui/main_report_panel.h"
+#include "reports/ui/tevo_report_panel.h"
 #include "reports/ui/missed_question_frame.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/qt_export_prompt.h"
@@ -40,9 +40,9 @@ class ReportScreens : public QObject {
 
 void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* screens = new ReportScreens(ana, prompt);
-  auto* coursePanel = new CourseReportPanel(ana, screens->previews);
+  auto* coursePanel = new LumoraReportPanel(ana, screens->previews);
   ana.screens().courseReports = [coursePanel] { coursePanel->open(); };
-  auto* mainPanel = new MainReportPanel(ana, screens->previews);
+  auto* mainPanel = new TevoReportPanel(ana, screens->previews);
   ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
   new MissedQuestionFrame(ana);
   installItemAnalysis(ana);

@@ -1,4 +1,4 @@
-#include "reports/main_list_order.h"
+#include "reports/tevo_list_order.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 namespace reports::ui {
 
-class MainReportPanel : public SortPanel {
+class TevoReportPanel : public SortPanel {
  public:
-  MainReportPanel(kit::Host& host, PreviewWindows& previews);
+  TevoReportPanel(kit::Host& host, PreviewWindows& previews);
 
   QPushButton* cards = nullptr;       // Command4 "Kar&ne"
   QPushButton* list = nullptr;        // Command3 "&Liste"

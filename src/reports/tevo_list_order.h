@@ -9,13 +9,13 @@
 
 namespace reports {
 
-struct MainSortChoice {
+struct TevoSortChoice {
   std::string_view text;   // as Combo2 lists it
   std::string_view index;  // the results table's index of that order
 };
 
 // In the order the combo lists them.
-inline constexpr std::array<MainSortChoice, 6> kMainSortChoices{{
+inline constexpr std::array<TevoSortChoice, 6> kTevoSortChoices{{
     {"Adı Soyadı", "E_Adi"},
     {"TC Kimlik No", "Numara"},
     {"G Yetenek Puanı", "der_GYE"},

@@ -5,11 +5,11 @@
 
 namespace reports::ui {
 
-class CourseReportPanel : public SortPanel {
+class LumoraReportPanel : public SortPanel {
   Q_OBJECT
 
  public:
-  CourseReportPanel(kit::Host& host, PreviewWindows& previews);
+  LumoraReportPanel(kit::Host& host, PreviewWindows& previews);
 
   QPushButton* list = nullptr;            // Command22 "&Liste"
   QPushButton* numberList = nullptr;      // Command37

@@ -1,4 +1,4 @@
-#include "reports/ui/course_report_panel.h"
+#include "reports/ui/lumora_report_panel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -6,14 +6,14 @@
 #include "kit/host.h"
 #include "kit/frame_look.h"
 #include "kit/twips.h"
-#include "reports/course_list_order.h"
+#include "reports/lumora_list_order.h"
 #include "reports/ui/preview_windows.h"
 
 namespace reports::ui {
 
 using kit::px;
 
-CourseReportPanel::CourseReportPanel(kit::Host& host, PreviewWindows& previews)
+LumoraReportPanel::LumoraReportPanel(kit::Host& host, PreviewWindows& previews)
     : SortPanel(host, previews, &store::WorkingState::courseSortChoice) {
   setObjectName(QStringLiteral("Frame9"));
   resize(px(6015), px(2895));
@@ -26,7 +26,7 @@ CourseReportPanel::CourseReportPanel(kit::Host& host, PreviewWindows& previews)
   label->setPalette(black);
 
   QStringList choices;
-  for (const reports::SortChoice& c : reports::kCourseSortChoices) choices << QString::fromUtf8(c.text);
+  for (const reports::LumoraSortChoice& c : reports::kLumoraSortChoices) choices << QString::fromUtf8(c.text);
   addCombo("Combo6", choices, 2880, 360, 2175, 315);
 
   list = addButton("Command22", "&Liste", 240, 960, 1455, 615);
@@ -43,10 +43,10 @@ CourseReportPanel::CourseReportPanel(kit::Host& host, PreviewWindows& previews)
   hide();
 }
 
-void CourseReportPanel::openList(bool numbersOnly) {
+void LumoraReportPanel::openList(bool numbersOnly) {
   host_.console().setBusy(true);
   reports::setCourseListOrder(comboText(), host_.state());
-  previews_.open(reports::courseListWindow(host_.state(), numbersOnly));
+  previews_.open(reports::lumoraListWindow(host_.state(), numbersOnly));
 }
 
 }  // namespace reports::ui

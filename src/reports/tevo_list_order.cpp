@@ -1,11 +1,11 @@
-#include "reports/main_list_order.h"
+#include "reports/tevo_list_order.h"
 
 #include "reports/exam_title.h"
 
 namespace reports {
 
 void setMainListOrder(std::string_view comboText, store::WorkingState& state) {
-  for (const auto& choice : kMainSortChoices) {
+  for (const auto& choice : kTevoSortChoices) {
     if (choice.text == comboText) {
       state.listSortIndex = choice.index;
       break;

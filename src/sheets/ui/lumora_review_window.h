@@ -18,10 +18,10 @@ namespace sheets::ui {
 
 class ReviewControls;
 
-class CourseReviewWindow : public QDialog {
+class LumoraReviewWindow : public QDialog {
  public:
   // Form Load. The window deletes itself when it has closed.
-  explicit CourseReviewWindow(kit::Host& host);
+  explicit LumoraReviewWindow(kit::Host& host);
 
   SheetReview& review() { return review_; }
   ReviewControls& controls() { return *controls_; }

@@ -6,28 +6,28 @@
 #include <QPushButton>
 
 #include "lumora_exam.h"
-#include "reports/course_list_order.h"
+#include "reports/lumora_list_order.h"
 #include "reports/lumora_previews.h"
 #include "reports/preview_opening.h"
-#include "reports/ui/course_report_panel.h"
+#include "reports/ui/lumora_report_panel.h"
 
 namespace {
 
 using reports_testing::ReportWindow;
 
-reports::ui::CourseReportPanel* openPanel(ReportWindow& w) {
+reports::ui::LumoraReportPanel* openPanel(ReportWindow& w) {
   w.ana().runToolbarKey(QStringLiteral("karne"));
-  return w.window->child<reports::ui::CourseReportPanel>("Frame9");
+  return w.window->child<reports::ui::LumoraReportPanel>("Frame9");
 }
 
-void choose(reports::ui::CourseReportPanel* panel, const char* text) {
+void choose(reports::ui::LumoraReportPanel* panel, const char* text) {
   const int i = panel->combo->findText(QString::fromUtf8(text));
   ASSERT_GE(i, 0) << text;
   panel->combo->setCurrentIndex(i);
   emit panel->combo->activated(i);
 }
 
-TEST(CourseReportPanel, LooksAsDesigned) {
+TEST(LumoraReportPanel, LooksAsDesigned) {
   ReportWindow w;
   auto* panel = openPanel(w);
   ASSERT_TRUE(panel);
@@ -61,7 +61,7 @@ QRect captionPixels(QPushButton* b) {
   return box;
 }
 
-TEST(CourseReportPanel, CaptionsKeepClearOfTheButtonsBorders) {
+TEST(LumoraReportPanel, CaptionsKeepClearOfTheButtonsBorders) {
   ReportWindow w;
   auto* panel = openPanel(w);
   ASSERT_TRUE(panel);
@@ -74,7 +74,7 @@ TEST(CourseReportPanel, CaptionsKeepClearOfTheButtonsBorders) {
   }
 }
 
-TEST(CourseReportPanel, SortTableChoosesIndexAndWindow) {
+TEST(LumoraReportPanel, SortTableChoosesIndexAndWindow) {
   struct Case {
     const char* choice;
     const char* index;
@@ -104,7 +104,7 @@ TEST(CourseReportPanel, SortTableChoosesIndexAndWindow) {
   }
 }
 
-TEST(CourseReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
+TEST(LumoraReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
   ReportWindow w;
   auto* panel = openPanel(w);
   choose(panel, "Puan");
@@ -124,7 +124,7 @@ TEST(CourseReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(CourseReportPanel, NoMatchKeepsTheIndexAndTakesTheCaption) {
+TEST(LumoraReportPanel, NoMatchKeepsTheIndexAndTakesTheCaption) {
   store::WorkingState s;
   s.listSortIndex = "der_TEV";
   s.groupedList = 1;
@@ -136,7 +136,7 @@ TEST(CourseReportPanel, NoMatchKeepsTheIndexAndTakesTheCaption) {
   }
 }
 
-TEST(CourseReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
+TEST(LumoraReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
   ReportWindow w;
   auto* panel = openPanel(w);
   panel->list->click();
@@ -159,7 +159,7 @@ TEST(CourseReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
   EXPECT_EQ(w.previews().window("PreListeD")->report().page(1).bands.at(1).texts.at(3).text, "ZEYNEP KAYA");
 }
 
-TEST(CourseReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
+TEST(LumoraReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
   ReportWindow w([](testing_support::TempFolder&) {});
   w.ana().state().courseExamNumber.clear();
   w.ana().state().courseSortChoice.clear();
@@ -177,7 +177,7 @@ TEST(CourseReportPanel, OpensWithoutAnExamAndEveryListRefuses) {
   EXPECT_TRUE(panel->isVisible());
 }
 
-TEST(CourseReportPanel, ExamChoicePresetsTheSort) {
+TEST(LumoraReportPanel, ExamChoicePresetsTheSort) {
   ReportWindow w;
   w.ana().state().courseSortChoice.clear();
   w.ana().switchToTevo();
@@ -193,7 +193,7 @@ TEST(CourseReportPanel, ExamChoicePresetsTheSort) {
   EXPECT_EQ(panel->combo->currentText(), "Grup No");  // the operator's last choice stays
 }
 
-TEST(CourseReportPanel, ListFileDoesNothingAndCloseUnlocks) {
+TEST(LumoraReportPanel, ListFileDoesNothingAndCloseUnlocks) {
   ReportWindow w;
   auto* panel = openPanel(w);
   const store::WorkingState before = w.ana().state();

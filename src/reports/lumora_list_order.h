@@ -8,13 +8,13 @@
 
 namespace reports {
 
-struct SortChoice {
+struct LumoraSortChoice {
   const char* text;
   const char* index;
   int grouped;
 };
 
-inline constexpr std::array<SortChoice, 4> kCourseSortChoices{{
+inline constexpr std::array<LumoraSortChoice, 4> kLumoraSortChoices{{
     {"Adı Soyadı", "E_Adi", 0},
     {"Öğrenci No", "E_DERNO", 0},
     {"Puan", "der_sos", 0},
@@ -28,6 +28,6 @@ void setCourseListOrder(const std::string& comboText, store::WorkingState& state
 
 // The preview a list button opens once the order is set: the grouped list
 // where the choice groups, with names or with student numbers only.
-const char* courseListWindow(const store::WorkingState& state, bool numbersOnly);
+const char* lumoraListWindow(const store::WorkingState& state, bool numbersOnly);
 
 }  // namespace reports

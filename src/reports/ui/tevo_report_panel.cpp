@@ -1,4 +1,4 @@
-#include "reports/ui/main_report_panel.h"
+#include "reports/ui/tevo_report_panel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,14 +8,14 @@
 #include "kit/frame_look.h"
 #include "kit/mode_look.h"
 #include "kit/twips.h"
-#include "reports/main_list_order.h"
+#include "reports/tevo_list_order.h"
 #include "reports/ui/preview_windows.h"
 
 namespace reports::ui {
 
 using kit::px;
 
-MainReportPanel::MainReportPanel(kit::Host& host, PreviewWindows& previews)
+TevoReportPanel::TevoReportPanel(kit::Host& host, PreviewWindows& previews)
     : SortPanel(host, previews, &store::WorkingState::mainSortChoice) {
   setObjectName(QStringLiteral("Frame3"));
   resize(px(7575), px(2655));
@@ -34,7 +34,7 @@ MainReportPanel::MainReportPanel(kit::Host& host, PreviewWindows& previews)
   label->setFont(font);
 
   QStringList choices;
-  for (const auto& choice : reports::kMainSortChoices)
+  for (const auto& choice : reports::kTevoSortChoices)
     choices << QString::fromUtf8(choice.text.data(), static_cast<int>(choice.text.size()));
   addCombo("Combo2", choices, 2640, 240, 2415, 315);
 
@@ -54,7 +54,7 @@ MainReportPanel::MainReportPanel(kit::Host& host, PreviewWindows& previews)
   hide();
 }
 
-void MainReportPanel::openList(bool hourglass, const char* window) {
+void TevoReportPanel::openList(bool hourglass, const char* window) {
   if (hourglass) host_.console().setBusy(true);
   reports::setMainListOrder(comboText(), host_.state());
   previews_.open(window);

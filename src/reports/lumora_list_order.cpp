@@ -1,10 +1,10 @@
-#include "reports/course_list_order.h"
+#include "reports/lumora_list_order.h"
 
 namespace reports {
 
 void setCourseListOrder(const std::string& comboText, store::WorkingState& state) {
   state.groupedList = 0;
-  for (const SortChoice& choice : kCourseSortChoices)
+  for (const LumoraSortChoice& choice : kLumoraSortChoices)
     if (comboText == choice.text) {
       state.listSortIndex = choice.index;
       state.groupedList = choice.grouped;
@@ -13,7 +13,7 @@ void setCourseListOrder(const std::string& comboText, store::WorkingState& state
   state.listSortCaption = comboText;
 }
 
-const char* courseListWindow(const store::WorkingState& state, bool numbersOnly) {
+const char* lumoraListWindow(const store::WorkingState& state, bool numbersOnly) {
   const bool grouped = state.groupedList == 1;
   if (numbersOnly) return grouped ? "PreListeD1No" : "PreListeDNo";
   return grouped ? "PreListeD1" : "PreListeD";

@@ -1,4 +1,4 @@
-#include "sheets/ui/main_review_frame.h"
+#include "sheets/ui/tevo_review_frame.h"
 
 #include <QPushButton>
 
@@ -25,7 +25,7 @@ constexpr char32_t kEscape = 27;
 
 }  // namespace
 
-MainReviewFrame::MainReviewFrame(kit::Host& host)
+TevoReviewFrame::TevoReviewFrame(kit::Host& host)
     : QGroupBox(host.clientArea()),
       host_(host),
       review_(store::Mode::Tevo, host.console(), host.state(),
@@ -43,13 +43,13 @@ MainReviewFrame::MainReviewFrame(kit::Host& host)
   hide();
 }
 
-void MainReviewFrame::abandon() {
+void TevoReviewFrame::abandon() {
   hide();
   host_.updateCaption();
   host_.releaseMenus(this);
 }
 
-void MainReviewFrame::importAndShow() {
+void TevoReviewFrame::importAndShow() {
   store::WorkingState& state = host_.state();
   controls_->run([this] { review_.clear(); });
   const ReviewImport imported = askAndImport(store::Mode::Tevo, host_.console(), host_.folder(), "",
@@ -69,11 +69,11 @@ void MainReviewFrame::importAndShow() {
   });
 }
 
-void MainReviewFrame::showSheetRecord() {
+void TevoReviewFrame::showSheetRecord() {
   controls_->run([this] { review_.showSheetRecord(); });
 }
 
-char32_t MainReviewFrame::filterKey(char32_t code) {
+char32_t TevoReviewFrame::filterKey(char32_t code) {
   // Esc in a box ends the program at once. The sheets stored with Kaydet live
   // only in ARGECICI until the write-back, and the next import or evaluation
   // reads the file again, so they are written back first; when that fails the
@@ -82,12 +82,12 @@ char32_t MainReviewFrame::filterKey(char32_t code) {
   return host_.filterKey(code);
 }
 
-bool MainReviewFrame::writeBack() {
+bool TevoReviewFrame::writeBack() {
   return writeBackAndTell(store::Mode::Tevo, host_.console(), host_.folder(),
                           host_.state().readerFileName, host_.dataControls().sheets.recordset());
 }
 
-void MainReviewFrame::writeBackAndClose() {
+void TevoReviewFrame::writeBackAndClose() {
   if (!writeBack()) {
     // The old file stays; the corrections stay in ARGECICI and the review
     // stays open, so that nothing is lost without a word.
@@ -100,7 +100,7 @@ void MainReviewFrame::writeBackAndClose() {
   host_.updateCaption();
 }
 
-void MainReviewFrame::openGrid() {
+void TevoReviewFrame::openGrid() {
   store::WorkingState& state = host_.state();
   state.gridRowPosition = review_.currentPosition();
   {
@@ -111,7 +111,7 @@ void MainReviewFrame::openGrid() {
   host_.activatedByOurWindow();
 }
 
-void MainReviewFrame::storeAsKey() {
+void TevoReviewFrame::storeAsKey() {
   controls_->run([this] {
     storeSheetAsKey(review_, host_.state(), host_.console(), host_.dataControls().mainKeys.recordset(),
                     host_.databases().main.currentKeys.get());

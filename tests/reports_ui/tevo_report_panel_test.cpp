@@ -1,5 +1,5 @@
 // The TEVO report panel in the main window, and the previews it opens.
-#include "reports/ui/main_report_panel.h"
+#include "reports/ui/tevo_report_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 
 namespace {
 
-using reports::ui::MainReportPanel;
+using reports::ui::TevoReportPanel;
 
-class MainReportPanelTest : public ::testing::Test {
+class TevoReportPanelTest : public ::testing::Test {
  protected:
   reports_testing::TevoReportWindow w;
-  MainReportPanel* panel = w.child<MainReportPanel>("Frame3");
+  TevoReportPanel* panel = w.child<TevoReportPanel>("Frame3");
 
   void openPanel() { w.ana().runToolbarKey(QStringLiteral("karne")); }
   QPushButton* button(const char* name) { return w.child<QPushButton>(name); }
@@ -29,7 +29,7 @@ class MainReportPanelTest : public ::testing::Test {
   }
 };
 
-TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
+TEST_F(TevoReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   ASSERT_TRUE(panel);
   openPanel();
   EXPECT_TRUE(panel->isVisible());
@@ -47,7 +47,7 @@ TEST_F(MainReportPanelTest, OpensInPlaceWithThePresetSortAndLockedMenus) {
   EXPECT_EQ(w.ana().state().mainSortChoice, "G Kültür Puanı");
 }
 
-TEST_F(MainReportPanelTest, AnAcceptedExamNumberPresetsTheSortAgain) {
+TEST_F(TevoReportPanelTest, AnAcceptedExamNumberPresetsTheSortAgain) {
   openPanel();
   choose(QStringLiteral("Adı Soyadı"));
   button("Command5")->click();
@@ -62,7 +62,7 @@ TEST_F(MainReportPanelTest, AnAcceptedExamNumberPresetsTheSortAgain) {
   EXPECT_EQ(panel->combo->currentText(), QStringLiteral("TEVO Puanı"));
 }
 
-TEST_F(MainReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelStays) {
+TEST_F(TevoReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelStays) {
   w.ana().state().mainSortChoice.clear();
   w.ana().state().mainExamNumber.clear();
   openPanel();
@@ -83,7 +83,7 @@ TEST_F(MainReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelS
   EXPECT_TRUE(w.ana().menusLocked());
 }
 
-TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
+TEST_F(TevoReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
   openPanel();
   const struct {
     const char *button, *window, *caption;
@@ -106,7 +106,7 @@ TEST_F(MainReportPanelTest, EachButtonOpensItsPreviewOnceWithItsCaption) {
             (std::vector<std::string>{"Liste1", "GYGKListe", "EBListe", "IsimListe"}));
 }
 
-TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
+TEST_F(TevoReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
   openPanel();
   button("Command3")->click();
   auto* first = w.preview("PreListe1");
@@ -126,7 +126,7 @@ TEST_F(MainReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
       EXPECT_EQ(after.bands[b].texts[t].text, before.bands[b].texts[t].text);
 }
 
-TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
+TEST_F(TevoReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
   openPanel();
   button("Command3")->click();
   EXPECT_EQ(w.prompt.asked.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(MainReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
   EXPECT_TRUE(w.console().messages.empty());
 }
 
-TEST_F(MainReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
+TEST_F(TevoReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
   openPanel();
   const auto xlsx = w.program.folder / "liste.xlsx";
   w.prompt.answers = {reports::ExportChoice{reports::ExportFormat::Xlsx, xlsx}};
@@ -150,7 +150,7 @@ TEST_F(MainReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
     EXPECT_NE(sheet.find(text), std::string::npos) << text;
 }
 
-TEST_F(MainReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
+TEST_F(TevoReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
   openPanel();
   button("Command4")->click();
   button("Command5")->click();
@@ -173,7 +173,7 @@ class PointerAtOpening : public QObject {
   }
 };
 
-TEST_F(MainReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
+TEST_F(TevoReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
   openPanel();
   PointerAtOpening watch;
   w.ana().installEventFilter(&watch);

@@ -15,9 +15,9 @@ namespace sheets::ui {
 
 class ReviewControls;
 
-class MainReviewFrame : public QGroupBox {
+class TevoReviewFrame : public QGroupBox {
  public:
-  explicit MainReviewFrame(kit::Host& host);
+  explicit TevoReviewFrame(kit::Host& host);
 
   // The "&Kontrol" command in the TEVO mode, after LockMenus: asks for the
   // reader file, imports it and shows the first sheet, or ends with the menus

@@ -1,4 +1,4 @@
-#include "sheets/ui/course_review_window.h"
+#include "sheets/ui/lumora_review_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ constexpr int kClientHeight = 5070;
 
 }  // namespace
 
-CourseReviewWindow::CourseReviewWindow(kit::Host& host)
+LumoraReviewWindow::LumoraReviewWindow(kit::Host& host)
     : QDialog(host.mainWindow()),
       host_(host),
       review_(store::Mode::Lumora, host.console(), host.state(),
@@ -54,7 +54,7 @@ CourseReviewWindow::CourseReviewWindow(kit::Host& host)
   host.holdMenus(this);
 }
 
-void CourseReviewWindow::activate() {
+void LumoraReviewWindow::activate() {
   importAbandoned_ = false;
   if (!firstActivationPending_) {
     // While a new sheet is being typed the boxes stay as they are; any
@@ -81,7 +81,7 @@ void CourseReviewWindow::activate() {
   host_.state().gridRowPosition = review_.currentPosition();
 }
 
-void CourseReviewWindow::closeEvent(QCloseEvent* event) {
+void LumoraReviewWindow::closeEvent(QCloseEvent* event) {
   store::OperatorConsole& console = host_.console();
   if (!importAbandoned_) {
     if (!writeBackAndTell(store::Mode::Lumora, console, host_.folder(), readerFileName_,
@@ -100,7 +100,7 @@ void CourseReviewWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void CourseReviewWindow::keyPressEvent(QKeyEvent* event) {
+void LumoraReviewWindow::keyPressEvent(QKeyEvent* event) {
   // Esc of the window itself; in one of its boxes or on its button it does
   // nothing.
   if (event->key() == Qt::Key_Escape) {
@@ -115,7 +115,7 @@ void CourseReviewWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void CourseReviewWindow::openGrid() {
+void LumoraReviewWindow::openGrid() {
   store::WorkingState& state = host_.state();
   state.gridRowPosition = review_.currentPosition();
   {
@@ -126,7 +126,7 @@ void CourseReviewWindow::openGrid() {
   controls_->run([this] { review_.moveToGridPosition(true); });
 }
 
-void CourseReviewWindow::storeAsKey() {
+void LumoraReviewWindow::storeAsKey() {
   controls_->run([this] {
     storeSheetAsKey(review_, host_.state(), host_.console(),
                     host_.dataControls().courseKeys.recordset(), nullptr);

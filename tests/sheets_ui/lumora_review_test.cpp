@@ -23,7 +23,7 @@ const std::vector<std::string> kSheets = {
     lumoraLine("CAN", "001", "00013", 'D', "CC")};
 
 struct Lumora : ReviewWindows {
-  sheets::ui::CourseReviewWindow* window = nullptr;
+  sheets::ui::LumoraReviewWindow* window = nullptr;
   explicit Lumora(std::optional<std::string> answer = "SINIF",
                   const std::vector<std::string>& lines = kSheets) {
     chooseExam(true, "8");
@@ -223,7 +223,7 @@ TEST(CourseReview, AReturnRightAfterTheImportStaysOnTheFirstSheet) {
   r.writeFile("SINIF.dat", kSheets);
   r.w.ana.state().gridRowPosition = 2;  // left by an earlier review's grid
   r.kontrol("SINIF");
-  sheets::ui::CourseReviewWindow* window = r.course();
+  sheets::ui::LumoraReviewWindow* window = r.course();
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(app_testing::waitUntil([&] { return window->isActiveWindow(); }));
   r.w.ana.activateWindow();
