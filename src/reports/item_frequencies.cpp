@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "db/fault.h"
+#include "store/fault_wording.h"
 #include "reports/write_failure.h"
 #include "scoring/evaluation_steps.h"
 #include "store/result_tables.h"
@@ -132,7 +132,7 @@ class FrequencyRun {
  private:
   void fail(db::Database::Transaction& unit, const std::string& table, const std::string& reason) {
     unit.rollback();
-    ctx_.console.message(db::failureMessage(table + " tablosuna yazılamadı", reason));
+    ctx_.console.message(store::failureMessage(table + " tablosuna yazılamadı", reason));
     ctx_.state.analysisSucceeded = false;
   }
 

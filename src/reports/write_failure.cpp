@@ -1,12 +1,12 @@
 #include "reports/write_failure.h"
 
-#include "db/fault.h"
+#include "store/fault_wording.h"
 
 namespace reports {
 
 std::string engineFailureReason(db::Database& db) {
   if (!db.isOpen()) return "veritabanı kapalı";
-  return db::reasonText(db.fault());
+  return store::reasonText(db.fault());
 }
 
 std::string valueFailureReason(std::string_view value, std::string_view field) {

@@ -1,6 +1,6 @@
 #pragma once
 // The reasons a run gives when a write fails, in the operator's words; the
-// sentence around them is db::failureMessage.
+// sentence around them is store::failureMessage.
 #include <string>
 #include <string_view>
 

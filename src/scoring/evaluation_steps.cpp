@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "scoring/reader_file.h"
+#include "store/fault_wording.h"
 #include "text/leading_number.h"
 #include "text/utf8.h"
 
@@ -89,7 +90,7 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
 }
 
 Step writeFailed(store::OperatorConsole& console, std::string_view what, db::Fault fault) {
-  console.message(db::failureMessage(what, fault));
+  console.message(store::failureMessage(what, fault));
   return Step::NotStored;
 }
 

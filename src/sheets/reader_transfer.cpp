@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "db/fault.h"
+#include "store/fault_wording.h"
 
 #include "store/reader_file.h"
 #include "store/replacement_file.h"
@@ -128,7 +128,7 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
       console.message(store::fileUnreadableMessage(fileName));
       return outcome;
     case ImportOutcome::NotStored:
-      console.message(db::failureMessage(kSheetsNotStored, result.fault), store::Buttons::Ok,
+      console.message(store::failureMessage(kSheetsNotStored, result.fault), store::Buttons::Ok,
                       store::Icon::Warning);
       return outcome;
     case ImportOutcome::Imported:

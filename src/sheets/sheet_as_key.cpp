@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "db/fault.h"
+#include "store/fault_wording.h"
 
 #include "sheets/answer_keys.h"
 #include "sheets/key_strings.h"
@@ -60,12 +60,12 @@ void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
   const std::string section2 = tevo ? joinHalves(boxes[a + 2], boxes[a + 3], width) : std::string();
   const std::string* second = tevo ? &section2 : nullptr;
   if (!storeInKeys(keys, exam, *booklet, section1, second)) {
-    dialogs.message(db::failureMessage(kKeyNotStored, faultOf(keys)));
+    dialogs.message(store::failureMessage(kKeyNotStored, faultOf(keys)));
     return;
   }
   if (tevo && !storeInCurrentKeys(currentKeys, *booklet, section1, section2)) {
     // cevap holds the key now; only the copy the report cards read is missing.
-    dialogs.message(db::failureMessage(kKeyCopyNotStored, faultOf(currentKeys)));
+    dialogs.message(store::failureMessage(kKeyCopyNotStored, faultOf(currentKeys)));
     return;
   }
   state.deletePromptPrefix = std::string(kKeyStoredPrefix) + state.lineBreak;

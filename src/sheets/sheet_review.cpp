@@ -1,6 +1,6 @@
 #include "sheets/sheet_review.h"
 
-#include "db/fault.h"
+#include "store/fault_wording.h"
 
 #include "sheets/key_strings.h"
 
@@ -159,7 +159,7 @@ bool SheetReview::save() {
   if (!stored) {
     const db::Table* t = table();
     dialogs_.message(
-        db::failureMessage(kSheetNotStored, t != nullptr ? t->fault() : db::Fault::Other));
+        store::failureMessage(kSheetNotStored, t != nullptr ? t->fault() : db::Fault::Other));
     return false;
   }
   buttons_ = store::RecordButtons::saved();
@@ -177,7 +177,7 @@ bool SheetReview::remove() {
     case store::Removal::Refused: {
       const db::Table* t = table();
       dialogs_.message(
-          db::failureMessage(kSheetNotDeleted, t != nullptr ? t->fault() : db::Fault::Other));
+          store::failureMessage(kSheetNotDeleted, t != nullptr ? t->fault() : db::Fault::Other));
       return false;
     }
     case store::Removal::Emptied:

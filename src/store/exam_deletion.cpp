@@ -1,5 +1,6 @@
 #include "store/exam_deletion.h"
 
+#include "store/fault_wording.h"
 #include "store/result_tables.h"
 
 namespace store {
@@ -32,7 +33,7 @@ void deleteExam(OpenDatabases& open, const WorkingState& state, ModalDialogs& di
   if (!deleted) {
     const db::Fault fault = db.fault();
     unit.rollback();
-    dialogs.message(db::failureMessage("Sınav silinemedi", fault));
+    dialogs.message(store::failureMessage("Sınav silinemedi", fault));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "store/exam_picker.h"
+#include "store/fault_wording.h"
 #include "text/decimal_number.h"
 #include "text/leading_number.h"
 #include "store/result_tables.h"
@@ -199,7 +200,7 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
     const db::Fault fault = mode.db ? mode.db->fault() : db::Fault::Other;
     unit.reset();
     state = before;
-    if (dialogs != nullptr) dialogs->message(db::failureMessage(what, fault));
+    if (dialogs != nullptr) dialogs->message(store::failureMessage(what, fault));
     return ExamChoice::NotStored;
   };
 

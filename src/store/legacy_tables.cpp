@@ -1,5 +1,6 @@
 #include "store/legacy_tables.h"
 
+#include "store/fault_wording.h"
 #include "store/result_tables.h"
 
 namespace store {
@@ -102,7 +103,7 @@ void appendDeleteField(const TableRef* tableDef, std::string_view command, std::
     changed = db.deleteField(tableDef->table, name);
   }
   if (!changed && notWritten(db)) {
-    console.message(db::failureMessage("Tablo tanımı değiştirilemedi", db.fault()));
+    console.message(store::failureMessage("Tablo tanımı değiştirilemedi", db.fault()));
   }
 }
 

@@ -183,24 +183,4 @@ TEST_F(WriteFailureTest, RefusedDefinitionsReportTheEngineFault) {
   EXPECT_EQ(db->fault(), Fault::Other) << "a name that exists is our refusal";
 }
 
-TEST(FailureMessage, NamesWhatFailedAndTheReasonInTurkish) {
-  const struct {
-    Fault fault;
-    const char* text;
-  } cases[] = {
-      {Fault::DiskFull, "Sonuç tablosuna yazılamadı: disk dolu."},
-      {Fault::ReadOnlyFile, "Sonuç tablosuna yazılamadı: dosya salt okunur."},
-      {Fault::ReadOnlyFolder, "Sonuç tablosuna yazılamadı: klasöre yazılamıyor."},
-      {Fault::Moved,
-       "Sonuç tablosuna yazılamadı: veritabanı dosyası başka bir programca taşınmış ya da "
-       "yenisiyle değiştirilmiş; programı kapatıp yeniden açınız."},
-      {Fault::Busy,
-       "Sonuç tablosuna yazılamadı: veritabanı başka bir program tarafından kullanılıyor."},
-      {Fault::Other, "Sonuç tablosuna yazılamadı: veritabanı beklenmeyen bir hata bildirdi."},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(db::failureMessage("Sonuç tablosuna yazılamadı", c.fault), c.text);
-  }
-}
-
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "kit/host.h"
-#include "db/fault.h"
+#include "store/fault_wording.h"
 #include "kit/filtered_line_edit.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
@@ -174,9 +174,10 @@ bool ConstantsWindow::showsAnotherExam() const {
 }
 
 void ConstantsWindow::tellNotCreated() {
-  host_.console().message(db::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
-                                            sabit_.get() ? sabit_.get()->fault() : db::Fault::Other),
-                         store::Buttons::Ok, store::Icon::Warning);
+  host_.console().message(
+      store::failureMessage("Bu sınavın sabit bilgi kaydı oluşturulamadı",
+                            sabit_.get() ? sabit_.get()->fault() : db::Fault::Other),
+      store::Buttons::Ok, store::Icon::Warning);
 }
 
 void ConstantsWindow::applyChangeRule() { save_->setEnabled(mainSaveAllowed(boxTexts())); }
@@ -209,8 +210,9 @@ void ConstantsWindow::save() {
                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
-      host_.console().message(db::failureMessage("Sabit bilgiler kaydedilemedi", sabit_.get()->fault()),
-                             store::Buttons::Ok, store::Icon::Warning);
+      host_.console().message(
+          store::failureMessage("Sabit bilgiler kaydedilemedi", sabit_.get()->fault()),
+          store::Buttons::Ok, store::Icon::Warning);
       return;
   }
 }

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "kit/host.h"
-#include "db/fault.h"
+#include "store/fault_wording.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
 #include "kit/mode_look.h"
@@ -171,9 +171,10 @@ void GroupEditor::save() {
     return;
   }
   if (!records_ || !records_->store(number_->text().toStdString(), name_->text().toStdString())) {
-    host_.console().message(db::failureMessage("Grup bilgisi kaydedilemedi",
-                                              table_.get() ? table_.get()->fault() : db::Fault::Other),
-                           store::Buttons::Ok, store::Icon::Warning);
+    host_.console().message(
+        store::failureMessage("Grup bilgisi kaydedilemedi",
+                              table_.get() ? table_.get()->fault() : db::Fault::Other),
+        store::Buttons::Ok, store::Icon::Warning);
     return;
   }
   buttons_.show(store::RecordButtons::saved());
@@ -197,8 +198,9 @@ void GroupEditor::remove() {
         showRecord();
         break;
       case GroupRecords::Removal::Refused:
-        host_.console().message(db::failureMessage("Grup kaydı silinemedi", table_.get()->fault()),
-                               store::Buttons::Ok, store::Icon::Warning);
+        host_.console().message(
+            store::failureMessage("Grup kaydı silinemedi", table_.get()->fault()),
+            store::Buttons::Ok, store::Icon::Warning);
         break;
     }
   }

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "kit/host.h"
-#include "db/fault.h"
+#include "store/fault_wording.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
 #include "kit/mode_look.h"
@@ -190,8 +190,8 @@ bool AnswerKeyFrame::ensureRow() {
   db::Table* table = keys();
   if (table != nullptr && ensureKeyRow(*table, examNumber())) return true;
   host_.console().message(
-      db::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
-                         table != nullptr ? table->fault() : db::Fault::Other),
+      store::failureMessage("Bu sınavın cevap anahtarı kaydı oluşturulamadı",
+                            table != nullptr ? table->fault() : db::Fault::Other),
       store::Buttons::Ok, store::Icon::Warning);
   return false;
 }
@@ -241,8 +241,8 @@ void AnswerKeyFrame::saveBooklet() {
   const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),
                                         booklet_->currentText().toStdString(), typed(), layout_);
   const auto tell = [this](const char* what, db::Fault fault) {
-    host_.console().message(db::failureMessage(what, fault), store::Buttons::Ok,
-                           store::Icon::Warning);
+    host_.console().message(store::failureMessage(what, fault), store::Buttons::Ok,
+                            store::Icon::Warning);
   };
   switch (result) {
     case KeySave::Stored:
