@@ -13,7 +13,7 @@
 #include "app/screens.h"
 #include "kit/host.h"
 #include "scoring/evaluation_context.h"
-#include "db/data_control.h"
+#include "store/data_controls.h"
 #include "store/exam_picker.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
@@ -99,7 +99,7 @@ class Ana : public QMainWindow, public kit::Host {
   QWidget* mainWindow() override { return this; }
   store::WorkingState& state() override { return state_; }
   store::OpenDatabases& databases() override { return open_; }
-  db::DataControls& dataControls() override { return controls_; }
+  store::DataControls& dataControls() override { return controls_; }
   store::OperatorConsole& console() override;
   const std::filesystem::path& folder() const override { return folder_; }
   Screens& screens() { return screens_; }
@@ -168,7 +168,7 @@ class Ana : public QMainWindow, public kit::Host {
 
   store::WorkingState state_;
   store::OpenDatabases open_;
-  db::DataControls controls_;
+  store::DataControls controls_;
   std::filesystem::path folder_;
   Screens screens_;
 

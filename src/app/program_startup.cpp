@@ -9,7 +9,7 @@
 namespace app {
 
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 db::DataControls& controls, store::WorkingState& state) {
+                 store::DataControls& controls, store::WorkingState& state) {
   // File names the operator types (reader files) are relative to this folder.
   QDir::setCurrent(kit::pathText(folder));
   state.deletePromptPrefix.clear();

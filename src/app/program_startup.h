@@ -3,7 +3,7 @@
 // databases and their tables, and the settings.
 #include <filesystem>
 
-#include "db/data_control.h"
+#include "store/data_controls.h"
 #include "store/open_databases.h"
 #include "store/working_state.h"
 
@@ -16,6 +16,6 @@ namespace app {
 // of the tables every exam needs cannot be opened; the program must then
 // end, and nothing after that check has run.
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 db::DataControls& controls, store::WorkingState& state);
+                 store::DataControls& controls, store::WorkingState& state);
 
 }  // namespace app

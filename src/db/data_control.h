@@ -32,16 +32,4 @@ class DataControl {
   std::unique_ptr<Table> recordset_;
 };
 
-// The main window's three controls: the TEVO sheet review, and the key
-// screens of both modes.
-struct DataControls {
-  DataControl sheets{"ARGECICI"};      // Data1, sinav.mdb
-  DataControl courseKeys{"Cevap"};     // Data3, lum.mdb
-  DataControl mainKeys{"Cevap"};       // datPrimaryRS, sinav.mdb
-
-  void bind(const std::filesystem::path& mainFile, const std::filesystem::path& courseFile);
-  // Refreshes all three; false when any of them could not open its rows.
-  bool refreshAll();
-};
-
 }  // namespace db

@@ -6,7 +6,7 @@
 // in where a window needs no main window.
 #include <filesystem>
 
-#include "db/data_control.h"
+#include "store/data_controls.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
 #include "store/working_state.h"
@@ -30,7 +30,7 @@ class Host {
   virtual store::OperatorConsole& console() = 0;
   virtual store::WorkingState& state() = 0;
   virtual const std::filesystem::path& folder() const = 0;
-  virtual db::DataControls& dataControls() = 0;
+  virtual store::DataControls& dataControls() = 0;
   virtual store::OpenDatabases& databases() = 0;
 
   // Around every working frame and window. A command that unlocks at its

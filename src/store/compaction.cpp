@@ -99,7 +99,7 @@ std::string swapInCompacted(const fs::path& live, const fs::path& backup, const 
 
 // Steps from the release of the databases to the second swap; empty text
 // when all of them succeeded.
-std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
+std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataControls& controls,
                               OperatorConsole& console, FileOps& files, bool& closed) {
   const fs::path mainFile = folder / kMainDatabaseFile;
   const fs::path courseFile = folder / kCourseDatabaseFile;
@@ -143,13 +143,13 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, db::D
 
 }  // namespace
 
-bool compactDatabases(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
+bool compactDatabases(const fs::path& folder, OpenDatabases& open, DataControls& controls,
                       OperatorConsole& console) {
   FileOps files;
   return compactDatabases(folder, open, controls, console, files);
 }
 
-bool compactDatabases(const fs::path& folder, OpenDatabases& open, db::DataControls& controls,
+bool compactDatabases(const fs::path& folder, OpenDatabases& open, DataControls& controls,
                       OperatorConsole& console, FileOps& files) {
   bool closed = false;
   std::string failure = releaseAndCompact(folder, open, controls, console, files, closed);

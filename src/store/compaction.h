@@ -5,7 +5,7 @@
 // arvkemo.mdb.
 #include <filesystem>
 
-#include "db/data_control.h"
+#include "store/data_controls.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
 
@@ -49,8 +49,8 @@ class FileOps {
 // same), the databases reopened, the controls rebound, the message "Dosya
 // Düzenleme işlemi yapılamadı." names what failed, and the result is false.
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,
-                      db::DataControls& controls, OperatorConsole& console);
+                      DataControls& controls, OperatorConsole& console);
 bool compactDatabases(const std::filesystem::path& folder, OpenDatabases& open,
-                      db::DataControls& controls, OperatorConsole& console, FileOps& files);
+                      DataControls& controls, OperatorConsole& console, FileOps& files);
 
 }  // namespace store

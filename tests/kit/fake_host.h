@@ -26,7 +26,7 @@ class FakeHost : public kit::Host {
   store::OperatorConsole& console() override { return dialogs; }
   store::WorkingState& state() override { return state_; }
   const std::filesystem::path& folder() const override { return folder_; }
-  db::DataControls& dataControls() override { return controls_; }
+  store::DataControls& dataControls() override { return controls_; }
   store::OpenDatabases& databases() override { return databases_; }
   void lockMenus() override { ++locks; }
   void unlockMenus() override { ++unlocks; }
@@ -54,7 +54,7 @@ class FakeHost : public kit::Host {
   QWidget window_;
   QWidget* client_;
   store::WorkingState state_;
-  db::DataControls controls_;
+  store::DataControls controls_;
   store::OpenDatabases databases_;
 };
 

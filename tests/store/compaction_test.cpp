@@ -151,7 +151,7 @@ struct Scene {
 
   TempFolder folder;
   store::OpenDatabases open;
-  db::DataControls controls;
+  store::DataControls controls;
   ScriptedConsole console;
   std::string mainBefore;
   std::string courseBefore;

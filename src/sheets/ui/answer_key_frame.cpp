@@ -159,7 +159,7 @@ void AnswerKeyFrame::buildControls() {
 }
 
 db::Table* AnswerKeyFrame::keys() const {
-  db::DataControls& controls = host_.dataControls();
+  store::DataControls& controls = host_.dataControls();
   return (layout_ == KeyLayout::Main ? controls.mainKeys : controls.courseKeys).recordset();
 }
 
