@@ -1,8 +1,8 @@
 #include "baseline.h"
 
+#include "db/table.h"
 #include "scoring/reader_file.h"
 #include "store/result_tables.h"
-#include "db/table.h"
 
 namespace bench {
 

@@ -22,7 +22,8 @@ class Random {
   // A whole number from `low` to `high`, both included, each as likely:
   // draws that fall in the last, incomplete run of the span are drawn again.
   long long between(long long low, long long high) {
-    const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) + 1;
     if (span == 0) return static_cast<long long>(next());  // the whole 64-bit range
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw = next();

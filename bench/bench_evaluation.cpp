@@ -36,9 +36,9 @@
 #include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
-#include "timing.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
+#include "timing.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ double baseline(const fs::path& folder, bool tevo, const fs::path& readerFile, l
     auto db = db::Database::create(file);
     if (db && bench::createBaselineTable(*db, tevo, "arvbaseline")) {
       long long inserted = 0;
-      result[0] = seconds([&] { inserted = bench::insertSheets(*db, tevo, readerFile, "arvbaseline"); });
+      result[0] =
+          seconds([&] { inserted = bench::insertSheets(*db, tevo, readerFile, "arvbaseline"); });
       result[1] = static_cast<double>(inserted);
     }
     if (db) db->close();
@@ -162,7 +163,8 @@ int generated(long long sheets, fs::path folder, unsigned seed, int repeat, bool
               bool again) {
   const bool temporary = folder.empty();
   if (temporary) {
-    folder = fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
+    folder =
+        fs::temp_directory_path() / ("bench-evaluation-" + std::to_string(std::random_device{}()));
   }
   fs::create_directories(folder);
   bench::Random random(seed);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "text/cp1254.h"
 #include "db/database.h"
-#include "store/schema_text.h"
 #include "db/table.h"
+#include "store/schema_text.h"
+#include "text/cp1254.h"
 
 namespace bench {
 
@@ -18,10 +18,10 @@ constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "t
                                           "gelss", "ogrss", "rehss", "pross", "ogyss", "olcss"};
 constexpr int kUsualCounts[12] = {30, 30, 25, 20, 5, 10, 12, 30, 18, 12, 30, 18};
 
-constexpr const char* kFirstNames[] = {"AYŞE", "FATMA", "ÇİĞDEM", "GÜLŞEN", "İLKNUR", "ÖZGÜR",
-                                       "ŞÜKRÜ", "MEHMET", "ALİ", "HÜLYA", "ÜMİT", "DOĞAN"};
-constexpr const char* kLastNames[] = {"YILDIZ", "ÖZTÜRK", "ÇELİK", "ŞAHİN", "AYDIN", "KILIÇ",
-                                      "DOĞAN", "GÜNEŞ", "ERDOĞAN", "KOÇ", "ÖZDEMİR", "IŞIK"};
+constexpr const char* kFirstNames[] = {"AYŞE",  "FATMA",  "ÇİĞDEM", "GÜLŞEN", "İLKNUR", "ÖZGÜR",
+                                       "ŞÜKRÜ", "MEHMET", "ALİ",    "HÜLYA",  "ÜMİT",   "DOĞAN"};
+constexpr const char* kLastNames[] = {"YILDIZ", "ÖZTÜRK", "ÇELİK",   "ŞAHİN", "AYDIN",   "KILIÇ",
+                                      "DOĞAN",  "GÜNEŞ",  "ERDOĞAN", "KOÇ",   "ÖZDEMİR", "IŞIK"};
 
 std::string pick(Random& random, const char* const* list, std::size_t size) {
   return list[random.between(0, static_cast<long long>(size) - 1)];
@@ -68,14 +68,15 @@ void roughen(std::string& line, bool tevo, long long sheet, Random& random) {
   line[booklet] = static_cast<char>('A' + sheet % 5);
   if (sheet % 4 == 1) {
     for (int marks = 0; marks < 3; ++marks) {
-      const auto at = static_cast<std::size_t>(
-          random.between(static_cast<long long>(firstAnswer), static_cast<long long>(line.size()) - 1));
+      const auto at = static_cast<std::size_t>(random.between(
+          static_cast<long long>(firstAnswer), static_cast<long long>(line.size()) - 1));
       if (at != booklet) line[at] = '*';
     }
   }
   switch (sheet % 10) {
     case 3:
-      line.resize(static_cast<std::size_t>(random.between(20, static_cast<long long>(line.size()) - 1)));
+      line.resize(
+          static_cast<std::size_t>(random.between(20, static_cast<long long>(line.size()) - 1)));
       break;
     case 5:
       line[booklet] = ' ';

@@ -33,8 +33,8 @@
 
 #include "../bench_console.h"
 #include "../peak_memory.h"
-#include "../timing.h"
 #include "../sheet_batch.h"
+#include "../timing.h"
 #include "db/table.h"
 #include "reports/item_frequencies.h"
 #include "store/result_tables.h"
@@ -67,8 +67,8 @@ bool check(bool ok, const char* what) {
 // Results table `name` of `rows` rows in the mode's layout.
 bool addResults(db::Database& db, bool tevo, const std::string& name, long long rows,
                 std::mt19937& random) {
-  const bool created = tevo ? store::createMainResultTable(db, name)
-                            : store::createCourseResultTable(db, name);
+  const bool created =
+      tevo ? store::createMainResultTable(db, name) : store::createCourseResultTable(db, name);
   if (!check(created, "create a results table")) return false;
   auto table = db.openTable(name);
   db::Database::Transaction unit(db);
@@ -135,7 +135,8 @@ double baselineSeconds(db::Database& db, db::Table& frequency) {
     db::Database::Transaction unit(db);
     ok = ok && frequency.scanStoredOrder(fields, [&](const std::vector<db::Value>& row) {
       ok = ok && target->addNew();
-      for (std::size_t f = 0; ok && f < row.size(); ++f) ok = target->set(static_cast<int>(f), row[f]);
+      for (std::size_t f = 0; ok && f < row.size(); ++f)
+        ok = target->set(static_cast<int>(f), row[f]);
       ok = ok && target->update();
     });
     ok = ok && unit.commit();
@@ -183,8 +184,9 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
     store::ModeTables& tables = open.mode(a.tevo);
     db::Table& frequency = *(a.perGroup ? tables.groupFrequency : tables.frequency);
     const long long written = frequency.recordCount();
-    std::printf("%-17s %7lld results %7.3f s %9lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
-                a.name, rows, secs, written, peakRssMegabytes(), before);
+    std::printf(
+        "%-17s %7lld results %7.3f s %9lld rows  peak RSS %5.1f MB, %5.1f MB after reading\n",
+        a.name, rows, secs, written, peakRssMegabytes(), before);
     for (const std::string& m : console.messages) std::printf("  message: %s\n", m.c_str());
     if (!state.analysisSucceeded || !console.messages.empty()) return false;
     const double baseline = baselineSeconds(*tables.db, frequency);

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "app/ana.h"
-#include "kit/application_setup.h"
 #include "bench_console.h"
 #include "db/table.h"
+#include "kit/application_setup.h"
 #include "reports/lumora_list_order.h"
 #include "reports/ui/lumora_report_panel.h"
 #include "reports/ui/page_painter.h"
@@ -48,18 +48,20 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
   if (!db || !store::createCourseResultTable(*db, store::resultTableName("1"))) return false;
   auto table = db->openTable(store::resultTableName("1"));
   std::mt19937 random(7);
-  const char* names[] = {"AYŞE YILMAZ", "ÇAĞLA ŞEN", "İSMAİL ÖZTÜRK", "MEHMET KAYA", "ZEYNEP DEMİR"};
+  const char* names[] = {"AYŞE YILMAZ", "ÇAĞLA ŞEN", "İSMAİL ÖZTÜRK", "MEHMET KAYA",
+                         "ZEYNEP DEMİR"};
   db::Database::Transaction t(*db);
   for (int i = 0; i < rows; ++i) {
-    const int right = static_cast<int>(random() % 40), wrong = static_cast<int>(random() % (41 - right));
+    const int right = static_cast<int>(random() % 40),
+              wrong = static_cast<int>(random() % (41 - right));
     const double net = right - wrong / 4.0;
     const bool set = table->addNew() &&
                      table->set("E_Adi", std::string(names[i % 5]) + " " + std::to_string(i)) &&
                      table->set("E_Grno", std::to_string(1 + i % 20)) &&
-                     table->set("E_DERNO", studentNumber(i)) &&
-                     table->set("E_SD", right) && table->set("E_SY", wrong) &&
-                     table->set("E_SN", net) && table->set("E_SOSPUAN", net * 2.5) &&
-                     table->set("der_sos", i + 1) && table->set("gder_sos", i / 20 + 1);
+                     table->set("E_DERNO", studentNumber(i)) && table->set("E_SD", right) &&
+                     table->set("E_SY", wrong) && table->set("E_SN", net) &&
+                     table->set("E_SOSPUAN", net * 2.5) && table->set("der_sos", i + 1) &&
+                     table->set("gder_sos", i / 20 + 1);
     if (!set || !table->update()) {
       error = table->lastError();
       return false;
@@ -80,7 +82,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   kit::setUpApplication(application);
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("bench_reports_" + std::to_string(QCoreApplication::applicationPid()));
+      std::filesystem::temp_directory_path() /
+      ("bench_reports_" + std::to_string(QCoreApplication::applicationPid()));
   std::filesystem::create_directories(folder);
   std::string error;
   bench::Random random(1);
@@ -128,23 +131,29 @@ int main(int argc, char* argv[]) {
         }
       });
       bool written = false;
-      const double pdf = bench::seconds(
-          [&] { written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error); });
+      const double pdf = bench::seconds([&] {
+        written = reports::ui::writePdf(preview->report(), folder / "liste.pdf", &error);
+      });
       writing = false;
       sampler.join();
 
       const double pdfPer10k = rows > 0 ? pdf * 10000 / rows : 0;
-      std::cout << window << " (" << choice << "), " << rows << " rows, " << preview->report().pageCount() << " pages\n"
+      std::cout << window << " (" << choice << "), " << rows << " rows, "
+                << preview->report().pageCount() << " pages\n"
                 << "  first page from the button press: " << firstPage << " s (limit 1 s)\n"
                 << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024
-                << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to " << bench::kBoundedRows
-                << " rows)\n"
-                << "  whole PDF: " << pdf << " s, " << pdfPer10k << " s per 10,000 rows (limit " << kPdfPer10kLimit
-                << " s from " << kPdfLimitFromRows << " rows), " << std::filesystem::file_size(folder / "liste.pdf") / 1024 << " kB; memory peak "
-                << peak / 1024 << " MB while it was written (+" << (peak - shown) / 1024 << " MB)\n";
+                << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to "
+                << bench::kBoundedRows << " rows)\n"
+                << "  whole PDF: " << pdf << " s, " << pdfPer10k << " s per 10,000 rows (limit "
+                << kPdfPer10kLimit << " s from " << kPdfLimitFromRows << " rows), "
+                << std::filesystem::file_size(folder / "liste.pdf") / 1024 << " kB; memory peak "
+                << peak / 1024 << " MB while it was written (+" << (peak - shown) / 1024
+                << " MB)\n";
       bench::sayIfOver(firstPage >= 1, "first page");
-      bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb, "memory");
-      bench::sayIfOver(rows >= kPdfLimitFromRows && pdfPer10k >= kPdfPer10kLimit, "PDF per 10,000 rows");
+      bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb,
+                       "memory");
+      bench::sayIfOver(rows >= kPdfLimitFromRows && pdfPer10k >= kPdfPer10kLimit,
+                       "PDF per 10,000 rows");
       if (!written) status = 1;
       preview->close();
       panel->close->click();

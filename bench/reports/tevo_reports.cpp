@@ -9,9 +9,9 @@
 #include "app/ana.h"
 #include "db/database.h"
 #include "db/table.h"
-#include "reports/ui/tevo_report_panel.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/report_screens.h"
+#include "reports/ui/tevo_report_panel.h"
 #include "resident_memory.h"
 #include "store/result_tables.h"
 #include "timing.h"
@@ -109,10 +109,11 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
               << preview->report().pageCount() << " pages\n"
               << "  first page from the button press: " << firstPage << " s (limit 1 s)\n"
               << "  memory: " << before / 1024 << " MB before the press, " << shown / 1024
-              << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to " << bench::kBoundedRows
-              << " candidates)\n";
+              << " MB with the preview (limit " << bench::kPreviewLimitMb << " MB up to "
+              << bench::kBoundedRows << " candidates)\n";
     bench::sayIfOver(firstPage >= 1, "first page");
-    bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb, "memory");
+    bench::sayIfOver(rows <= bench::kBoundedRows && shown / 1024 >= bench::kPreviewLimitMb,
+                     "memory");
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

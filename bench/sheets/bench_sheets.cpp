@@ -23,11 +23,11 @@
 #include "baseline.h"
 #include "db/database.h"
 #include "sheet_batch.h"
-#include "timing.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/sheet_grid.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "store/working_state.h"
+#include "timing.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ bool measure(const fs::path& folder, bool tevo, long long sheets, int repeat, Fi
     auto table = db ? db->openDynaset("ARGECICI") : nullptr;
     if (!table) return false;
     sheets::ImportResult result;
-    f.keep(f.import, seconds([&] { result = sheets::importReaderFile(mode, *db, *table, reader); }));
+    f.keep(f.import,
+           seconds([&] { result = sheets::importReaderFile(mode, *db, *table, reader); }));
     if (result.outcome != sheets::ImportOutcome::Imported || result.rows != sheets) return false;
     f.memoryAfterImport = residentMegabytes();
     const fs::path written = folder / "written.dat";
@@ -144,9 +145,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool temporary = options["folder"].empty();
-  const fs::path folder =
-      temporary ? fs::temp_directory_path() / ("bench-sheets-" + std::to_string(std::random_device{}()))
-                : fs::path(options["folder"]);
+  const fs::path folder = temporary ? fs::temp_directory_path() /
+                                          ("bench-sheets-" + std::to_string(std::random_device{}()))
+                                    : fs::path(options["folder"]);
   fs::create_directories(folder);
   std::string error;
   if (!bench::shipDatabases(folder, error)) {

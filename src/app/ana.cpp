@@ -17,12 +17,12 @@
 #include "app/evaluation_stage_frame.h"
 #include "app/exam_chooser_frame.h"
 #include "app/exam_picker_frame.h"
-#include "kit/mode_look.h"
 #include "app/program_startup.h"
 #include "app/progress_display.h"
+#include "app/window_console.h"
+#include "kit/mode_look.h"
 #include "kit/qt_dialogs.h"
 #include "kit/twips.h"
-#include "app/window_console.h"
 #include "text/turkish_text.h"
 
 namespace app {
@@ -118,11 +118,12 @@ bool Ana::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
     const int w = client_->width();
     toolbar_->setGeometry(0, 0, w, kit::px(kToolbarHeight));
-    statusBar_->setGeometry(0, client_->height() - kit::px(kStatusBarHeight), w, kit::px(kStatusBarHeight));
+    statusBar_->setGeometry(0, client_->height() - kit::px(kStatusBarHeight), w,
+                            kit::px(kStatusBarHeight));
   } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
     // Every movement over the toolbar, its buttons included.
-    if (watched == toolbar_ || (watched->isWidgetType() && toolbar_->isAncestorOf(
-                                                               static_cast<QWidget*>(watched)))) {
+    if (watched == toolbar_ ||
+        (watched->isWidgetType() && toolbar_->isAncestorOf(static_cast<QWidget*>(watched)))) {
       keepWindowSizeTip();
     }
   }
@@ -269,14 +270,14 @@ void Ana::holdMenus(QObject* screen) {
 }
 
 void Ana::releaseMenus(QObject* screen) {
-  std::erase_if(menuHolders_, [screen](const QPointer<QObject>& h) {
-    return h.isNull() || h.data() == screen;
-  });
+  std::erase_if(menuHolders_,
+                [screen](const QPointer<QObject>& h) { return h.isNull() || h.data() == screen; });
   if (menuHolders_.empty()) unlockMenus();
 }
 
 void Ana::updateCaption() {
-  setWindowTitle(QString::fromStdString(kit::captionFor(state_.activeMode, state_.currentExamNumber())));
+  setWindowTitle(
+      QString::fromStdString(kit::captionFor(state_.activeMode, state_.currentExamNumber())));
 }
 
 void Ana::setStatus(const std::string& text) {

@@ -197,10 +197,10 @@ class Ana : public QMainWindow, public kit::Host {
   QAction* lumItem_ = nullptr;
   QWidget* statusBar_ = nullptr;  // Picture1
   QLabel* staLabel_ = nullptr;
-  ProgressDisplay* progress_ = nullptr;           // Frame5
-  ExamChooserFrame* chooser_ = nullptr;           // Frame13
-  EvaluationStageFrame* stageFrame_ = nullptr;    // Frame6
-  ExamPickerFrame* picker_ = nullptr;             // Frame4
+  ProgressDisplay* progress_ = nullptr;         // Frame5
+  ExamChooserFrame* chooser_ = nullptr;         // Frame13
+  EvaluationStageFrame* stageFrame_ = nullptr;  // Frame6
+  ExamPickerFrame* picker_ = nullptr;           // Frame4
   store::ExamPicker pickerModel_;
 };
 

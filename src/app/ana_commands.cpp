@@ -12,12 +12,12 @@
 #include "app/evaluation_stage_frame.h"
 #include "app/exam_chooser_frame.h"
 #include "app/exam_picker_frame.h"
-#include "kit/frame_look.h"
-#include "kit/mode_look.h"
-#include "kit/path_text.h"
 #include "app/tips_window.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_console.h"
+#include "kit/frame_look.h"
+#include "kit/mode_look.h"
+#include "kit/path_text.h"
 #include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "store/compaction.h"
@@ -41,20 +41,48 @@ void Ana::runToolbarKey(const QString& key) {
   const auto command = toolbarCommand(key.toStdString());
   if (!command) return;
   switch (*command) {
-    case ToolbarCommand::Tips: ipucuClick(); break;
-    case ToolbarCommand::Tevo: switchToTevo(); break;
-    case ToolbarCommand::Lumora: switchToLumora(); break;
-    case ToolbarCommand::ChangeExam: showExamNumberChooser(); break;
-    case ToolbarCommand::AnswerKeys: cevapClick(); break;
-    case ToolbarCommand::Constants: openConstantsWindow(); break;
-    case ToolbarCommand::Check: kontrolClick(); break;
-    case ToolbarCommand::Evaluate: degerlendirmeClick(); break;
-    case ToolbarCommand::Reports: karnelisteClick(); break;
-    case ToolbarCommand::ExamPicker: showExamPicker(); break;
-    case ToolbarCommand::Compact: dosduzClick(); break;
-    case ToolbarCommand::Exit: endProgram(); break;
-    case ToolbarCommand::OpticalReader: optikClick(); break;
-    case ToolbarCommand::WindowSize: toggleWindowSize(); break;
+    case ToolbarCommand::Tips:
+      ipucuClick();
+      break;
+    case ToolbarCommand::Tevo:
+      switchToTevo();
+      break;
+    case ToolbarCommand::Lumora:
+      switchToLumora();
+      break;
+    case ToolbarCommand::ChangeExam:
+      showExamNumberChooser();
+      break;
+    case ToolbarCommand::AnswerKeys:
+      cevapClick();
+      break;
+    case ToolbarCommand::Constants:
+      openConstantsWindow();
+      break;
+    case ToolbarCommand::Check:
+      kontrolClick();
+      break;
+    case ToolbarCommand::Evaluate:
+      degerlendirmeClick();
+      break;
+    case ToolbarCommand::Reports:
+      karnelisteClick();
+      break;
+    case ToolbarCommand::ExamPicker:
+      showExamPicker();
+      break;
+    case ToolbarCommand::Compact:
+      dosduzClick();
+      break;
+    case ToolbarCommand::Exit:
+      endProgram();
+      break;
+    case ToolbarCommand::OpticalReader:
+      optikClick();
+      break;
+    case ToolbarCommand::WindowSize:
+      toggleWindowSize();
+      break;
   }
 }
 
@@ -141,7 +169,8 @@ void Ana::optikClick() {
   // The reader program writes the reader file of the mode it is started for.
   const QString readerFile =
       state_.activeMode == store::Mode::Tevo ? QStringLiteral("TEVO") : QStringLiteral("LUM");
-  if (!QProcess::startDetached(kit::pathText(folder_ / "zimbar.exe"), {readerFile}, kit::pathText(folder_))) {
+  if (!QProcess::startDetached(kit::pathText(folder_ / "zimbar.exe"), {readerFile},
+                               kit::pathText(folder_))) {
     console().message("Optik Okuyucu Programı bulunamadı.");
   }
 }

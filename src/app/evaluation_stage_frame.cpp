@@ -35,12 +35,14 @@ EvaluationStageFrame::EvaluationStageFrame(QWidget* parent)
     options[n] = new QRadioButton(QString::fromUtf8(kStageCaptions[n]), this);
     options[n]->setFont(small);
     options[n]->setObjectName(QStringLiteral("Option1_%1").arg(n));
-    options[n]->setGeometry(kit::px(120), kit::px(360) + n * kit::px(540), kit::px(7455) - kit::px(240), kit::px(375));
+    options[n]->setGeometry(kit::px(120), kit::px(360) + n * kit::px(540),
+                            kit::px(7455) - kit::px(240), kit::px(375));
   }
   accept->setObjectName(QStringLiteral("Command12"));
   accept->setGeometry(kit::px(240), kit::px(2640), kit::px(1335), kit::px(495));
   cancel->setObjectName(QStringLiteral("Command11"));
-  cancel->setGeometry(kit::px(7455) - kit::px(240) - kit::px(1335), kit::px(2640), kit::px(1335), kit::px(495));
+  cancel->setGeometry(kit::px(7455) - kit::px(240) - kit::px(1335), kit::px(2640), kit::px(1335),
+                      kit::px(495));
   hide();
 }
 

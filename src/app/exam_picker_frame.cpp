@@ -48,7 +48,8 @@ ExamPickerFrame::ExamPickerFrame(QWidget* parent)
   QPushButton* const buttons[] = {add, remove, accept, close};
   for (int i = 0; i < 4; ++i) {
     buttons[i]->setObjectName(QString::fromLatin1(names[i]));
-    buttons[i]->setGeometry(kit::px(3180), kit::px(720) + i * kit::px(720), kit::px(1215), kit::px(495));
+    buttons[i]->setGeometry(kit::px(3180), kit::px(720) + i * kit::px(720), kit::px(1215),
+                            kit::px(495));
   }
   hide();
 }

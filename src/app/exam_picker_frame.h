@@ -20,7 +20,7 @@ class ExamPickerFrame : public QGroupBox {
   // The lists and the two move buttons as the model has them.
   void showModel(const store::ExamPicker& model);
 
-  QLabel* const heading;       // Label22
+  QLabel* const heading;         // Label22
   QListWidget* const available;  // List1
   QListWidget* const chosen;     // List2
   QPushButton* const add;        // Command8 "&Ekle >>"

@@ -29,7 +29,8 @@ TipsWindow::TipsWindow(QWidget* owner) : QDialog(owner) {
   font.setBold(true);
   text_->setFont(font);
   // A CR would start a paragraph of its own.
-  text_->setPlainText(QString::fromUtf8(kTipsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  text_->setPlainText(
+      QString::fromUtf8(kTipsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_->setFocusPolicy(Qt::StrongFocus);

@@ -234,8 +234,8 @@ void exitProgram(QPainter& p) {
   p.setBrush(QColor(0x40, 0x30, 0x20));
   p.drawRect(QRectF(3.5, 2.5, 15, 27));
   p.setBrush(QColor(0xC0, 0x80, 0x40));
-  p.drawPolygon(QPolygonF({QPointF(3.5, 2.5), QPointF(11.5, 5.5), QPointF(11.5, 29.5),
-                           QPointF(3.5, 29.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(3.5, 2.5), QPointF(11.5, 5.5), QPointF(11.5, 29.5), QPointF(3.5, 29.5)}));
   p.setBrush(kGold);
   p.drawEllipse(QPointF(9.5, 17), 1, 1);
   arrow(p, QPointF(14, 16), QPointF(31, 16), kRed, 3.5);
@@ -275,20 +275,34 @@ void tips(QPainter& p) {
 
 void draw(QPainter& p, ToolbarCommand command) {
   switch (command) {
-    case ToolbarCommand::Tevo: return modeTile(p, store::Mode::Tevo);
-    case ToolbarCommand::Lumora: return modeTile(p, store::Mode::Lumora);
-    case ToolbarCommand::ChangeExam: return changeExam(p);
-    case ToolbarCommand::OpticalReader: return opticalReader(p);
-    case ToolbarCommand::AnswerKeys: return answerKey(p);
-    case ToolbarCommand::Constants: return constants(p);
-    case ToolbarCommand::Check: return check(p);
-    case ToolbarCommand::Evaluate: return evaluate(p);
-    case ToolbarCommand::Reports: return reports(p);
-    case ToolbarCommand::Compact: return compact(p);
-    case ToolbarCommand::Exit: return exitProgram(p);
-    case ToolbarCommand::WindowSize: return windowSize(p);
-    case ToolbarCommand::Tips: return tips(p);
-    case ToolbarCommand::ExamPicker: return;
+    case ToolbarCommand::Tevo:
+      return modeTile(p, store::Mode::Tevo);
+    case ToolbarCommand::Lumora:
+      return modeTile(p, store::Mode::Lumora);
+    case ToolbarCommand::ChangeExam:
+      return changeExam(p);
+    case ToolbarCommand::OpticalReader:
+      return opticalReader(p);
+    case ToolbarCommand::AnswerKeys:
+      return answerKey(p);
+    case ToolbarCommand::Constants:
+      return constants(p);
+    case ToolbarCommand::Check:
+      return check(p);
+    case ToolbarCommand::Evaluate:
+      return evaluate(p);
+    case ToolbarCommand::Reports:
+      return reports(p);
+    case ToolbarCommand::Compact:
+      return compact(p);
+    case ToolbarCommand::Exit:
+      return exitProgram(p);
+    case ToolbarCommand::WindowSize:
+      return windowSize(p);
+    case ToolbarCommand::Tips:
+      return tips(p);
+    case ToolbarCommand::ExamPicker:
+      return;
   }
 }
 

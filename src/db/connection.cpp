@@ -185,8 +185,8 @@ void Connection::rollbackUnit(const std::string& name) {
 
 bool Connection::describe(std::string_view table, std::string& storedName,
                           std::vector<FieldDef>& fields) {
-  sqlite3_stmt* find = statement(
-      "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+  sqlite3_stmt* find =
+      statement("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
   if (find == nullptr) return false;
   sqlite3_bind_text(find, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(find) != SQLITE_ROW) {
@@ -197,8 +197,7 @@ bool Connection::describe(std::string_view table, std::string& storedName,
   storedName = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
   sqlite3_reset(find);
 
-  sqlite3_stmt* info =
-      statement("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
+  sqlite3_stmt* info = statement("SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
   if (info == nullptr) return false;
   sqlite3_bind_text(info, 1, storedName.data(), static_cast<int>(storedName.size()),
                     SQLITE_TRANSIENT);

@@ -87,8 +87,7 @@ class Connection {
   bool writable();
 
   // Table layout as stored: the real (stored) table name and its fields.
-  bool describe(std::string_view table, std::string& storedName,
-                std::vector<FieldDef>& fields);
+  bool describe(std::string_view table, std::string& storedName, std::vector<FieldDef>& fields);
   std::vector<IndexDef> indexes(std::string_view table);
 
  private:

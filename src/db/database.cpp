@@ -49,8 +49,8 @@ void turkishStartsWith(sqlite3_context* context, int, sqlite3_value** args) {
 }
 
 std::string createIndexSql(std::string_view table, const IndexDef& index) {
-  std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(table, index.name)) +
-                    " ON " + quoteIdentifier(table) + " (";
+  std::string sql = "CREATE INDEX " + quoteIdentifier(storedIndexName(table, index.name)) + " ON " +
+                    quoteIdentifier(table) + " (";
   for (std::size_t i = 0; i < index.fields.size(); ++i) {
     if (i > 0) sql += ", ";
     sql += quoteIdentifier(index.fields[i]);
@@ -84,7 +84,8 @@ std::unique_ptr<Database> Database::create(const std::filesystem::path& file, st
     return nullptr;
   }
   std::unique_ptr<Database> db(new Database());
-  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, error))
+  if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      error))
     return nullptr;
   return db;
 }

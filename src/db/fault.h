@@ -13,7 +13,7 @@ enum class Fault {
   Busy,            // another connection holds a lock
   Io,
   Corrupt,
-  Other,           // any other refusal, ours included (a value too long for its field)
+  Other,  // any other refusal, ours included (a value too long for its field)
 };
 
 // The fault an engine result code (primary or extended) stands for.

@@ -80,9 +80,7 @@ bool Table::ensureOpen() {
   return true;
 }
 
-bool Table::ensureWritable() {
-  return connection_->writable() || failAsConnection();
-}
+bool Table::ensureWritable() { return connection_->writable() || failAsConnection(); }
 
 int Table::fieldIndex(std::string_view field) const {
   const std::string folded = foldName(field);
@@ -103,8 +101,7 @@ void Table::dropStaleStatements() {
 }
 
 template <class Cache, class Build>
-sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key,
-                            const Build& build) {
+sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key, const Build& build) {
   dropStaleStatements();
   auto it = cache.find(key);
   if (it != cache.end()) {
@@ -120,8 +117,7 @@ sqlite3_stmt* Table::cached(Cache& cache, const typename Cache::key_type& key,
 
 template <class Build>
 sqlite3_stmt* Table::rowStatement(std::unordered_map<std::string, sqlite3_stmt*>& cache,
-                                  LastStatement& last, const std::string& key,
-                                  const Build& build) {
+                                  LastStatement& last, const std::string& key, const Build& build) {
   dropStaleStatements();
   // Row after row of a bulk step stores the same fields: the statement of
   // the row before is looked at first. Its caller binds every parameter it
@@ -251,8 +247,8 @@ bool Table::loadRow(sqlite3_stmt* stmt) {
 
 void Table::ensureRow() {
   if (rowLoaded_ || state_ != State::OnRow || !connection_->isOpen()) return;
-  sqlite3_stmt* stmt = prepared({StatementKey::Kind::ReadRow},
-                                [&] { return selectList_ + " WHERE rowid = ?1"; });
+  sqlite3_stmt* stmt =
+      prepared({StatementKey::Kind::ReadRow}, [&] { return selectList_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return;
   sqlite3_bind_int64(stmt, 1, rowId_);
   const State state = state_;
@@ -282,7 +278,8 @@ std::uint32_t Table::takeFetch() {
   if (added) {
     std::vector<int> wanted;
     std::string sql = "SELECT rowid";
-    for (int key : keyFields_) sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
+    for (int key : keyFields_)
+      sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (mask[i] == '1') {
         wanted.push_back(static_cast<int>(i));
@@ -426,8 +423,12 @@ int Table::stepPastLevel(std::size_t level, bool backward, std::uint32_t fetch) 
   // from any other key come the smaller keys, then the Null ones.
   const int conditions = pivotNull ? (backward ? 0 : 1) : (backward ? 2 : 1);
   for (int condition = 0; condition < conditions; ++condition) {
-    StatementKey key{StatementKey::Kind::PastLevel, static_cast<std::uint32_t>(level), backward,
-                     pivotNull, condition == 1, fetch};
+    StatementKey key{StatementKey::Kind::PastLevel,
+                     static_cast<std::uint32_t>(level),
+                     backward,
+                     pivotNull,
+                     condition == 1,
+                     fetch};
     const bool bindsPivot = !pivotNull && condition == 0;
     sqlite3_stmt* stmt = prepared(key, [&] {
       const std::string column =
@@ -494,7 +495,8 @@ bool Table::seek(const std::vector<Value>& keys) {
 
 long long Table::recordCount() {
   if (!ensureOpen()) return 0;
-  sqlite3_stmt* stmt = prepared({StatementKey::Kind::Count}, [&] { return "SELECT count(*) FROM " + quotedName_; });
+  sqlite3_stmt* stmt =
+      prepared({StatementKey::Kind::Count}, [&] { return "SELECT count(*) FROM " + quotedName_; });
   if (stmt == nullptr) return 0;
   long long count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
   sqlite3_reset(stmt);
@@ -585,8 +587,12 @@ bool Table::assignPending(int field, Value&& value) {
     case FieldType::Long:
     case FieldType::Byte: {
       const double whole = std::nearbyint(number);  // halves go to the even neighbour
-      const double lo = def.type == FieldType::Byte ? 0 : def.type == FieldType::Integer ? -32768.0 : -2147483648.0;
-      const double hi = def.type == FieldType::Byte ? 255 : def.type == FieldType::Integer ? 32767.0 : 2147483647.0;
+      const double lo = def.type == FieldType::Byte      ? 0
+                        : def.type == FieldType::Integer ? -32768.0
+                                                         : -2147483648.0;
+      const double hi = def.type == FieldType::Byte      ? 255
+                        : def.type == FieldType::Integer ? 32767.0
+                                                         : 2147483647.0;
       if (whole < lo || whole > hi) return fail("number out of range for " + def.name);
       slot = Value(whole);
       return true;
@@ -695,8 +701,8 @@ bool Table::remove() {
   if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
   if (state_ != State::OnRow) return fail("no current row");
-  sqlite3_stmt* stmt =
-      prepared({StatementKey::Kind::DeleteRow}, [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
+  sqlite3_stmt* stmt = prepared({StatementKey::Kind::DeleteRow},
+                                [&] { return "DELETE FROM " + quotedName_ + " WHERE rowid = ?1"; });
   if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, rowId_);
   ++*writes_;
@@ -712,7 +718,8 @@ bool Table::removeAll() {
   if (!ensureOpen() || !ensureWritable()) return false;
   cancelUpdate();
   endStream();
-  sqlite3_stmt* stmt = prepared({StatementKey::Kind::DeleteAll}, [&] { return "DELETE FROM " + quotedName_; });
+  sqlite3_stmt* stmt =
+      prepared({StatementKey::Kind::DeleteAll}, [&] { return "DELETE FROM " + quotedName_; });
   if (stmt == nullptr) return failAsConnection();
   ++*writes_;
   const int rc = sqlite3_step(stmt);
@@ -740,8 +747,7 @@ bool Table::setAbsolutePosition(long long position) {
   endStream();
   if (!ensureOpen()) return false;
   if (position < 0) return fail("no row at that position");
-  sqlite3_stmt* stmt =
-      connection_->statement(selectList_ + " ORDER BY rowid LIMIT 1 OFFSET ?1");
+  sqlite3_stmt* stmt = connection_->statement(selectList_ + " ORDER BY rowid LIMIT 1 OFFSET ?1");
   if (stmt == nullptr) return failAsConnection();
   sqlite3_bind_int64(stmt, 1, position);
   const State state = state_;
@@ -829,12 +835,24 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
     const std::string p = "?" + std::to_string(++parameter);
     bound.push_back(&c.value);
     switch (c.op) {
-      case Criterion::Op::Equal: where += " AND " + column + " = " + p; break;
-      case Criterion::Op::NotEqual: where += " AND " + column + " <> " + p; break;
-      case Criterion::Op::Less: where += " AND " + column + " < " + p; break;
-      case Criterion::Op::LessOrEqual: where += " AND " + column + " <= " + p; break;
-      case Criterion::Op::Greater: where += " AND " + column + " > " + p; break;
-      case Criterion::Op::GreaterOrEqual: where += " AND " + column + " >= " + p; break;
+      case Criterion::Op::Equal:
+        where += " AND " + column + " = " + p;
+        break;
+      case Criterion::Op::NotEqual:
+        where += " AND " + column + " <> " + p;
+        break;
+      case Criterion::Op::Less:
+        where += " AND " + column + " < " + p;
+        break;
+      case Criterion::Op::LessOrEqual:
+        where += " AND " + column + " <= " + p;
+        break;
+      case Criterion::Op::Greater:
+        where += " AND " + column + " > " + p;
+        break;
+      case Criterion::Op::GreaterOrEqual:
+        where += " AND " + column + " >= " + p;
+        break;
       case Criterion::Op::StartsWith:
         where += " AND substr(" + column + ", 1, length(" + p + ")) = " + p;
         break;
@@ -843,8 +861,7 @@ bool Table::find(const std::vector<Criterion>& criteria, bool fromStart) {
         break;
     }
   }
-  sqlite3_stmt* stmt =
-      connection_->statement(selectList_ + where + " ORDER BY rowid LIMIT 1");
+  sqlite3_stmt* stmt = connection_->statement(selectList_ + where + " ORDER BY rowid LIMIT 1");
   if (stmt == nullptr) return failAsConnection();
   if (rowParameter > 0) sqlite3_bind_int64(stmt, rowParameter, rowId_);
   for (std::size_t k = 0; k < bound.size(); ++k) {

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/fault.h"
@@ -27,7 +27,14 @@ struct Criterion {
   // upper-cases both sides by the Turkish rules first ("ay" finds "AYŞE",
   // "i" finds "İNCE" but not "IŞIK"). Both take the value as plain text.
   enum class Op {
-    Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, StartsWith, StartsWithAnyCase
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    StartsWith,
+    StartsWithAnyCase
   };
   std::string field;
   Op op = Op::Equal;
@@ -36,8 +43,8 @@ struct Criterion {
 
 class Table {
  public:
-  static std::unique_ptr<Table> open(std::shared_ptr<Connection> connection,
-                                     std::string_view name, bool dynaset);
+  static std::unique_ptr<Table> open(std::shared_ptr<Connection> connection, std::string_view name,
+                                     bool dynaset);
   ~Table();
 
   const std::string& name() const { return name_; }
@@ -147,13 +154,13 @@ class Table {
   // and which of a level's conditions it is.
   struct StatementKey {
     enum class Kind : std::uint8_t {
-      End,          // moveFirst, moveLast
-      SameKeys,     // step: the current keys, a further rowid
-      PastLevel,    // step: the leading keys, a further key at `level`
-      Seek,         // the first `level` keys equal
+      End,        // moveFirst, moveLast
+      SameKeys,   // step: the current keys, a further rowid
+      PastLevel,  // step: the leading keys, a further key at `level`
+      Seek,       // the first `level` keys equal
       Count,
       ReadRow,
-      ReadField,    // one field (`level` is its position) of a row by its rowid
+      ReadField,  // one field (`level` is its position) of a row by its rowid
       DeleteRow,
       DeleteAll,
     };
@@ -232,7 +239,7 @@ class Table {
 
   State state_ = State::BeforeFirst;
   long long rowId_ = 0;
-  std::vector<Value> keys_;  // the current row's key values, in key order
+  std::vector<Value> keys_;       // the current row's key values, in key order
   std::vector<Value> savedKeys_;  // seek's copy, kept for when nothing matches
   std::vector<Value> row_;
   bool rowLoaded_ = false;
@@ -261,7 +268,7 @@ class Table {
     sqlite3_stmt* stmt = nullptr;
     bool backward = false;
     std::uint32_t fetch = 0;
-    unsigned epoch = 0;            // the connection's stream epoch when it began
+    unsigned epoch = 0;             // the connection's stream epoch when it began
     unsigned long long writes = 0;  // the table's write count it has seen
   };
   Stream stream_;

@@ -46,8 +46,7 @@ void setUpApplication(QApplication& application) {
 
   auto* translation = new QTranslator(&application);
   if (!translation->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
-                         QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translation;
     return;
   }

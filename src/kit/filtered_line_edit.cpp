@@ -14,8 +14,7 @@ constexpr char32_t kEscape = 27;
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
   const QList<uint> typed = event->text().toUcs4();
-  if (!filter_ || typed.size() != 1 || (typed[0] < 32 && typed[0] != kEscape) ||
-      typed[0] == 127) {
+  if (!filter_ || typed.size() != 1 || (typed[0] < 32 && typed[0] != kEscape) || typed[0] == 127) {
     QLineEdit::keyPressEvent(event);
     return;
   }

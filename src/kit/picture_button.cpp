@@ -21,17 +21,28 @@ struct PictureDef {
 
 PictureDef pictureDef(RecordPicture picture) {
   switch (picture) {
-    case RecordPicture::First: return {"go-first", QStyle::SP_MediaSkipBackward};
-    case RecordPicture::Previous: return {"go-previous", QStyle::SP_ArrowBack};
-    case RecordPicture::Next: return {"go-next", QStyle::SP_ArrowForward};
-    case RecordPicture::Last: return {"go-last", QStyle::SP_MediaSkipForward};
-    case RecordPicture::Search: return {"edit-find", QStyle::SP_FileDialogContentsView};
-    case RecordPicture::New: return {"document-new", QStyle::SP_FileDialogNewFolder};
-    case RecordPicture::Save: return {"document-save", QStyle::SP_DialogSaveButton};
-    case RecordPicture::Clear: return {"edit-clear", QStyle::SP_DialogResetButton};
-    case RecordPicture::Delete: return {"edit-delete", QStyle::SP_TrashIcon};
-    case RecordPicture::Exit: return {"application-exit", QStyle::SP_DialogCloseButton};
-    case RecordPicture::Grid: return {"view-list-details", QStyle::SP_FileDialogDetailedView};
+    case RecordPicture::First:
+      return {"go-first", QStyle::SP_MediaSkipBackward};
+    case RecordPicture::Previous:
+      return {"go-previous", QStyle::SP_ArrowBack};
+    case RecordPicture::Next:
+      return {"go-next", QStyle::SP_ArrowForward};
+    case RecordPicture::Last:
+      return {"go-last", QStyle::SP_MediaSkipForward};
+    case RecordPicture::Search:
+      return {"edit-find", QStyle::SP_FileDialogContentsView};
+    case RecordPicture::New:
+      return {"document-new", QStyle::SP_FileDialogNewFolder};
+    case RecordPicture::Save:
+      return {"document-save", QStyle::SP_DialogSaveButton};
+    case RecordPicture::Clear:
+      return {"edit-clear", QStyle::SP_DialogResetButton};
+    case RecordPicture::Delete:
+      return {"edit-delete", QStyle::SP_TrashIcon};
+    case RecordPicture::Exit:
+      return {"application-exit", QStyle::SP_DialogCloseButton};
+    case RecordPicture::Grid:
+      return {"view-list-details", QStyle::SP_FileDialogDetailedView};
   }
   return {"", QStyle::SP_CustomBase};
 }
@@ -44,8 +55,8 @@ PictureButton::PictureButton(QWidget* parent, const QString& objectName, const Q
   setObjectName(objectName);
   caption_->setObjectName(objectName + QStringLiteral("Caption"));
   const PictureDef def = pictureDef(picture);
-  const QIcon icon = QIcon::fromTheme(QString::fromLatin1(def.themeIcon),
-                                      style()->standardIcon(def.fallback));
+  const QIcon icon =
+      QIcon::fromTheme(QString::fromLatin1(def.themeIcon), style()->standardIcon(def.fallback));
   setPixmap(icon.pixmap(px(kPictureTwips) - 4, px(kPictureTwips) - 4));
   setAlignment(Qt::AlignCenter);
   setCursor(Qt::PointingHandCursor);

@@ -7,7 +7,19 @@
 namespace kit {
 
 // The pictures of the record editors' buttons.
-enum class RecordPicture { First, Previous, Next, Last, Search, New, Save, Clear, Delete, Exit, Grid };
+enum class RecordPicture {
+  First,
+  Previous,
+  Next,
+  Last,
+  Search,
+  New,
+  Save,
+  Clear,
+  Delete,
+  Exit,
+  Grid
+};
 
 class PictureButton : public QLabel {
   Q_OBJECT

@@ -26,22 +26,30 @@ QString shownText(const std::string& text) {
 
 QMessageBox::Icon boxIcon(store::Icon icon) {
   switch (icon) {
-    case store::Icon::Warning: return QMessageBox::Warning;
-    case store::Icon::Information: return QMessageBox::Information;
-    case store::Icon::Question: return QMessageBox::Question;
-    case store::Icon::Critical: return QMessageBox::Critical;
-    case store::Icon::None: break;
+    case store::Icon::Warning:
+      return QMessageBox::Warning;
+    case store::Icon::Information:
+      return QMessageBox::Information;
+    case store::Icon::Question:
+      return QMessageBox::Question;
+    case store::Icon::Critical:
+      return QMessageBox::Critical;
+    case store::Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons boxButtons(store::Buttons buttons) {
   switch (buttons) {
-    case store::Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case store::Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case store::Buttons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case store::Buttons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
     case store::Buttons::YesNoCancel:
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case store::Buttons::Ok: break;
+    case store::Buttons::Ok:
+      break;
   }
   return QMessageBox::Ok;
 }
@@ -55,8 +63,9 @@ void reserveTitleWidth(QWidget& box) {
   constexpr int kTitleBarRoom = 120;
   QFont bold = box.font();
   bold.setBold(true);
-  auto* room = new QSpacerItem(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarRoom,
-                               0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+  auto* room =
+      new QSpacerItem(QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarRoom, 0,
+                      QSizePolicy::Fixed, QSizePolicy::Fixed);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
   } else if (box.layout() != nullptr) {
@@ -85,10 +94,14 @@ store::Answer QtModalDialogs::message(const std::string& text, store::Buttons bu
                   parentWindow());
   reserveTitleWidth(box);
   switch (box.exec()) {
-    case QMessageBox::Cancel: return store::Answer::Cancel;
-    case QMessageBox::Yes: return store::Answer::Yes;
-    case QMessageBox::No: return store::Answer::No;
-    default: break;
+    case QMessageBox::Cancel:
+      return store::Answer::Cancel;
+    case QMessageBox::Yes:
+      return store::Answer::Yes;
+    case QMessageBox::No:
+      return store::Answer::No;
+    default:
+      break;
   }
   return store::Answer::Ok;
 }

@@ -30,7 +30,8 @@ struct ParseError : std::runtime_error {
 
 class Parser {
  public:
-  Parser(std::string_view text, std::vector<const Node*>& averages) : s_(text), averages_(averages) {}
+  Parser(std::string_view text, std::vector<const Node*>& averages)
+      : s_(text), averages_(averages) {}
 
   std::unique_ptr<Node> formula() {
     auto node = expression();
@@ -52,13 +53,15 @@ class Parser {
     return false;
   }
   void expect(char c) {
-    if (!take(c)) throw ParseError(std::string("'") + c + "' expected at " + std::to_string(pos_ + 1));
+    if (!take(c))
+      throw ParseError(std::string("'") + c + "' expected at " + std::to_string(pos_ + 1));
   }
   // A word, when the next token is one; the position stays when it is not `word`.
   bool takeWord(std::string_view word) {
     skipBlanks();
     std::size_t end = pos_;
-    while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_')) ++end;
+    while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_'))
+      ++end;
     if (end == pos_ || db::foldName(s_.substr(pos_, end - pos_)) != word) return false;
     pos_ = end;
     return true;
@@ -236,7 +239,8 @@ db::Value evaluateNode(const Node& n, const FormulaRow& row) {
 }
 
 void collectFields(Node& n, std::vector<FieldRef*>& out) {
-  if (n.kind == Node::Kind::Field || (n.kind == Node::Kind::Average && n.grouped)) out.push_back(&n.ref);
+  if (n.kind == Node::Kind::Field || (n.kind == Node::Kind::Average && n.grouped))
+    out.push_back(&n.ref);
   for (auto& a : n.args) collectFields(*a, out);
 }
 
@@ -276,6 +280,8 @@ const FieldRef* Formula::averageGroup(int id) const {
   return n->grouped ? &n->ref : nullptr;
 }
 
-db::Value Formula::evaluate(const FormulaRow& row) const { return root_ ? evaluateNode(*root_, row) : db::Value(); }
+db::Value Formula::evaluate(const FormulaRow& row) const {
+  return root_ ? evaluateNode(*root_, row) : db::Value();
+}
 
 }  // namespace reports

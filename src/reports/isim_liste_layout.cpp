@@ -36,9 +36,8 @@ Layout isimListe() {
   details.objects.push_back(recordNumber({0, 30, 600, 230}, arial(10)));
   details.objects.push_back(
       field("Tevo.E_Grno", {kNumberLeft, 30, 1600, 230}, arial(10), 0, Align::Left));
-  details.objects.push_back(
-      field("Tevo.E_Adi", {kNameLeft, 30, kFirstRule - kNameLeft - 60, 230}, arial(10), 0,
-            Align::Left));
+  details.objects.push_back(field("Tevo.E_Adi", {kNameLeft, 30, kFirstRule - kNameLeft - 60, 230},
+                                  arial(10), 0, Align::Left));
   details.objects.push_back(rule(0, kSecondRule, kRowHeight - 10, 5));
 
   Section footer = section("Section4", SectionKind::ReportFooter, kFooterHeight);

@@ -39,23 +39,27 @@ void runCommand(AnalysisContext& ctx, const std::function<void()>& emptyKeys,
 }  // namespace
 
 void itemAnalysisCommand(AnalysisContext& ctx) {
-  runCommand(ctx, [] {}, [&] {
-    if (ctx.state.activeMode == store::Mode::Tevo) {
-      buildItemFrequencies(ctx);
-    } else {
-      buildCourseItemFrequencies(ctx);
-    }
-  });
+  runCommand(
+      ctx, [] {},
+      [&] {
+        if (ctx.state.activeMode == store::Mode::Tevo) {
+          buildItemFrequencies(ctx);
+        } else {
+          buildCourseItemFrequencies(ctx);
+        }
+      });
 }
 
 void groupItemAnalysisCommand(AnalysisContext& ctx, GroupKeyList& keys) {
-  runCommand(ctx, [&] { keys.clear(); }, [&] {
-    if (ctx.state.activeMode == store::Mode::Tevo) {
-      buildGroupItemFrequencies(ctx, keys);
-    } else {
-      buildCourseGroupItemFrequencies(ctx, keys);
-    }
-  });
+  runCommand(
+      ctx, [&] { keys.clear(); },
+      [&] {
+        if (ctx.state.activeMode == store::Mode::Tevo) {
+          buildGroupItemFrequencies(ctx, keys);
+        } else {
+          buildCourseGroupItemFrequencies(ctx, keys);
+        }
+      });
 }
 
 }  // namespace reports

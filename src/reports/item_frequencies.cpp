@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "store/fault_wording.h"
 #include "reports/write_failure.h"
 #include "scoring/evaluation_steps.h"
+#include "store/fault_wording.h"
 #include "store/result_tables.h"
 #include "text/leading_number.h"
 #include "text/utf8.h"
@@ -26,7 +26,7 @@ constexpr double kLargestQuestionNumber = 32767;
 // The counters of one frequency row, in the order of their columns.
 constexpr int kCounters = 7;
 constexpr const char* kCounterFields[kCounters] = {"a", "b", "c", "d", "e", "bos", "gecersiz"};
-constexpr const char* kPercentFields[kCounters] = {"yuzdeA", "yuzdeB", "yuzdeC",  "yuzdeD",
+constexpr const char* kPercentFields[kCounters] = {"yuzdeA", "yuzdeB",   "yuzdeC", "yuzdeD",
                                                    "yuzdeE", "yuzdeBos", "yuzdeG"};
 
 // The counter an answer character counts in, after upper-casing; -1 for none.
@@ -142,8 +142,9 @@ class FrequencyRun {
       questions_ = kTevoQuestionsPerSection;
       const int first = results.fieldIndex("E_Kit");
       const int second = results.fieldIndex("E_KitFen");
-      sections_ = {Section{"Sözel", results.fieldIndex("E_CEVSOS"), first},
-                   Section{"Sayısal", results.fieldIndex("E_CEVFEN"), second >= 0 ? second : first}};
+      sections_ = {
+          Section{"Sözel", results.fieldIndex("E_CEVSOS"), first},
+          Section{"Sayısal", results.fieldIndex("E_CEVFEN"), second >= 0 ? second : first}};
       for (int b = 0; b < 5; ++b) {
         for (int s = 0; s < 2; ++s) keyTexts_[b][s] = text::toU32(state.mainAnswerKeys[2 * b + s]);
       }
@@ -152,8 +153,8 @@ class FrequencyRun {
       // One question past what soruno holds is enough for the write to fail
       // and say so.
       questions_ = n < 1 ? 0 : static_cast<int>(std::min(n, kLargestQuestionNumber + 1));
-      sections_ = {Section{state.courseName, results.fieldIndex("E_CEVSOS"),
-                           results.fieldIndex("E_KT")}};
+      sections_ = {
+          Section{state.courseName, results.fieldIndex("E_CEVSOS"), results.fieldIndex("E_KT")}};
       for (int b = 0; b < 5; ++b) keyTexts_[b][0] = text::toU32(state.courseAnswerKeys[b]);
     }
     group_ = grouped_ ? results.fieldIndex("E_Grno") : -1;
@@ -185,8 +186,8 @@ class FrequencyRun {
     // A key of a single blank gets no rows, so nothing of it is needed.
     if (key >= kCountedKeys) {
       if (*letter != " ") {
-        noted_.push_back({static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(s),
-                          results.rowId()});
+        noted_.push_back(
+            {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(s), results.rowId()});
       }
       return;
     }
@@ -239,8 +240,9 @@ class FrequencyRun {
     });
     std::vector<std::size_t> sectionOrder(sections_.size());
     std::iota(sectionOrder.begin(), sectionOrder.end(), std::size_t{0});
-    std::sort(sectionOrder.begin(), sectionOrder.end(),
-              [&](std::size_t x, std::size_t y) { return sections_[x].label < sections_[y].label; });
+    std::sort(sectionOrder.begin(), sectionOrder.end(), [&](std::size_t x, std::size_t y) {
+      return sections_[x].label < sections_[y].label;
+    });
     // The noted rows in the order their keys and sections are written.
     std::vector<std::size_t> keyPlace(keys_.size());
     for (std::size_t i = 0; i < order.size(); ++i) keyPlace[order[i]] = i;
@@ -267,7 +269,7 @@ class FrequencyRun {
       const std::optional<int> keyed = keyedBooklet(booklet);
       for (const std::size_t s : sectionOrder) {
         if (key >= kCountedKeys && !recount(results, key, s, next)) return false;
-        const SectionCounts& counts = key >= kCountedKeys   ? recounted_
+        const SectionCounts& counts = key >= kCountedKeys    ? recounted_
                                       : key < counts_.size() ? counts_[key][s]
                                                              : none;
         if (!counts.written) continue;
@@ -331,7 +333,7 @@ class FrequencyRun {
   std::vector<std::array<SectionCounts, 2>> counts_;
   std::vector<NotedRow> noted_;
   SectionCounts recounted_;  // of the noted key being written
-  std::u32string answers_;  // reused from row to row
+  std::u32string answers_;   // reused from row to row
 };
 
 }  // namespace

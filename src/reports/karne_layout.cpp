@@ -75,7 +75,8 @@ Layout karne() {
 
   const char* const headings[] = {"Doğru", "Yanlış", "Puan", "Sıra", "Ortalamalar"};
   for (int i = 0; i < 5; ++i)
-    card.objects.push_back(text(headings[i], {kColumn[i], 850, i == 4 ? kAverageWidth : kColumnWidth, 260},
+    card.objects.push_back(text(headings[i],
+                                {kColumn[i], 850, i == 4 ? kAverageWidth : kColumnWidth, 260},
                                 arial(10, true), Align::Right));
 
   int y = 1120;
@@ -84,8 +85,8 @@ Layout karne() {
                 ObjectKind::Field);
     y += kValueRow;
   }
-  addValueRow(card, y, "TOPLAM", "TopDog", "TopYan", "Tevo.E_TVPUAN", "Tevo.der_TEV",
-              "tvpuanort", ObjectKind::Formula);
+  addValueRow(card, y, "TOPLAM", "TopDog", "TopYan", "Tevo.E_TVPUAN", "Tevo.der_TEV", "tvpuanort",
+              ObjectKind::Formula);
 
   addBlockRow(card, 0, nullptr, nullptr,
               text("         1         2         3         4         5         6", {}, {}));

@@ -25,13 +25,25 @@ struct PageSetup {
   int marginTop = 720;
   int marginBottom = 720;
 
-  int pageWidth() const { return orientation == Orientation::Portrait ? kA4ShortTwips : kA4LongTwips; }
-  int pageHeight() const { return orientation == Orientation::Portrait ? kA4LongTwips : kA4ShortTwips; }
+  int pageWidth() const {
+    return orientation == Orientation::Portrait ? kA4ShortTwips : kA4LongTwips;
+  }
+  int pageHeight() const {
+    return orientation == Orientation::Portrait ? kA4LongTwips : kA4ShortTwips;
+  }
   int bodyWidth() const { return pageWidth() - marginLeft - marginRight; }
 };
 
 // In the order a report prints them.
-enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Details, GroupFooter, ReportFooter, PageFooter };
+enum class SectionKind {
+  ReportHeader,
+  PageHeader,
+  GroupHeader,
+  Details,
+  GroupFooter,
+  ReportFooter,
+  PageFooter
+};
 
 struct Rect {
   int left = 0;
@@ -55,8 +67,8 @@ enum class ObjectKind {
   Formula,       // `text` names a formula field of the layout
   RecordNumber,  // the running number of the detail row in the whole report
   PageNumber,
-  Line,          // from (left, top) to (left + width, top + height)
-  Picture,       // the layout's one picture; its section's format hook decides
+  Line,     // from (left, top) to (left + width, top + height)
+  Picture,  // the layout's one picture; its section's format hook decides
 };
 
 struct ReportObject {

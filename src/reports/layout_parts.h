@@ -74,8 +74,8 @@ inline ReportObject verticalRule(int x, int y1, int y2, int width = 10) {
 // footer is a line of the footer itself, since the footer prints once.
 inline void addColumnRule(Layout& l, Section& footer, int x, int fromY, int detailHeight,
                           int footerY, int width = 10) {
-  l.rules.push_back(VerticalRule{x, SectionKind::PageHeader, fromY, SectionKind::Details,
-                                 detailHeight, width});
+  l.rules.push_back(
+      VerticalRule{x, SectionKind::PageHeader, fromY, SectionKind::Details, detailHeight, width});
   footer.objects.push_back(verticalRule(x, 0, footerY, width));
 }
 

@@ -21,7 +21,7 @@ struct Column {
   int decimals = 0;
   const char* average = nullptr;  // formula field under the column
   int averageDecimals = 0;
-  bool identity = true;           // left of the vertical rule
+  bool identity = true;  // left of the vertical rule
 };
 
 const Font kTitleFont = arial(12, true);
@@ -74,7 +74,8 @@ void addTitleBlock(Section& s, int bodyWidth, int& top) {
   s.objects.push_back(namedText("Text23", {0, 380, bodyWidth - kPictureSize - 120, 260}, kBold));
   s.objects.push_back(text("Sıralama Şekli", {0, 700, 1400, 260}, kBold));
   s.objects.push_back(namedText("Text25", {1450, 700, 3500, 260}, kBold));
-  s.objects.push_back(namedText("Text17", {bodyWidth / 2, 700, bodyWidth / 2 - kPictureSize - 120, 320}, kTitleFont));
+  s.objects.push_back(namedText(
+      "Text17", {bodyWidth / 2, 700, bodyWidth / 2 - kPictureSize - 120, 320}, kTitleFont));
   top = kPictureSize + 90;
 }
 
@@ -96,8 +97,8 @@ Section details(const std::vector<Column>& cols) {
   int x = 0;
   for (const Column& c : cols) {
     const bool isText = c.detail == ObjectKind::Field && (std::string(c.field) == "armaster.e_adi");
-    s.objects.push_back(value(c.detail, c.field, {x + 60, 20, c.width - 120, 240}, kRegular, c.decimals,
-                              isText ? Align::Left : Align::Right));
+    s.objects.push_back(value(c.detail, c.field, {x + 60, 20, c.width - 120, 240}, kRegular,
+                              c.decimals, isText ? Align::Left : Align::Right));
     x += c.width;
   }
   s.objects.push_back(rule(0, listWidth(cols), kRowHeight - 10));
@@ -106,13 +107,15 @@ Section details(const std::vector<Column>& cols) {
 
 // The averages under their columns, with "Ortalamalar" in `labelBox` when
 // the layout prints it.
-Section averages(const char* name, SectionKind kind, const std::vector<Column>& cols, const Rect* labelBox) {
+Section averages(const char* name, SectionKind kind, const std::vector<Column>& cols,
+                 const Rect* labelBox) {
   Section s = section(name, kind, 420);
   if (labelBox) s.objects.push_back(text("Ortalamalar", *labelBox, kBold, Align::Right));
   int x = 0;
   for (const Column& c : cols) {
     if (c.average)
-      s.objects.push_back(formula(c.average, {x + 60, 80, c.width - 120, 260}, kBold, c.averageDecimals));
+      s.objects.push_back(
+          formula(c.average, {x + 60, 80, c.width - 120, 260}, kBold, c.averageDecimals));
     x += c.width;
   }
   return s;
@@ -120,7 +123,8 @@ Section averages(const char* name, SectionKind kind, const std::vector<Column>& 
 
 Section pageFooter(int bodyWidth) {
   Section s = section("Section5", SectionKind::PageFooter, 400);
-  s.objects.push_back(value(ObjectKind::PageNumber, "", {bodyWidth - 1200, 100, 1200, 260}, kRegular));
+  s.objects.push_back(
+      value(ObjectKind::PageNumber, "", {bodyWidth - 1200, 100, 1200, 260}, kRegular));
   return s;
 }
 
@@ -166,7 +170,8 @@ Layout plainList(const char* name, bool names) {
   if (!names) footer.objects.front().align = Align::Left;
   l.sections.push_back(std::move(footer));
   l.sections.push_back(pageFooter(width));
-  l.rules.push_back({ruleX(cols), SectionKind::PageHeader, headingsTop, SectionKind::Details, kRowHeight, 10});
+  l.rules.push_back(
+      {ruleX(cols), SectionKind::PageHeader, headingsTop, SectionKind::Details, kRowHeight, 10});
   return l;
 }
 
@@ -190,10 +195,12 @@ Layout groupedList(const char* name, bool names) {
   l.sections.push_back(section("Section2", SectionKind::PageHeader, 0, true));
   l.sections.push_back(std::move(header));
   l.sections.push_back(details(cols));
-  l.sections.push_back(averages("Section7", SectionKind::GroupFooter, cols, names ? &label : nullptr));
+  l.sections.push_back(
+      averages("Section7", SectionKind::GroupFooter, cols, names ? &label : nullptr));
   l.sections.push_back(section("Section4", SectionKind::ReportFooter, 0, true));
   l.sections.push_back(pageFooter(width));
-  l.rules.push_back({ruleX(cols), SectionKind::GroupHeader, headingsTop, SectionKind::Details, kRowHeight, 10});
+  l.rules.push_back(
+      {ruleX(cols), SectionKind::GroupHeader, headingsTop, SectionKind::Details, kRowHeight, 10});
   return l;
 }
 

@@ -25,7 +25,8 @@ PreviewWindowRow lumoraList(const char* window, Layout (*layout)(), const char* 
     };
   };
   row.prepare = [logoSection](Report& report, const OpeningContext& context) {
-    report.setFormatHook(logoSection, logoRule(context.state.logoOnLists, context.folder / "logo.bmp"));
+    report.setFormatHook(logoSection,
+                         logoRule(context.state.logoOnLists, context.folder / "logo.bmp"));
   };
   return row;
 }

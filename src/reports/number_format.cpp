@@ -11,7 +11,8 @@ std::string formatNumber(double value, int decimals) {
   // The shortest decimal text that reads back as the value, so that 2.675
   // rounds as the 2.675 it was written as, not as its binary neighbour.
   char buffer[400];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+  auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
   if (ec != std::errc()) return {};
   std::string text(buffer, end);
   const std::size_t point = text.find('.');

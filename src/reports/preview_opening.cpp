@@ -16,7 +16,8 @@ const char* const kNotEvaluatedMessage =
 namespace {
 
 // A table with an index set, or nullptr when either is missing.
-std::unique_ptr<db::Table> openIndexed(db::Database& database, const std::string& name, const std::string& index) {
+std::unique_ptr<db::Table> openIndexed(db::Database& database, const std::string& name,
+                                       const std::string& index) {
   std::unique_ptr<db::Table> table = database.openTable(name);
   if (table && !index.empty() && !table->setIndex(index)) table.reset();
   return table;

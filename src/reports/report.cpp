@@ -92,7 +92,9 @@ struct Report::Engine {
   explicit Engine(Report& r) : report(r) {}
 
   // Position 0 is table 1, position 1 table 2.
-  const RowSet& table(int position) const { return position == 1 ? report.table2_ : report.table1_; }
+  const RowSet& table(int position) const {
+    return position == 1 ? report.table2_ : report.table1_;
+  }
 
   void bind(FieldRef& ref) const {
     // An alias the layout does not name reads no value.
@@ -184,7 +186,8 @@ struct Report::Engine {
         } else if (o.kind == ObjectKind::Formula) {
           // The last formula of the name that parsed prints.
           for (std::size_t i = 0; i < layout.formulas.size(); ++i)
-            if (layout.formulas[i].name == o.text && report.formulas_[i]) source.formula = static_cast<int>(i);
+            if (layout.formulas[i].name == o.text && report.formulas_[i])
+              source.formula = static_cast<int>(i);
         }
         sources[s].push_back(std::move(source));
       }
@@ -194,7 +197,8 @@ struct Report::Engine {
     const Layout& layout = report.layout_;
     auto index = [&](SectionKind kind) -> int {
       for (std::size_t i = 0; i < layout.sections.size(); ++i)
-        if (layout.sections[i].kind == kind && !layout.sections[i].suppressed) return static_cast<int>(i);
+        if (layout.sections[i].kind == kind && !layout.sections[i].suppressed)
+          return static_cast<int>(i);
       return -1;
     };
     rh = index(SectionKind::ReportHeader);
@@ -208,7 +212,9 @@ struct Report::Engine {
     bottom = layout.page.pageHeight() - layout.page.marginBottom - height(pf);
   }
 
-  int height(int s) const { return s < 0 ? 0 : report.layout_.sections[static_cast<std::size_t>(s)].height; }
+  int height(int s) const {
+    return s < 0 ? 0 : report.layout_.sections[static_cast<std::size_t>(s)].height;
+  }
 
   bool groupStarts(long long r) const {
     const auto at = static_cast<std::size_t>(r);
@@ -258,7 +264,8 @@ struct Report::Engine {
       at.step = Cursor::Step::GroupHeader;
       ++at.row;
     } else {
-      at.step = at.step == Cursor::Step::GroupHeader ? Cursor::Step::Details : Cursor::Step::GroupFooter;
+      at.step =
+          at.step == Cursor::Step::GroupHeader ? Cursor::Step::Details : Cursor::Step::GroupFooter;
     }
   }
 
@@ -311,7 +318,8 @@ struct Report::Engine {
   // Page `number`'s printing of one section, its objects filled in; runs
   // the section's format hook if it holds a picture.
   PrintedBand printBand(const BandRef& ref, int number) const;
-  PrintedText printText(const ReportObject& o, const Source& source, const BandRef& ref, int number) const;
+  PrintedText printText(const ReportObject& o, const Source& source, const BandRef& ref,
+                        int number) const;
   PictureFormat sectionFormat(const Section& section) const;
 };
 
@@ -449,8 +457,8 @@ void setValue(PrintedText& t, const db::Value& v) {
 namespace {
 
 PrintedLine printedLine(const ReportObject& o, int left, int top) {
-  return {left + o.box.left, top + o.box.top, left + o.box.left + o.box.width, top + o.box.top + o.box.height,
-          o.lineWidth};
+  return {left + o.box.left, top + o.box.top, left + o.box.left + o.box.width,
+          top + o.box.top + o.box.height, o.lineWidth};
 }
 
 PrintedPicture printedPicture(const ReportObject& o, const PictureFormat& format, int left, int top,
@@ -458,21 +466,23 @@ PrintedPicture printedPicture(const ReportObject& o, const PictureFormat& format
   PrintedPicture p;
   p.box = {left + o.box.left, top + o.box.top, o.box.width, o.box.height};
   p.designed = designed;
-  p.picture = format.choice == PictureFormat::Choice::Replace && format.picture ? format.picture : p.designed;
+  p.picture = format.choice == PictureFormat::Choice::Replace && format.picture ? format.picture
+                                                                                : p.designed;
   return p;
 }
 
 // Vertical rules: each runs from its start section down to the last
 // printing of its end section that follows, and goes on at the top of the
 // next page's body while the list goes on.
-std::vector<PrintedLine> verticalRules(const std::vector<VerticalRule>& rules, const std::vector<PrintedBand>& bands,
-                                       int left) {
+std::vector<PrintedLine> verticalRules(const std::vector<VerticalRule>& rules,
+                                       const std::vector<PrintedBand>& bands, int left) {
   std::vector<PrintedLine> lines;
   for (const VerticalRule& rule : rules) {
     int from = -1;  // -1: no run open
     int to = -1;
     auto draw = [&] {
-      if (from >= 0 && to > from) lines.push_back({left + rule.x, from, left + rule.x, to, rule.lineWidth});
+      if (from >= 0 && to > from)
+        lines.push_back({left + rule.x, from, left + rule.x, to, rule.lineWidth});
       from = to = -1;
     };
     for (const PrintedBand& b : bands) {
@@ -496,8 +506,8 @@ PictureFormat Report::Engine::sectionFormat(const Section& section) const {
   return hook != report.hooks_.end() && hook->second ? hook->second() : PictureFormat::designed();
 }
 
-PrintedText Report::Engine::printText(const ReportObject& o, const Source& source, const BandRef& ref,
-                                      int number) const {
+PrintedText Report::Engine::printText(const ReportObject& o, const Source& source,
+                                      const BandRef& ref, int number) const {
   PrintedText t = printed(o, report.layout_.page.marginLeft, ref.top);
   switch (o.kind) {
     case ObjectKind::Text:
@@ -548,7 +558,8 @@ PrintedBand Report::Engine::printBand(const BandRef& ref, int number) const {
         // The section's format event: once per printing of the section.
         if (!format) format = sectionFormat(section);
         if (format->choice != PictureFormat::Choice::Suppress)
-          band.pictures.push_back(printedPicture(o, *format, left, ref.top, report.layout_.designedPicture));
+          band.pictures.push_back(
+              printedPicture(o, *format, left, ref.top, report.layout_.designedPicture));
         break;
       default:
         band.texts.push_back(printText(o, objectSources[i], ref, number));
@@ -563,7 +574,8 @@ PrintedPage Report::page(int number) {
   out.setup = layout_.page;
   out.number = number;
   if (number < 1 || layOutTo(number) < number) return out;
-  for (const BandRef& ref : engine_->bandsOf(number)) out.bands.push_back(engine_->printBand(ref, number));
+  for (const BandRef& ref : engine_->bandsOf(number))
+    out.bands.push_back(engine_->printBand(ref, number));
   out.rules = verticalRules(layout_.rules, out.bands, layout_.page.marginLeft);
   return out;
 }

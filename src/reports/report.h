@@ -7,10 +7,10 @@
 // a page's objects are resolved when the page is asked for, which is when its
 // sections' format hooks run.
 #include <cstddef>
-#include <optional>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -8,7 +8,8 @@
 
 namespace reports {
 
-RowSet::RowSet(std::vector<std::string> fields) : fields_(std::move(fields)), columns_(fields_.size()) {
+RowSet::RowSet(std::vector<std::string> fields)
+    : fields_(std::move(fields)), columns_(fields_.size()) {
   folded_.reserve(fields_.size());
   for (const std::string& f : fields_) folded_.push_back(db::foldName(f));
 }
@@ -19,7 +20,8 @@ RowSet RowSet::fromTable(db::Table& table, const std::vector<std::string>& field
   std::vector<bool> single;
   for (const std::string& field : fields) {
     const int position = table.fieldIndex(field);
-    if (position < 0 || std::find(positions.begin(), positions.end(), position) != positions.end()) continue;
+    if (position < 0 || std::find(positions.begin(), positions.end(), position) != positions.end())
+      continue;
     const db::FieldDef& def = table.fields()[static_cast<std::size_t>(position)];
     positions.push_back(position);
     names.push_back(def.name);

@@ -88,8 +88,7 @@ Layout build(const ListDesign& d) {
   l.page.orientation = Orientation::Landscape;
   l.tables = {"Tevo"};
   l.formulas = d.formulas;
-  l.formulas.insert(l.formulas.begin(),
-                    {"noadsoyad", "{Tevo.E_Grno}+\" \"+trim({Tevo.E_Adi})"});
+  l.formulas.insert(l.formulas.begin(), {"noadsoyad", "{Tevo.E_Grno}+\" \"+trim({Tevo.E_Adi})"});
 
   const bool subjects = hasSubjectHeadings(d);
   const int blockTop = 960;
@@ -104,10 +103,10 @@ Layout build(const ListDesign& d) {
   header.objects.push_back(namedText("Text23", {0, 340, 10000, kLineHeight}, arial(10, true)));
   header.objects.push_back(text("Sıralama Şekli :", {0, 620, 1500, kLineHeight}, arial(10, true)));
   header.objects.push_back(namedText("Text25", {1550, 620, 6000, kLineHeight}, arial(10, true)));
-  header.objects.push_back(text("Sıra", {0, columnTop, kRowNumberWidth, kLineHeight}, arial(10, true),
-                                Align::Right));
-  header.objects.push_back(text("Adı Soyadı", {kNameLeft, columnTop, kNameWidth, kLineHeight},
-                                arial(10, true)));
+  header.objects.push_back(
+      text("Sıra", {0, columnTop, kRowNumberWidth, kLineHeight}, arial(10, true), Align::Right));
+  header.objects.push_back(
+      text("Adı Soyadı", {kNameLeft, columnTop, kNameWidth, kLineHeight}, arial(10, true)));
   header.objects.push_back(rule(0, right, headerHeight - 40));
 
   Section details = section("Section3", SectionKind::Details, kDetailHeight);
@@ -118,25 +117,25 @@ Layout build(const ListDesign& d) {
 
   Section footer = section("Section4", SectionKind::ReportFooter, kFooterHeight);
   footer.objects.push_back(rule(0, right, 40));
-  footer.objects.push_back(text("Ortalamalar", {kNameLeft, 100, kNameWidth, kLineHeight},
-                                arial(10, true)));
+  footer.objects.push_back(
+      text("Ortalamalar", {kNameLeft, 100, kNameWidth, kLineHeight}, arial(10, true)));
 
   int x = kFirstBlock;
   for (const Block& b : d.blocks) {
     addColumnRule(l, footer, x - kRuleOffset, blockTop, kDetailHeight, kFooterHeight - 20);
     if (b.heading)
-      header.objects.push_back(
-          text(b.heading, headingBox(x, blockTop, widthOf(b), 300), arial(12, true), Align::Center));
+      header.objects.push_back(text(b.heading, headingBox(x, blockTop, widthOf(b), 300),
+                                    arial(12, true), Align::Center));
     for (const Subject& s : b.subjects) {
       if (s.heading)
-        header.objects.push_back(
-            text(s.heading, headingBox(x, subjectTop, widthOf(s), 280), arial(11, true), Align::Center));
+        header.objects.push_back(text(s.heading, headingBox(x, subjectTop, widthOf(s), 280),
+                                      arial(11, true), Align::Center));
       for (const Column& c : s.columns) {
         if (c.upperHeading)
           header.objects.push_back(text(c.upperHeading, headingBox(x, subjectTop, c.width, 280),
                                         arial(10, true), Align::Center));
-        header.objects.push_back(
-            text(c.heading, headingBox(x, columnTop, c.width, kLineHeight), arial(10, true), Align::Center));
+        header.objects.push_back(text(c.heading, headingBox(x, columnTop, c.width, kLineHeight),
+                                      arial(10, true), Align::Center));
         const Rect cell{x, 20, c.width - kInset, 220};
         details.objects.push_back(isField(c.detail)
                                       ? field(c.detail, cell, arial(10), c.decimals)
@@ -155,8 +154,8 @@ Layout build(const ListDesign& d) {
 }
 
 // Right and wrong counts of one subject, with their averages at 2 places.
-Subject subject(const char* heading, const char* right, const char* wrong,
-                const char* rightAverage, const char* wrongAverage) {
+Subject subject(const char* heading, const char* right, const char* wrong, const char* rightAverage,
+                const char* wrongAverage) {
   return {heading,
           {{"Doğru", right, 0, rightAverage, 2, 700}, {"Yanlış", wrong, 0, wrongAverage, 2, 700}}};
 }
@@ -198,22 +197,21 @@ Layout gygkListe() {
   auto formulas = subjectAverages(fields);
   formulas.push_back({"TopPuan", "{Tevo.E_GYPUAN} + {Tevo.E_GKPUAN}"});
   formulas.push_back({"tvpuanort", "Average ({Tevo.E_GYPUAN}) + Average ({Tevo.E_GKPUAN})"});
-  return build(
-      {"GYGKListe",
-       {{"GENEL YETENEK",
-         {subject("TÜRKÇE", "Tevo.E_TURD", "Tevo.E_TURY", "saydogort", "sayyanort"),
-          subject("MATEMATİK", "Tevo.E_MATD", "Tevo.E_MATY", "mat_d", "mat_y")}},
-        {"GENEL KÜLTÜR",
-         {subject("İNK. TAR.", "Tevo.E_ITAD", "Tevo.E_ITAY", "ita_d", "ita_y"),
-          subject("COĞRAFYA", "Tevo.E_COGD", "Tevo.E_COGY", "cog_d", "cog_y"),
-          subject("T. KÜLTÜRÜ", "Tevo.E_TKUD", "Tevo.E_TKUY", "tku_d", "tku_y"),
-          subject("T. YURT.", "Tevo.E_TYUD", "Tevo.E_TYUY", "tyu_d", "tyu_y")}},
-        {"TOPLAM", {{nullptr, {{"Puan", "TopPuan", 3, "tvpuanort", 2, 1100}}}}},
-        {nullptr,
-         {{nullptr,
-           {{"Sıra", "Tevo.der_GYE", 0, nullptr, 0, 650, "GY"},
-            {"Sıra", "Tevo.der_GKU", 0, nullptr, 0, 650, "GK"}}}}}},
-       formulas});
+  return build({"GYGKListe",
+                {{"GENEL YETENEK",
+                  {subject("TÜRKÇE", "Tevo.E_TURD", "Tevo.E_TURY", "saydogort", "sayyanort"),
+                   subject("MATEMATİK", "Tevo.E_MATD", "Tevo.E_MATY", "mat_d", "mat_y")}},
+                 {"GENEL KÜLTÜR",
+                  {subject("İNK. TAR.", "Tevo.E_ITAD", "Tevo.E_ITAY", "ita_d", "ita_y"),
+                   subject("COĞRAFYA", "Tevo.E_COGD", "Tevo.E_COGY", "cog_d", "cog_y"),
+                   subject("T. KÜLTÜRÜ", "Tevo.E_TKUD", "Tevo.E_TKUY", "tku_d", "tku_y"),
+                   subject("T. YURT.", "Tevo.E_TYUD", "Tevo.E_TYUY", "tyu_d", "tyu_y")}},
+                 {"TOPLAM", {{nullptr, {{"Puan", "TopPuan", 3, "tvpuanort", 2, 1100}}}}},
+                 {nullptr,
+                  {{nullptr,
+                    {{"Sıra", "Tevo.der_GYE", 0, nullptr, 0, 650, "GY"},
+                     {"Sıra", "Tevo.der_GKU", 0, nullptr, 0, 650, "GK"}}}}}},
+                formulas});
 }
 
 Layout ebListe() {
@@ -221,20 +219,19 @@ Layout ebListe() {
                                 "E_PROD", "E_PROY", "E_OGYD", "E_OGYY", "E_OLCD", "E_OLCY"};
   auto formulas = subjectAverages(fields);
   formulas.push_back({"tvpuanort", "Average ({Tevo.E_EBPUAN})"});
-  return build(
-      {"EBListe",
-       {{"EĞİTİM BİLİMLERİ",
-         {subject("GEL. PSİ.", "Tevo.E_GELD", "Tevo.E_GELY", "saydogort", "sayyanort"),
-          subject("ÖĞR. PSİ.", "Tevo.E_OGRD", "Tevo.E_OGRY", "mat_d", "mat_y"),
-          subject("REHBERLİK", "Tevo.E_REHD", "Tevo.E_REHY", "ita_d", "ita_y"),
-          subject("PRO. GEL.", "Tevo.E_PROD", "Tevo.E_PROY", "cog_d", "cog_y"),
-          subject("ÖĞR. YÖN.", "Tevo.E_OGYD", "Tevo.E_OGYY", "tku_d", "tku_y"),
-          subject("ÖLÇ. DEĞ.", "Tevo.E_OLCD", "Tevo.E_OLCY", "tyu_d", "tyu_y")}},
-        {"TOPLAM",
-         {{"EĞİTİM B.",
-           {{"Puan", "Tevo.E_EBPUAN", 3, "tvpuanort", 2, 1100},
-            {"Sıra", "Tevo.der_EBI", 0, nullptr, 0, 700}}}}}},
-       formulas});
+  return build({"EBListe",
+                {{"EĞİTİM BİLİMLERİ",
+                  {subject("GEL. PSİ.", "Tevo.E_GELD", "Tevo.E_GELY", "saydogort", "sayyanort"),
+                   subject("ÖĞR. PSİ.", "Tevo.E_OGRD", "Tevo.E_OGRY", "mat_d", "mat_y"),
+                   subject("REHBERLİK", "Tevo.E_REHD", "Tevo.E_REHY", "ita_d", "ita_y"),
+                   subject("PRO. GEL.", "Tevo.E_PROD", "Tevo.E_PROY", "cog_d", "cog_y"),
+                   subject("ÖĞR. YÖN.", "Tevo.E_OGYD", "Tevo.E_OGYY", "tku_d", "tku_y"),
+                   subject("ÖLÇ. DEĞ.", "Tevo.E_OLCD", "Tevo.E_OLCY", "tyu_d", "tyu_y")}},
+                 {"TOPLAM",
+                  {{"EĞİTİM B.",
+                    {{"Puan", "Tevo.E_EBPUAN", 3, "tvpuanort", 2, 1100},
+                     {"Sıra", "Tevo.der_EBI", 0, nullptr, 0, 700}}}}}},
+                formulas});
 }
 
 }  // namespace reports

@@ -1,7 +1,7 @@
 #include "reports/tevo_previews.h"
 
-#include "reports/tevo_list_order.h"
 #include "reports/tevo_layouts.h"
+#include "reports/tevo_list_order.h"
 
 namespace reports {
 

@@ -128,9 +128,8 @@ void scoreSection(std::u32string_view key, std::u32string_view answers, int ques
   // Past the end of both strings a position counts nothing and adds
   // nothing. A missing key character judges as a blank key, and a missing
   // answer as a blank one that adds no character.
-  const int judged = static_cast<int>(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(questionCount, 0)),
-                            std::max(key.size(), answers.size())));
+  const int judged = static_cast<int>(std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(questionCount, 0)), std::max(key.size(), answers.size())));
   for (int position = 1; position <= judged; ++position) {
     const auto i = static_cast<std::size_t>(position - 1);
     const int subject = ranges ? ranges->subjectAt(position) : 0;

@@ -12,10 +12,11 @@
 namespace scoring {
 
 struct EvaluationContext {
-  std::filesystem::path folder;        // the program folder: reader files are relative to it
-  store::OpenDatabases& open;          // the main window's open databases and tables
-  store::WorkingState& state;          // activeMode, exam numbers, lineBreak, evaluationStage, ...
-  store::OperatorConsole& console;     // message/input boxes, status line, progress, busy pointer, processEvents
+  std::filesystem::path folder;  // the program folder: reader files are relative to it
+  store::OpenDatabases& open;    // the main window's open databases and tables
+  store::WorkingState& state;    // activeMode, exam numbers, lineBreak, evaluationStage, ...
+  store::OperatorConsole&
+      console;  // message/input boxes, status line, progress, busy pointer, processEvents
   std::function<void()> openConstantsWindow;  // "Click of sabit": opens the mode's constants window
 };
 

@@ -52,8 +52,7 @@ int wholeNumberOf(const db::Value& value) {
   return text::roundToInt16(*number).value_or(0);
 }
 
-bool findConstantsRow(db::Table* constants, const std::string& examNumber,
-                      EvaluationContext& ctx) {
+bool findConstantsRow(db::Table* constants, const std::string& examNumber, EvaluationContext& ctx) {
   const std::string& lineBreak = ctx.state.lineBreak;
   const std::string next = lineBreak + "Bilgileri girdikten sonra tekrar değerlendirin.";
   if (constants == nullptr || constants->recordCount() == 0) {
@@ -151,16 +150,14 @@ void UnknownBooklets::note(std::string_view name, std::string_view number) {
   if (shown_.size() >= kShown) return;
   const auto trimmed = [](std::string_view t) {
     const auto first = t.find_first_not_of(' ');
-    return first == std::string_view::npos
-               ? std::string_view()
-               : t.substr(first, t.find_last_not_of(' ') + 1 - first);
+    return first == std::string_view::npos ? std::string_view()
+                                           : t.substr(first, t.find_last_not_of(' ') + 1 - first);
   };
   const std::string_view shown = trimmed(name);
   shown_.emplace_back(shown.empty() ? trimmed(number) : shown);
 }
 
-void UnknownBooklets::report(store::OperatorConsole& console,
-                             const std::string& lineBreak) const {
+void UnknownBooklets::report(store::OperatorConsole& console, const std::string& lineBreak) const {
   if (count_ == 0) return;
   std::string names;
   for (const std::string& name : shown_) names += (names.empty() ? "" : ", ") + name;
@@ -179,10 +176,9 @@ RowProgress::RowProgress(store::OperatorConsole& console, double total)
 
 bool RowProgress::next() {
   ++sinceEvents_;
-  const bool due =
-      sinceEvents_ >= kRowsPerEvents ||
-      (sinceEvents_ % kRowsPerClockLook == 0 &&
-       std::chrono::steady_clock::now() - lastEvents_ >= kEventInterval);
+  const bool due = sinceEvents_ >= kRowsPerEvents ||
+                   (sinceEvents_ % kRowsPerClockLook == 0 &&
+                    std::chrono::steady_clock::now() - lastEvents_ >= kEventInterval);
   if (due) {
     console_.processEvents();
     if (console_.endRequested()) return false;

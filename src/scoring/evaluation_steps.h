@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "scoring/evaluation_context.h"
 #include "db/fault.h"
 #include "db/table.h"
 #include "db/value.h"
+#include "scoring/evaluation_context.h"
 #include "store/result_tables.h"
 
 namespace scoring {
@@ -52,8 +52,7 @@ int wholeNumberOf(const db::Value& value);
 // Moves `constants` (sabit) to the exam's row. Without one it shows which
 // of the two is the case, an empty table or no row for the exam, and
 // returns false; the caller then opens the constants window.
-bool findConstantsRow(db::Table* constants, const std::string& examNumber,
-                      EvaluationContext& ctx);
+bool findConstantsRow(db::Table* constants, const std::string& examNumber, EvaluationContext& ctx);
 
 // Moves `keys` (cevap) to the exam's row; false, without a message, when
 // the exam has none.

@@ -189,7 +189,8 @@ class CourseEvaluation {
 
 void evaluateCourseExam(EvaluationContext& ctx) {
   // The run's own status line stays as it ended.
-  runEvaluation(ctx, ctx.open.course, [&] { return CourseEvaluation(ctx).run(); }, nullptr);
+  runEvaluation(
+      ctx, ctx.open.course, [&] { return CourseEvaluation(ctx).run(); }, nullptr);
 }
 
 }  // namespace scoring

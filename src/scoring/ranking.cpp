@@ -102,9 +102,8 @@ db::Value rankValue(std::int32_t rank) { return db::Value(static_cast<double>(ra
 
 }  // namespace
 
-Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
-                                   double topWeightedScore, int transferCount,
-                                   store::OperatorConsole& console) {
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results, double topWeightedScore,
+                                   int transferCount, store::OperatorConsole& console) {
   db::IndexesSetAside indexes(db, results.name());
   return computeStandardScoresAndRanks(db, results, indexes, topWeightedScore, transferCount,
                                        console);
@@ -142,9 +141,12 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   const double deviation = stats.deviation();
   const bool totalRanked = indexes.has("E_TVPUAN");
   const std::vector<std::int32_t> totalRanks =
-      totalRanked ? ranksFromHighest(std::move(weightedScores), [&](double x) {
-        return db::Value::single(standardScore(x, mean, deviation, topWeightedScore)).number();
-      })
+      totalRanked ? ranksFromHighest(std::move(weightedScores),
+                                     [&](double x) {
+                                       return db::Value::single(standardScore(x, mean, deviation,
+                                                                              topWeightedScore))
+                                           .number();
+                                     })
                   : std::vector<std::int32_t>();
   std::vector<double>().swap(weightedScores);
 

@@ -5,20 +5,19 @@
 // the ranks are then written in one walk in stored order that edits each row
 // once for all the values it gets. No row is kept in memory, only a number
 // per row and rank (and, for the TEVO standard score, whose rank is decided
-// in memory as its index would order it, the weighted score). Every walk stops when the operator asks to end the
-// program (Stopped) or a write fails (NotStored, with the fault in the
-// database's connection and no message shown); the caller then rolls its
-// unit of work back.
+// in memory as its index would order it, the weighted score). Every walk stops when the operator
+// asks to end the program (Stopped) or a write fails (NotStored, with the fault in the database's
+// connection and no message shown); the caller then rolls its unit of work back.
 //
 // The indexes of the values a writing walk writes are set aside while it
 // writes (see db::IndexesSetAside), and every index is built again before a
 // step returns Done. The forms that take `indexes` go on from what the
 // caller set aside already.
-#include "scoring/evaluation_steps.h"
 #include "db/database.h"
 #include "db/indexes_set_aside.h"
-#include "store/operator_console.h"
 #include "db/table.h"
+#include "scoring/evaluation_steps.h"
+#include "store/operator_console.h"
 
 namespace scoring {
 
@@ -27,9 +26,8 @@ namespace scoring {
 // der_GYE, der_GKU, der_EBI and der_TEV from the highest E_GYPUAN, E_GKPUAN,
 // E_EBPUAN and E_TVPUAN down. `transferCount` only scales the progress
 // display. Leaves E_TVPUAN as the current index of `results`.
-Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
-                                   double topWeightedScore, int transferCount,
-                                   store::OperatorConsole& console);
+Step computeStandardScoresAndRanks(db::Database& db, db::Table& results, double topWeightedScore,
+                                   int transferCount, store::OperatorConsole& console);
 Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
                                    db::IndexesSetAside& indexes, double topWeightedScore,
                                    int transferCount, store::OperatorConsole& console);

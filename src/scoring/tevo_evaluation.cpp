@@ -45,8 +45,8 @@ struct SubjectGroup {
   const char* code;
   int from, to;  // subjects, `to` excluded
 };
-constexpr SubjectGroup kGroups[] = {{"GY", 0, 2}, {"GK", 2, kSubjectCount},
-                                    {"EB", kSubjectCount, kSubjects}};
+constexpr SubjectGroup kGroups[] = {
+    {"GY", 0, 2}, {"GK", 2, kSubjectCount}, {"EB", kSubjectCount, kSubjects}};
 
 struct GroupFields {
   int from = 0, to = 0;
@@ -157,10 +157,10 @@ class MainEvaluation {
     // which are built again from the stored rows (see db::IndexesSetAside);
     // a second stage finds its rows by Numara.
     db::IndexesSetAside indexes(db, results.name());
-    const bool setAside =
-        stage_ < 2 ? indexes.setAsideAll()
-                   : indexes.setAside({"E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN", "der_GYE",
-                                       "der_GKU", "der_EBI", "der_TEV"});
+    const bool setAside = stage_ < 2
+                              ? indexes.setAsideAll()
+                              : indexes.setAside({"E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN",
+                                                  "der_GYE", "der_GKU", "der_EBI", "der_TEV"});
     if (!setAside) return unit.end(Step::NotStored);
     if (const Step scored = scoreSheets(sheets, results); scored != Step::Done) {
       return unit.end(scored);
@@ -209,9 +209,9 @@ class MainEvaluation {
       const std::string name = store::resultTableName(state_.mainExamNumber);
       const bool exists = db.hasTable(name);
       EvaluationUnit unit(db, console_, exists ? kResultsNotStored : kResultsNotCreated);
-      const bool ready = exists ? store::ensureResultBookletFields(db, name) &&
-                                      store::ensureNumaraIndex(db, name)
-                                : store::createMainResultTable(db, name);
+      const bool ready =
+          exists ? store::ensureResultBookletFields(db, name) && store::ensureNumaraIndex(db, name)
+                 : store::createMainResultTable(db, name);
       if (unit.end(ready ? Step::Done : Step::NotStored) != Step::Done) return Step::NotStored;
       table = db.openTable(name);
     }
@@ -270,11 +270,10 @@ class MainEvaluation {
     std::string candidate = sheets.get(in.number).text();
     if (stage_ >= 2) {
       while (!results.seek(db::Value(candidate))) {
-        const std::string typed =
-            console_
-                .input(sheets.get(in.name).text() + " " + candidate + state_.lineBreak +
-                       "Lütfen doğru numarayı giriniz")
-                .value_or("");
+        const std::string typed = console_
+                                      .input(sheets.get(in.name).text() + " " + candidate +
+                                             state_.lineBreak + "Lütfen doğru numarayı giriniz")
+                                      .value_or("");
         if (typed.empty()) return Outcome::Skipped;
         candidate = typed;
       }
@@ -364,7 +363,8 @@ class MainEvaluation {
 void evaluateMainExam(EvaluationContext& ctx) {
   const int stage = ctx.state.evaluationStage;
   if (stage < 0 || stage > 3) return;
-  runEvaluation(ctx, ctx.open.main, [&] { return MainEvaluation(ctx).run(); }, "Tamamlandı.");
+  runEvaluation(
+      ctx, ctx.open.main, [&] { return MainEvaluation(ctx).run(); }, "Tamamlandı.");
 }
 
 }  // namespace scoring

@@ -51,7 +51,7 @@ constexpr std::array<int, 12> kCountBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1
 constexpr std::array<int, 10> kLegacySlotBoxes = {1, 2, 3, 4, 6, 7, 8, 9, 5, 0};
 
 // Activate fills the TEVO boxes in this order, "En Yüksek ASP" first.
-constexpr std::array<int, 17> kMainLoadOrder = {16, 15, 14, 13, 12, 0, 1, 2, 3,
+constexpr std::array<int, 17> kMainLoadOrder = {16, 15, 14, 13, 12, 0, 1,  2, 3,
                                                 4,  5,  6,  7,  8,  9, 10, 11};
 constexpr std::array<int, 7> kCourseLoadOrder = {14, 13, 12, 10, 15, 5, 0};
 
@@ -107,9 +107,9 @@ bool holdsWholeNumbers(const db::Table& sabit, std::string_view column) {
 }  // namespace
 
 store::HeldTable openConstantsTable(const std::filesystem::path& folder, ConstantsLayout layout) {
-  return store::HeldTable(
-      folder / (layout == ConstantsLayout::Main ? store::kMainDatabaseFile : store::kCourseDatabaseFile),
-      "sabit");
+  return store::HeldTable(folder / (layout == ConstantsLayout::Main ? store::kMainDatabaseFile
+                                                                    : store::kCourseDatabaseFile),
+                          "sabit");
 }
 
 bool mainSaveAllowed(const BoxTexts& boxes) {
@@ -124,10 +124,20 @@ bool mainSaveAllowed(const BoxTexts& boxes) {
 
 const BoxTexts& mainDefaultConstants() {
   static const BoxTexts defaults = {
-      {main_box::kTopScore, "84"}, {main_box::kWrongPerRight, "0"},
-      {0, "30"}, {1, "30"},
-      {2, "25"}, {3, "20"}, {4, "5"}, {5, "10"},
-      {6, "12"}, {7, "30"}, {8, "18"}, {9, "12"}, {10, "30"}, {11, "18"},
+      {main_box::kTopScore, "84"},
+      {main_box::kWrongPerRight, "0"},
+      {0, "30"},
+      {1, "30"},
+      {2, "25"},
+      {3, "20"},
+      {4, "5"},
+      {5, "10"},
+      {6, "12"},
+      {7, "30"},
+      {8, "18"},
+      {9, "12"},
+      {10, "30"},
+      {11, "18"},
   };
   return defaults;
 }

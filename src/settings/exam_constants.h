@@ -66,11 +66,11 @@ Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
 struct ConstantsSave {
   enum class Kind {
     Stored,
-    OtherExam,   // the boxes hold another exam's values: nothing stored
-    NotCreated,  // the exam had no row, and none could be stored
-    NotANumber,  // `label`'s box holds a text its column cannot hold: nothing stored
+    OtherExam,        // the boxes hold another exam's values: nothing stored
+    NotCreated,       // the exam had no row, and none could be stored
+    NotANumber,       // `label`'s box holds a text its column cannot hold: nothing stored
     NotAWholeNumber,  // `label`'s box holds a fraction, its column whole numbers
-    NotStored,   // the row refused the update: nothing stored
+    NotStored,        // the row refused the update: nothing stored
   };
   Kind kind = Kind::Stored;
   std::string label;

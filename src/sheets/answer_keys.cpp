@@ -42,7 +42,8 @@ std::optional<KeyBoxes> loadBookletKey(db::Table& keys, const std::string& examN
   if (!columns) return std::nullopt;
   KeyBoxes boxes;
   boxes.section1 = storedHalves(keys, columns->section1, halfWidth(layout));
-  if (layout == KeyLayout::Main) boxes.section2 = storedHalves(keys, columns->section2, kMainHalfWidth);
+  if (layout == KeyLayout::Main)
+    boxes.section2 = storedHalves(keys, columns->section2, kMainHalfWidth);
   return boxes;
 }
 
@@ -65,9 +66,8 @@ KeySave saveBookletKey(db::Table& keys, db::Table* currentKeys, const std::strin
     // A table found empty has both ends met; any other failure is a refusal.
     return currentKeys->bof() && currentKeys->eof() ? KeySave::Stored : KeySave::CopyNotStored;
   }
-  return writeBookletColumns(*currentKeys, *columns, section1, &section2)
-             ? KeySave::Stored
-             : KeySave::CopyNotStored;
+  return writeBookletColumns(*currentKeys, *columns, section1, &section2) ? KeySave::Stored
+                                                                          : KeySave::CopyNotStored;
 }
 
 }  // namespace sheets

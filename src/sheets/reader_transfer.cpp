@@ -4,9 +4,9 @@
 
 #include "store/fault_wording.h"
 
+#include "sheets/sheet_line.h"
 #include "store/reader_file.h"
 #include "store/replacement_file.h"
-#include "sheets/sheet_line.h"
 
 namespace sheets {
 

@@ -13,9 +13,9 @@
 namespace sheets {
 
 enum class ImportOutcome {
-  Imported,   // the table holds the file's sheets (possibly none)
-  Unreadable, // the file could not be read to its end; the table is untouched
-  NotStored,  // a row could not be written; the table is untouched
+  Imported,    // the table holds the file's sheets (possibly none)
+  Unreadable,  // the file could not be read to its end; the table is untouched
+  NotStored,   // a row could not be written; the table is untouched
 };
 
 struct ImportResult {

@@ -36,8 +36,8 @@ db::Fault faultOf(const db::Table* table) {
 
 }  // namespace
 
-void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
-                     store::ModalDialogs& dialogs, db::Table* keys, db::Table* currentKeys) {
+void storeSheetAsKey(SheetReview& review, store::WorkingState& state, store::ModalDialogs& dialogs,
+                     db::Table* keys, db::Table* currentKeys) {
   // After Temizle or in new-sheet mode the boxes would store blanks (every
   // question cancelled) and the delete offer would name a row not shown.
   if (!review.showsStoredRow()) {

@@ -18,8 +18,8 @@ namespace sheets {
 // when it is missing. Only once every table was written does the
 // confirmation come, as the first line of the delete question; otherwise
 // the operator is told and the sheet stays.
-void storeSheetAsKey(SheetReview& review, store::WorkingState& state,
-                     store::ModalDialogs& dialogs, db::Table* keys, db::Table* currentKeys);
+void storeSheetAsKey(SheetReview& review, store::WorkingState& state, store::ModalDialogs& dialogs,
+                     db::Table* keys, db::Table* currentKeys);
 
 inline constexpr const char* kKeyStoredPrefix = "Cevap Anahtarı olarak atama tamam.";
 inline constexpr const char* kNoStoredSheetMessage =

@@ -5,13 +5,13 @@ namespace sheets {
 namespace {
 
 const std::vector<GridColumn> kMainColumns = {
-    {"Dersane No", "E_DERNO", 1799}, {"Ad Soyad", "E_Adi", 2884},  {"Grup", "E_Grno", 953, 11},
-    {"No", "E_DERNO", 1402},         {"Kitap", "E_KT", 1270},      {"Sözel", "E_CEVSOS", 2725},
+    {"Dersane No", "E_DERNO", 1799}, {"Ad Soyad", "E_Adi", 2884}, {"Grup", "E_Grno", 953, 11},
+    {"No", "E_DERNO", 1402},         {"Kitap", "E_KT", 1270},     {"Sözel", "E_CEVSOS", 2725},
     {"Sayisal", "E_CEVFEN", 2725},
 };
 const std::vector<GridColumn> kCourseColumns = {
-    {"Ad Soyad", "E_ADI", 2725}, {"Grup", "E_GRNO", 2725},    {"No", "E_DERNO", 2725},
-    {"Kit", "E_KT", 2725},       {"Test", "E_CEVSOS", 2725},  {"", nullptr, 2725},
+    {"Ad Soyad", "E_ADI", 2725}, {"Grup", "E_GRNO", 2725},   {"No", "E_DERNO", 2725},
+    {"Kit", "E_KT", 2725},       {"Test", "E_CEVSOS", 2725}, {"", nullptr, 2725},
 };
 
 // Rows kept after they were read; a view shows a few dozen at a time.

@@ -11,13 +11,13 @@ namespace {
 namespace messages = store::record_messages;
 
 const std::vector<SheetBox> kMainBoxes = {
-    {"E_Adi", 20, false, true},     {"E_Grno", 11, false, true},    {"E_Kit", 1, false, false},
-    {"E_CevSos", 60, true, false},  {"E_CevSos", 60, true, false},  {"E_CevFen", 60, true, false},
+    {"E_Adi", 20, false, true},    {"E_Grno", 11, false, true},   {"E_Kit", 1, false, false},
+    {"E_CevSos", 60, true, false}, {"E_CevSos", 60, true, false}, {"E_CevFen", 60, true, false},
     {"E_CevFen", 60, true, false},
 };
 const std::vector<SheetBox> kCourseBoxes = {
-    {"E_Adi", 20, false, true},    {"E_Grno", 3, false, true},     {"E_DERNO", 5, false, true},
-    {"E_Kt", 1, false, true},      {"E_CevSos", 50, true, false},  {"E_CevSos", 50, true, false},
+    {"E_Adi", 20, false, true}, {"E_Grno", 3, false, true},    {"E_DERNO", 5, false, true},
+    {"E_Kt", 1, false, true},   {"E_CevSos", 50, true, false}, {"E_CevSos", 50, true, false},
 };
 
 }  // namespace
@@ -29,8 +29,8 @@ const std::vector<SheetBox>& sheetBoxes(store::Mode mode) {
 std::size_t bookletBox(store::Mode mode) { return mode == store::Mode::Tevo ? 2 : 3; }
 std::size_t firstAnswerBox(store::Mode mode) { return mode == store::Mode::Tevo ? 3 : 4; }
 
-SheetReview::SheetReview(store::Mode mode, store::ModalDialogs& dialogs,
-                         store::WorkingState& state, std::function<db::Table*()> recordset)
+SheetReview::SheetReview(store::Mode mode, store::ModalDialogs& dialogs, store::WorkingState& state,
+                         std::function<db::Table*()> recordset)
     : mode_(mode),
       dialogs_(dialogs),
       state_(state),

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "store/record_editor.h"
 #include "db/table.h"
 #include "store/operator_console.h"
+#include "store/record_editor.h"
 #include "store/working_state.h"
 
 namespace sheets {

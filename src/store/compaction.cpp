@@ -108,8 +108,10 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataC
   // An idle connection of another copy holds no engine lock, so only the
   // copies' own lock shows that another program has the databases open.
   switch (open.lock.takeExclusive(folder)) {
-    case FolderLock::Outcome::Held: break;
-    case FolderLock::Outcome::HeldByAnother: return "Veritabanları başka bir programda açık.";
+    case FolderLock::Outcome::Held:
+      break;
+    case FolderLock::Outcome::HeldByAnother:
+      return "Veritabanları başka bir programda açık.";
     case FolderLock::Outcome::NoLockFile:
       return std::string("Kilit dosyası ") + kFolderLockFile + " açılamadı.";
   }

@@ -24,9 +24,8 @@ void deleteExam(OpenDatabases& open, const WorkingState& state, ModalDialogs& di
   // A never-evaluated exam has no results table; its rows go all the same.
   const std::string results = resultTableName(number);
   bool deleted = !db.hasTable(results) || db.dropTable(results);
-  if (db::Table* cevap = mode.keys.get();
-      deleted && cevap != nullptr && cevap->setIndex("S_No") && cevap->seek(db::Value(number)) &&
-      !cevap->noMatch()) {
+  if (db::Table* cevap = mode.keys.get(); deleted && cevap != nullptr && cevap->setIndex("S_No") &&
+                                          cevap->seek(db::Value(number)) && !cevap->noMatch()) {
     deleted = cevap->remove();
   }
   deleted = deleted && sabit.remove() && unit.commit();

@@ -8,9 +8,9 @@
 
 #include "store/exam_picker.h"
 #include "store/fault_wording.h"
+#include "store/result_tables.h"
 #include "text/decimal_number.h"
 #include "text/leading_number.h"
-#include "store/result_tables.h"
 
 namespace store {
 
@@ -27,10 +27,10 @@ constexpr std::array<const char*, 10> kLegacyCountFields = {
     "matss", "fizikss", "kimyass", "biyoss", "turss", "tarss", "cogss", "felss", "sosss", "fbss"};
 
 constexpr std::array<const char*, 10> kMainKeyFields = {
-    "sozel_a", "sayisal_a", "sozel_b", "sayisal_b", "sozel_c",
-    "sayisal_c", "sozel_d", "sayisal_d", "sozel_e", "sayisal_e"};
-constexpr std::array<const char*, 5> kCourseKeyFields = {"sozel_a", "sozel_b", "sozel_c",
-                                                          "sozel_d", "sozel_e"};
+    "sozel_a",   "sayisal_a", "sozel_b",   "sayisal_b", "sozel_c",
+    "sayisal_c", "sozel_d",   "sayisal_d", "sozel_e",   "sayisal_e"};
+constexpr std::array<const char*, 5> kCourseKeyFields = {"sozel_a", "sozel_b", "sozel_c", "sozel_d",
+                                                         "sozel_e"};
 
 // A text read as a number must be a number as a whole.
 std::optional<double> wholeNumber(const std::string& text) {
@@ -177,8 +177,8 @@ bool examNumberAcceptable(std::string_view candidate) {
 
 std::string basicNumberText(double value) { return printedNumber(db::Value(value).text()); }
 
-ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
-                            WorkingState& state, ExamPicker* picker, ModalDialogs* dialogs) {
+ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open, WorkingState& state,
+                            ExamPicker* picker, ModalDialogs* dialogs) {
   if (!examNumberAcceptable(candidate)) return ExamChoice::Refused;
   // Every later save of the exam would fail on its s_no.
   if (text::utf8Length(candidate) > kExamNumberLength) {

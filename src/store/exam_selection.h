@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "db/table.h"
 #include "store/open_databases.h"
 #include "store/operator_console.h"
-#include "db/table.h"
 #include "store/working_state.h"
 
 namespace store {
@@ -53,8 +53,7 @@ inline constexpr std::size_t kExamNumberLength = 4;
 inline constexpr const char* kExamNumberTooLongMessage =
     "Sınav numarası en çok 4 karakter olabilir.";
 
-ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open,
-                            WorkingState& state, ExamPicker* picker = nullptr,
-                            ModalDialogs* dialogs = nullptr);
+ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open, WorkingState& state,
+                            ExamPicker* picker = nullptr, ModalDialogs* dialogs = nullptr);
 
 }  // namespace store

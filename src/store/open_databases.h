@@ -25,8 +25,8 @@ struct ModeTables {
 struct OpenDatabases {
   // Taken before the databases open and released after they close.
   FolderLock lock;
-  ModeTables main;    // sinav.mdb, the TEVO mode
-  ModeTables course;  // lum.mdb, the Lumora mode
+  ModeTables main;                      // sinav.mdb, the TEVO mode
+  ModeTables course;                    // lum.mdb, the Lumora mode
   std::unique_ptr<db::Table> students;  // Ogrenci of lum.mdb
   // The results table the last evaluation or analysis opened.
   std::unique_ptr<db::Table> results;

@@ -80,7 +80,11 @@ std::filesystem::path readerFilePath(const std::filesystem::path& folder, const 
   return folder / std::filesystem::path(std::u8string(name.begin(), name.end()));
 }
 
-std::string fileNotFoundMessage(const std::string& name) { return name + " isimli dosya bulunamadı"; }
-std::string fileUnreadableMessage(const std::string& name) { return name + " isimli dosya okunamadı"; }
+std::string fileNotFoundMessage(const std::string& name) {
+  return name + " isimli dosya bulunamadı";
+}
+std::string fileUnreadableMessage(const std::string& name) {
+  return name + " isimli dosya okunamadı";
+}
 
 }  // namespace store

@@ -2,8 +2,7 @@
 
 namespace store {
 
-MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
-                       ModalDialogs& dialogs) {
+MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared, ModalDialogs& dialogs) {
   if (rows.recordCount() == 0) {
     dialogs.message(record_messages::kEmptyTable, Buttons::Ok, Icon::Warning);
     return MoveOutcome::Refused;

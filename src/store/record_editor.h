@@ -12,7 +12,7 @@
 namespace store {
 
 namespace record_messages {
-inline constexpr const char* kEmptyTable = "Dosyada Kayıt Bulunmamaktadır";        // moves, warning icon
+inline constexpr const char* kEmptyTable = "Dosyada Kayıt Bulunmamaktadır";  // moves, warning icon
 inline constexpr const char* kEmptyTableOnSearch = "Dosyada kayıt bulunmamaktadır";  // searches
 inline constexpr const char* kFirstRecord = "Dosyadaki İlk Kayıt";
 inline constexpr const char* kLastRecord = "Dosyadaki Son Kayıt";
@@ -23,11 +23,11 @@ inline constexpr const char* kDeleteQuestion = "Bu kayıt silinecek";  // OK/Can
 
 // Which buttons are shown. "Temizle", "Çıkış" (and "Tablo") always are.
 struct RecordButtons {
-  bool remove = false;      // "Sil"
-  bool save = false;        // "Kaydet"
-  bool search = true;       // "Ara" (each of them)
-  bool add = true;          // "Yeni Kayıt"
-  bool navigation = true;   // "İlk Kayıt", "Önceki", "Sonraki", "Son Kayıt"
+  bool remove = false;     // "Sil"
+  bool save = false;       // "Kaydet"
+  bool search = true;      // "Ara" (each of them)
+  bool add = true;         // "Yeni Kayıt"
+  bool navigation = true;  // "İlk Kayıt", "Önceki", "Sonraki", "Son Kayıt"
 
   // The view emptied: opening, "Temizle", a search or "Sil" meeting an
   // empty table.
@@ -43,14 +43,13 @@ struct RecordButtons {
   static RecordButtons saved() { return cleared(); }
 
   bool operator==(const RecordButtons&) const = default;
-
 };
 
 enum class RecordMove { First, Previous, Next, Last };
 
 enum class MoveOutcome {
-  Refused,  // the table has no rows: the operator was told; change nothing
-  ShowRow,  // show the current row in the boxes
+  Refused,    // the table has no rows: the operator was told; change nothing
+  ShowRow,    // show the current row in the boxes
   KeepBoxes,  // at an end of the table: the boxes already show the current row
 };
 
@@ -59,8 +58,7 @@ enum class MoveOutcome {
 // refilled only when the view had been emptied (`viewCleared`), so that typed
 // changes of the shown row stay and "Sil" and "Kaydet" never stand beside
 // boxes that show another row. The caller then shows RecordButtons::moved().
-MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared,
-                       ModalDialogs& dialogs);
+MoveOutcome moveRecord(db::Table& rows, RecordMove move, bool viewCleared, ModalDialogs& dialogs);
 
 enum class Removal {
   Refused,  // the table refused the delete

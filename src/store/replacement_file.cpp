@@ -71,10 +71,10 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::removeStaleCopies(const std::filesystem::path& folder) const {
   const std::string prefix = "." + target_.filename().string() + ".";
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
     const std::filesystem::path& path = it->path();
-    if (isTemporaryName(path.filename().string(), prefix) &&
-        it->is_regular_file(ec) && !ec) {
+    if (isTemporaryName(path.filename().string(), prefix) && it->is_regular_file(ec) && !ec) {
       std::filesystem::remove(path, ec);
     }
   }

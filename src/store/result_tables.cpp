@@ -4,9 +4,7 @@
 
 namespace store {
 
-std::string resultTableName(std::string_view examNumber) {
-  return "arv" + std::string(examNumber);
-}
+std::string resultTableName(std::string_view examNumber) { return "arv" + std::string(examNumber); }
 
 db::TableDef mainResultTableDef(std::string_view name) {
   db::TableDef def;
@@ -35,8 +33,8 @@ db::TableDef courseResultTableDef(std::string_view name) {
   db::TableDef def;
   def.name = std::string(name);
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5).text("E_KT", 1);
-  for (const char* f : {"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN",
-                        "E_EAPUAN"}) {
+  for (const char* f :
+       {"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN", "E_EAPUAN"}) {
     def.single(f);
   }
   for (const char* subject : {"MAT", "FIZ", "KIM", "BIY", "TUR", "TAR", "COG", "FEL"}) {
@@ -46,8 +44,8 @@ db::TableDef courseResultTableDef(std::string_view name) {
     def.single(f);
   }
   def.text("E_CEVFEN", 100).text("E_CEVSOS", 100);
-  for (const char* f : {"tt", "E_FENALAN", "E_SOSALAN", "E_EAALAN", "E_FENAD", "E_SOSAD",
-                        "E_EAAD"}) {
+  for (const char* f :
+       {"tt", "E_FENALAN", "E_SOSALAN", "E_EAALAN", "E_FENAD", "E_SOSAD", "E_EAAD"}) {
     def.single(f);
   }
   def.index("E_Adi", {"E_Adi"})
@@ -62,7 +60,9 @@ db::TableDef studentTableDef() {
   db::TableDef def;
   def.name = "Ogrenci";
   def.text("s_no", 4).text("E_Adi", 20).text("E_Grno", 3).text("E_DERNO", 5);
-  def.index("E_DERNO", {"E_DERNO"}).index("E_Adi", {"E_Adi"}).index("E_Grno", {"E_Grno", "E_DERNO"});
+  def.index("E_DERNO", {"E_DERNO"})
+      .index("E_Adi", {"E_Adi"})
+      .index("E_Grno", {"E_Grno", "E_DERNO"});
   return def;
 }
 

@@ -9,13 +9,20 @@ namespace store {
 namespace {
 
 bool parseType(const std::string& word, db::FieldType& type) {
-  if (word == "text") type = db::FieldType::Text;
-  else if (word == "single") type = db::FieldType::Single;
-  else if (word == "double") type = db::FieldType::Double;
-  else if (word == "integer") type = db::FieldType::Integer;
-  else if (word == "long") type = db::FieldType::Long;
-  else if (word == "byte") type = db::FieldType::Byte;
-  else return false;
+  if (word == "text")
+    type = db::FieldType::Text;
+  else if (word == "single")
+    type = db::FieldType::Single;
+  else if (word == "double")
+    type = db::FieldType::Double;
+  else if (word == "integer")
+    type = db::FieldType::Integer;
+  else if (word == "long")
+    type = db::FieldType::Long;
+  else if (word == "byte")
+    type = db::FieldType::Byte;
+  else
+    return false;
   return true;
 }
 
@@ -64,7 +71,8 @@ bool applySchemaText(db::Database& db, std::string_view schemaText, std::string*
       if (table.name.empty() || !(words >> field.name >> type) || !parseType(type, field.type)) {
         return report("bad field");
       }
-      if (field.type == db::FieldType::Text && !(words >> field.size)) return report("text without size");
+      if (field.type == db::FieldType::Text && !(words >> field.size))
+        return report("text without size");
       table.fields.push_back(field);
     } else if (keyword == "index") {
       db::IndexDef index;

@@ -30,24 +30,24 @@ bool writeDefaultSettings(const std::filesystem::path& file);
 // The whole file; members are named after the keys of their lines. Texts are
 // UTF-8 here and cp1254 in the file.
 struct SettingsFile {
-  int startMode = 0;                       // line 1  Arvfen=
-  std::array<std::string, 2> sozel;        // line 2  Sozel=
-  std::array<std::string, 2> sayisal;      // line 3  Sayısal=
-  std::array<std::string, 2> turkce;       // line 4  Türkçe=
-  std::array<std::string, 2> sosyal;       // line 5  Sosyal=
-  std::array<std::string, 2> matematik;    // line 6  Matematik=
-  std::array<std::string, 2> fen;          // line 7  Fen=
-  std::array<std::string, 6> vFen;         // line 8  VFen=
-  std::array<std::string, 6> vMat;         // line 9  VMat=
-  std::array<std::string, 6> vTur;         // line 10 VTur=
-  std::array<std::string, 6> vSos;         // line 11 VSos=
-  std::array<std::string, 6> donustur;     // line 12 Donustur=
-  std::string institutionName;             // line 13, no key
-  bool logoOnLists = false;                // line 14 Logo=
-  std::array<std::string, 5> aSoz;         // line 15 ASoz=
-  std::array<std::string, 5> aSay;         // line 16 ASay=
-  std::array<std::string, 5> aEa;          // line 17 AEa=
-  bool namesFromFile = false;              // line 18 Isim=
+  int startMode = 0;                     // line 1  Arvfen=
+  std::array<std::string, 2> sozel;      // line 2  Sozel=
+  std::array<std::string, 2> sayisal;    // line 3  Sayısal=
+  std::array<std::string, 2> turkce;     // line 4  Türkçe=
+  std::array<std::string, 2> sosyal;     // line 5  Sosyal=
+  std::array<std::string, 2> matematik;  // line 6  Matematik=
+  std::array<std::string, 2> fen;        // line 7  Fen=
+  std::array<std::string, 6> vFen;       // line 8  VFen=
+  std::array<std::string, 6> vMat;       // line 9  VMat=
+  std::array<std::string, 6> vTur;       // line 10 VTur=
+  std::array<std::string, 6> vSos;       // line 11 VSos=
+  std::array<std::string, 6> donustur;   // line 12 Donustur=
+  std::string institutionName;           // line 13, no key
+  bool logoOnLists = false;              // line 14 Logo=
+  std::array<std::string, 5> aSoz;       // line 15 ASoz=
+  std::array<std::string, 5> aSay;       // line 16 ASay=
+  std::array<std::string, 5> aEa;        // line 17 AEa=
+  bool namesFromFile = false;            // line 18 Isim=
 
   bool operator==(const SettingsFile&) const = default;
 };

@@ -19,13 +19,20 @@ constexpr char32_t decodeByte(unsigned char b) {
   if (b < 0x80) return b;
   if (b < 0xA0) return kHigh[b - 0x80];
   switch (b) {
-    case 0xD0: return 0x011E;  // Ğ
-    case 0xDD: return 0x0130;  // İ
-    case 0xDE: return 0x015E;  // Ş
-    case 0xF0: return 0x011F;  // ğ
-    case 0xFD: return 0x0131;  // ı
-    case 0xFE: return 0x015F;  // ş
-    default: return b;
+    case 0xD0:
+      return 0x011E;  // Ğ
+    case 0xDD:
+      return 0x0130;  // İ
+    case 0xDE:
+      return 0x015E;  // Ş
+    case 0xF0:
+      return 0x011F;  // ğ
+    case 0xFD:
+      return 0x0131;  // ı
+    case 0xFE:
+      return 0x015F;  // ş
+    default:
+      return b;
   }
 }
 
@@ -54,13 +61,20 @@ std::optional<unsigned char> encodeCp1254Char(char32_t c) {
     return decodeByte(b) == c ? std::optional<unsigned char>(b) : std::nullopt;
   }
   switch (c) {
-    case 0x011E: return 0xD0;
-    case 0x0130: return 0xDD;
-    case 0x015E: return 0xDE;
-    case 0x011F: return 0xF0;
-    case 0x0131: return 0xFD;
-    case 0x015F: return 0xFE;
-    default: break;
+    case 0x011E:
+      return 0xD0;
+    case 0x0130:
+      return 0xDD;
+    case 0x015E:
+      return 0xDE;
+    case 0x011F:
+      return 0xF0;
+    case 0x0131:
+      return 0xFD;
+    case 0x015F:
+      return 0xFE;
+    default:
+      break;
   }
   for (unsigned i = 0; i < 32; ++i) {
     if (kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);

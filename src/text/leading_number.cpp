@@ -51,8 +51,8 @@ double radixInteger(Cursor& in, int base) {
   std::uint32_t v = 0;
   bool wide = false;
   for (int d; (d = digitValue(in.peek(), base)) >= 0; in.next()) {
-    const std::uint64_t next = std::uint64_t{v} * static_cast<unsigned>(base) +
-                               static_cast<unsigned>(d);
+    const std::uint64_t next =
+        std::uint64_t{v} * static_cast<unsigned>(base) + static_cast<unsigned>(d);
     if (next > 0xFFFFu) wide = true;
     v = static_cast<std::uint32_t>(next);
   }

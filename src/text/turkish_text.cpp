@@ -23,27 +23,16 @@ struct LetterPair {
 };
 
 constexpr LetterPair kLetterOrder[] = {
-    {U'a', U'A'}, {U'à', U'À'}, {U'á', U'Á'}, {U'â', U'Â'}, {U'ã', U'Ã'},
-    {U'ä', U'Ä'}, {U'å', U'Å'}, {U'æ', U'Æ'},
-    {U'b', U'B'},
-    {U'c', U'C'}, {U'ç', U'Ç'},
-    {U'd', U'D'},
-    {U'e', U'E'}, {U'è', U'È'}, {U'é', U'É'}, {U'ê', U'Ê'}, {U'ë', U'Ë'},
-    {U'f', U'F'}, {U'ƒ', 0},
-    {U'g', U'G'}, {U'ğ', U'Ğ'},
-    {U'h', U'H'},
-    {U'ı', U'I'}, {U'i', U'İ'}, {U'ì', U'Ì'}, {U'í', U'Í'}, {U'î', U'Î'},
-    {U'ï', U'Ï'},
-    {U'j', U'J'}, {U'k', U'K'}, {U'l', U'L'}, {U'm', U'M'},
-    {U'n', U'N'}, {U'ñ', U'Ñ'},
-    {U'o', U'O'}, {U'ò', U'Ò'}, {U'ó', U'Ó'}, {U'ô', U'Ô'}, {U'õ', U'Õ'},
-    {U'ø', U'Ø'}, {U'œ', U'Œ'}, {U'ö', U'Ö'},
-    {U'p', U'P'}, {U'q', U'Q'}, {U'r', U'R'},
-    {U's', U'S'}, {U'š', U'Š'}, {U'ß', 0}, {U'ş', U'Ş'},
-    {U't', U'T'},
-    {U'u', U'U'}, {U'ù', U'Ù'}, {U'ú', U'Ú'}, {U'û', U'Û'}, {U'ü', U'Ü'},
-    {U'v', U'V'}, {U'w', U'W'}, {U'x', U'X'},
-    {U'y', U'Y'}, {U'ÿ', U'Ÿ'},
+    {U'a', U'A'}, {U'à', U'À'}, {U'á', U'Á'}, {U'â', U'Â'}, {U'ã', U'Ã'}, {U'ä', U'Ä'},
+    {U'å', U'Å'}, {U'æ', U'Æ'}, {U'b', U'B'}, {U'c', U'C'}, {U'ç', U'Ç'}, {U'd', U'D'},
+    {U'e', U'E'}, {U'è', U'È'}, {U'é', U'É'}, {U'ê', U'Ê'}, {U'ë', U'Ë'}, {U'f', U'F'},
+    {U'ƒ', 0},    {U'g', U'G'}, {U'ğ', U'Ğ'}, {U'h', U'H'}, {U'ı', U'I'}, {U'i', U'İ'},
+    {U'ì', U'Ì'}, {U'í', U'Í'}, {U'î', U'Î'}, {U'ï', U'Ï'}, {U'j', U'J'}, {U'k', U'K'},
+    {U'l', U'L'}, {U'm', U'M'}, {U'n', U'N'}, {U'ñ', U'Ñ'}, {U'o', U'O'}, {U'ò', U'Ò'},
+    {U'ó', U'Ó'}, {U'ô', U'Ô'}, {U'õ', U'Õ'}, {U'ø', U'Ø'}, {U'œ', U'Œ'}, {U'ö', U'Ö'},
+    {U'p', U'P'}, {U'q', U'Q'}, {U'r', U'R'}, {U's', U'S'}, {U'š', U'Š'}, {U'ß', 0},
+    {U'ş', U'Ş'}, {U't', U'T'}, {U'u', U'U'}, {U'ù', U'Ù'}, {U'ú', U'Ú'}, {U'û', U'Û'},
+    {U'ü', U'Ü'}, {U'v', U'V'}, {U'w', U'W'}, {U'x', U'X'}, {U'y', U'Y'}, {U'ÿ', U'Ÿ'},
     {U'z', U'Z'},
 };
 
@@ -105,15 +94,26 @@ char32_t turkishUpper(char32_t c) {
     return c >= U'a' && c <= U'z' ? c - 0x20 : c;
   }
   switch (c) {
-    case U'ı': return U'I';
-    case U'ğ': return U'Ğ';
-    case U'ş': return U'Ş';
-    case U'š': return U'Š';
-    case U'œ': return U'Œ';
-    case U'ÿ': return U'Ÿ';
+    case U'ı':
+      return U'I';
+    case U'ğ':
+      return U'Ğ';
+    case U'ş':
+      return U'Ş';
+    case U'š':
+      return U'Š';
+    case U'œ':
+      return U'Œ';
+    case U'ÿ':
+      return U'Ÿ';
     // ð, ý and þ have no place in code page 1254, so no case pair either.
-    case U'ð': case U'ý': case U'þ': case U'÷': return c;
-    default: break;
+    case U'ð':
+    case U'ý':
+    case U'þ':
+    case U'÷':
+      return c;
+    default:
+      break;
   }
   return c >= U'à' && c <= U'þ' ? c - 0x20 : c;
 }
@@ -124,14 +124,25 @@ char32_t turkishLower(char32_t c) {
     return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
   }
   switch (c) {
-    case U'İ': return U'i';
-    case U'Ğ': return U'ğ';
-    case U'Ş': return U'ş';
-    case U'Š': return U'š';
-    case U'Œ': return U'œ';
-    case U'Ÿ': return U'ÿ';
-    case U'Ð': case U'Ý': case U'Þ': case U'×': return c;
-    default: break;
+    case U'İ':
+      return U'i';
+    case U'Ğ':
+      return U'ğ';
+    case U'Ş':
+      return U'ş';
+    case U'Š':
+      return U'š';
+    case U'Œ':
+      return U'œ';
+    case U'Ÿ':
+      return U'ÿ';
+    case U'Ð':
+    case U'Ý':
+    case U'Þ':
+    case U'×':
+      return c;
+    default:
+      break;
   }
   return c >= U'À' && c <= U'Þ' ? c + 0x20 : c;
 }
@@ -159,8 +170,7 @@ int turkishCompare(std::string_view a, std::string_view b) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
   while (start < common && a[start] == b[start]) ++start;
   if (start == a.size() && start == b.size()) return 0;
-  while (start > 0 && (start == common ||
-                       isContinuation(static_cast<unsigned char>(a[start])) ||
+  while (start > 0 && (start == common || isContinuation(static_cast<unsigned char>(a[start])) ||
                        isContinuation(static_cast<unsigned char>(b[start])))) {
     --start;
   }

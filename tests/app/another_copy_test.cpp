@@ -4,11 +4,11 @@
 #include <QProcess>
 #include <map>
 
-#include "kit/path_text.h"
 #include "kit/input_events.h"
-#include "store/settings_file.h"
+#include "kit/path_text.h"
 #include "started_window.h"
 #include "store/folder_lock.h"
+#include "store/settings_file.h"
 
 namespace {
 

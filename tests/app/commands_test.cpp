@@ -68,7 +68,10 @@ const std::vector<Case>& cases() {
            modal->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
          });
        },
-       [](Ready& r) { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); locked(r, false); }},
+       [](Ready& r) {
+         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+         locked(r, false);
+       }},
       {"Arv", "ARV", [](Ready& r) { r.w.ana.switchToLumora(); },
        [](Ready& r) {
          EXPECT_EQ(r.w.ana.state().activeMode, store::Mode::Tevo);
@@ -80,7 +83,10 @@ const std::vector<Case>& cases() {
          EXPECT_TRUE(r.visible("Frame13"));
        }},
       {"Degis", "sinavdegis", nullptr,
-       [](Ready& r) { EXPECT_TRUE(r.visible("Frame13")); locked(r, false); }},
+       [](Ready& r) {
+         EXPECT_TRUE(r.visible("Frame13"));
+         locked(r, false);
+       }},
       {"cevap", "cevap", nullptr,
        [](Ready& r) {
          EXPECT_EQ(r.screens.calls, std::vector<std::string>{"mainAnswerKeys"});
@@ -158,9 +164,7 @@ const std::vector<Case>& cases() {
       {nullptr, "fre1", nullptr,
        [](Ready& r) { EXPECT_EQ(r.screens.calls, std::vector<std::string>{"itemAnalysis"}); }},
       {nullptr, "fre2", nullptr,
-       [](Ready& r) {
-         EXPECT_EQ(r.screens.calls, std::vector<std::string>{"groupItemAnalysis"});
-       }},
+       [](Ready& r) { EXPECT_EQ(r.screens.calls, std::vector<std::string>{"groupItemAnalysis"}); }},
       {nullptr, "degrgraf", nullptr, [](Ready& r) { EXPECT_EQ(r.w.ana.status(), ""); }},
   };
   return all;
@@ -224,7 +228,8 @@ TEST(Commands, WithoutAnExamTheScreensOfTheExamDoNotOpen) {
 }
 
 TEST(Commands, WithoutAPluggedInScreenTheMenusStayUnlocked) {
-  const std::pair<const char*, bool> items[] = {  // item, clears the status line
+  const std::pair<const char*, bool> items[] = {
+      // item, clears the status line
       {"cevap", true},    {"sabit", true}, {"kontrol", true}, {"karneliste", true},
       {"grupgir", false}, {"fre1", false}, {"fre2", false}};
   for (const auto& [item, clearsStatus] : items) {
@@ -247,8 +252,7 @@ TEST(Commands, OpticalReaderStartsFromTheProgramFolderForTheActiveMode) {
     r.w.child<QAction>("optik")->trigger();
     EXPECT_TRUE(r.w.dialogs.messages.empty());
     app_testing::waitUntil([&] { return !r.p.folder.readFile("started").empty(); });
-    EXPECT_EQ(r.p.folder.readFile("started"),
-              r.p.folder.path().string() + " 1 " + argument + "\n");
+    EXPECT_EQ(r.p.folder.readFile("started"), r.p.folder.path().string() + " 1 " + argument + "\n");
     EXPECT_FALSE(r.w.ana.menusLocked());
   }
 }

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QFontMetrics>
-#include <functional>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 
-#include "kit/qt_dialogs.h"
-#include "kit/return_activation.h"
 #include "app/window_console.h"
 #include "kit/input_events.h"
+#include "kit/qt_dialogs.h"
+#include "kit/return_activation.h"
 #include "started_window.h"
 
 namespace {
@@ -45,9 +45,9 @@ TEST(QtModalDialogs, MessageBoxShowsTheApplicationTitleAndLineBreaks) {
     title = box->windowTitle();
     box->button(QMessageBox::No)->click();
   });
-  EXPECT_EQ(dialogs.message("Hesaplanacak mı?", store::Buttons::YesNoCancel, store::Icon::None,
-                            "Başlık"),
-            store::Answer::No);
+  EXPECT_EQ(
+      dialogs.message("Hesaplanacak mı?", store::Buttons::YesNoCancel, store::Icon::None, "Başlık"),
+      store::Answer::No);
   EXPECT_EQ(title, QStringLiteral("Başlık"));
 }
 
@@ -63,9 +63,13 @@ TEST(QtModalDialogs, ANarrowBoxIsWideEnoughForItsTitleAndTheTitleBarsButtons) {
       {"message", [&] { dialogs.message("Tamam.", store::Buttons::Ok, store::Icon::None, ""); },
        "Sınav Değerlendirme"},
       {"message with an icon",
-       [&] { dialogs.message("Yok.", store::Buttons::Ok, store::Icon::Warning, "Transfer edilecek dosya adı"); },
+       [&] {
+         dialogs.message("Yok.", store::Buttons::Ok, store::Icon::Warning,
+                         "Transfer edilecek dosya adı");
+       },
        "Transfer edilecek dosya adı"},
-      {"input", [&] { dialogs.input("No:", "", "Silinecek sınav numarasını giriniz ve onaylayınız"); },
+      {"input",
+       [&] { dialogs.input("No:", "", "Silinecek sınav numarasını giriniz ve onaylayınız"); },
        "Silinecek sınav numarasını giriniz ve onaylayınız"},
   };
   for (const auto& b : boxes) {

@@ -28,8 +28,11 @@ TEST(ExamPickerFrame, MovesExamsBetweenItsListsAndClosesUnlocked) {
   {
     auto db = testing_support::openOrFail(p.folder / "sinav.mdb");
     auto sabit = db->openTable("sabit");
-    for (auto [number, date] : {std::pair{"7", "01.01.2009"}, {"12", "02.01.2009"},
-                                {"3", "03.01.2009"}, {"9", ""}, {"5", "05.01.2009"}}) {
+    for (auto [number, date] : {std::pair{"7", "01.01.2009"},
+                                {"12", "02.01.2009"},
+                                {"3", "03.01.2009"},
+                                {"9", ""},
+                                {"5", "05.01.2009"}}) {
       ASSERT_TRUE(sabit->addNew());
       EXPECT_TRUE(sabit->set("s_no", number));
       if (*date != '\0') {
@@ -65,7 +68,8 @@ TEST(ExamPickerFrame, MovesExamsBetweenItsListsAndClosesUnlocked) {
     select(available, 0);
     add->click();
   }
-  EXPECT_EQ(entries(chosen), (QStringList{"   9          ", "   7  01.01.2009", "   3  03.01.2009"}));
+  EXPECT_EQ(entries(chosen),
+            (QStringList{"   9          ", "   7  01.01.2009", "   3  03.01.2009"}));
   EXPECT_FALSE(add->isEnabled());
   EXPECT_TRUE(remove->isEnabled());
   EXPECT_EQ(w.ana.state().chosenExamCount, 3);

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
-#include <QPainter>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -54,16 +54,29 @@ TEST(MainWindow, MenuTreeHasItsCaptionsAndHiddenItems) {
   };
   const Item tree[] = {
       {"&Sınav",
-       {{"ARV", "&TEVO"}, {"lum", "&Lumora"}, {"sep1", ""}, {"grupgir", "&Grup Bilgi Girişi"},
-        {"dosduz", "Dosya Dü&zenleme"}, {"sinavdegis", "Sınav &No Değiştir"},
-        {"sinavsil", "Sına&v Sil"}, {"sep2", ""}, {"ipucu", "İ&pucu"},
-        {"gensab", "Genel Sa&bitler"}, {"sep3", ""}, {"cikis", "Çı&kış"}}},
+       {{"ARV", "&TEVO"},
+        {"lum", "&Lumora"},
+        {"sep1", ""},
+        {"grupgir", "&Grup Bilgi Girişi"},
+        {"dosduz", "Dosya Dü&zenleme"},
+        {"sinavdegis", "Sınav &No Değiştir"},
+        {"sinavsil", "Sına&v Sil"},
+        {"sep2", ""},
+        {"ipucu", "İ&pucu"},
+        {"gensab", "Genel Sa&bitler"},
+        {"sep3", ""},
+        {"cikis", "Çı&kış"}}},
       {"&Bilgi",
-       {{"cevap", "&Cevap Anahtarları"}, {"sabit", "&Sabit bilgiler"}, {"optik", "&Optik Okuyucu"},
-        {"kontrol", "&Kontrol"}, {"degerlendirme", "&Değerlendirme"}}},
+       {{"cevap", "&Cevap Anahtarları"},
+        {"sabit", "&Sabit bilgiler"},
+        {"optik", "&Optik Okuyucu"},
+        {"kontrol", "&Kontrol"},
+        {"degerlendirme", "&Değerlendirme"}}},
       {"&Raporlar",
-       {{"karneliste", "&Karne ve Listeler"}, {"fre1", "&Soru Analizi (Genel)"},
-        {"fre2", "Soru &Analizi (Grup)"}, {"OgrFrek", "Soru Analizi (Öğrenci)"},
+       {{"karneliste", "&Karne ve Listeler"},
+        {"fre1", "&Soru Analizi (Genel)"},
+        {"fre2", "Soru &Analizi (Grup)"},
+        {"OgrFrek", "Soru Analizi (Öğrenci)"},
         {"pugrgraf", "Puanlara Göre Karşılaştırmalı Grup &Grafiği"},
         {"degrgraf", "Derslere Göre Karşılaştırmalı Gru&p Grafiği"},
         {"grbbaz_tum", "Grup Bazında Tüm Sınavlar Listesi"},
@@ -94,13 +107,29 @@ TEST(MainWindow, MenuTreeHasItsCaptionsAndHiddenItems) {
 TEST(MainWindow, ToolbarHasItsTwentyThreeButtonsAndStatusLine) {
   ProgramFolder p;
   StartedWindow w(p.folder);
-  const std::vector<std::pair<const char*, const char*>> keyed = {
-      {"Arv", "TEVO"}, {"lum", "Lumora"}, {"", ""}, {"Degis", "Sınav No Değiştir"}, {"", ""},
-      {"OptikOku", "Optik Okuyucu"}, {"", ""}, {"cevap", "Cevap Anahtarı"},
-      {"sabit", "Sabit Bilgiler"}, {"kontrol", "Kontrol"}, {"deger", "Değerlendirme"}, {"", ""},
-      {"karne", "Karne ve Listeler"}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
-      {"duzen", "Dosya Düzenleme"}, {"cikis", "Çıkış"}, {"-", ""}, {"fullscr", "Ekranı Kapla"},
-      {"", ""}, {"ipucu", "İpucu"}};
+  const std::vector<std::pair<const char*, const char*>> keyed = {{"Arv", "TEVO"},
+                                                                  {"lum", "Lumora"},
+                                                                  {"", ""},
+                                                                  {"Degis", "Sınav No Değiştir"},
+                                                                  {"", ""},
+                                                                  {"OptikOku", "Optik Okuyucu"},
+                                                                  {"", ""},
+                                                                  {"cevap", "Cevap Anahtarı"},
+                                                                  {"sabit", "Sabit Bilgiler"},
+                                                                  {"kontrol", "Kontrol"},
+                                                                  {"deger", "Değerlendirme"},
+                                                                  {"", ""},
+                                                                  {"karne", "Karne ve Listeler"},
+                                                                  {"", ""},
+                                                                  {"", ""},
+                                                                  {"", ""},
+                                                                  {"", ""},
+                                                                  {"duzen", "Dosya Düzenleme"},
+                                                                  {"cikis", "Çıkış"},
+                                                                  {"-", ""},
+                                                                  {"fullscr", "Ekranı Kapla"},
+                                                                  {"", ""},
+                                                                  {"ipucu", "İpucu"}};
   for (int n = 1; n <= 23; ++n) {
     SCOPED_TRACE(n);
     QAction* b = w.ana.toolbarButton(n);

@@ -19,8 +19,8 @@ TEST(ProgressDisplay, ShowsTheWholePercentageAndNeverAHundred) {
   };
   // Each step follows the one before on the same display.
   const Step steps[] = {
-      {1, 3, "33"}, {2, 3, "66"}, {49, 50, "98"}, {50, 50, "98"}, {51, 50, "98"},
-      {29, 100, "28"}, {57, 100, "56"}, {5, 0, "56"}, {7, 1000, "00"}, {99.99, 100, "99"},
+      {1, 3, "33"},    {2, 3, "66"},    {49, 50, "98"}, {50, 50, "98"},  {51, 50, "98"},
+      {29, 100, "28"}, {57, 100, "56"}, {5, 0, "56"},   {7, 1000, "00"}, {99.99, 100, "99"},
   };
   ProgramFolder p;
   StartedWindow w(p.folder);

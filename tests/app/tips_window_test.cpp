@@ -50,8 +50,9 @@ TEST(TipsWindow, IsLockedHoldsTheFocusAndOnlyTamamCloses) {
     QPlainTextEdit* text = tips->text();
     EXPECT_EQ(tips->focusWidget(), text);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_EQ(text->toPlainText(),
-              QString::fromUtf8(app::kTipsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(
+        text->toPlainText(),
+        QString::fromUtf8(app::kTipsText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(text->font().family(), QStringLiteral("Arial"));
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);

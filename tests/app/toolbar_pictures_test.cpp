@@ -12,9 +12,7 @@
 
 namespace {
 
-bool reddish(QRgb c) {
-  return qAlpha(c) > 128 && qRed(c) - std::max(qGreen(c), qBlue(c)) > 40;
-}
+bool reddish(QRgb c) { return qAlpha(c) > 128 && qRed(c) - std::max(qGreen(c), qBlue(c)) > 40; }
 
 // The longest run of reddish pixels in one row.
 int longestRedRun(const QImage& image) {

@@ -62,8 +62,19 @@ Texts indexNames(Database& db, const std::string& table) {
 TEST(IndexNames, NoExamNumberMakesATableAndAnIndexShareAName) {
   // Exam numbers that hold the separator, in the places the earlier names
   // put it, so that "arv" + number spelled another table's index name.
-  const Texts numbers = {"1",         "1\x1F" "E_Adi", "1\x1F",         "\x1F" "1",
-                         "1\x1F\x1F", "1\x1FNumara",   "1\x1F" "E_Adi\x1F" "1", "E_Adi\x1F" "1"};
+  const Texts numbers = {"1",
+                         "1\x1F"
+                         "E_Adi",
+                         "1\x1F",
+                         "\x1F"
+                         "1",
+                         "1\x1F\x1F",
+                         "1\x1FNumara",
+                         "1\x1F"
+                         "E_Adi\x1F"
+                         "1",
+                         "E_Adi\x1F"
+                         "1"};
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "created last to first" : "created first to last");
     TempFolder folder;
@@ -93,7 +104,9 @@ TEST(IndexNames, IndexesNamedTheEarlierWayAreStillFound) {
   ASSERT_TRUE(db->appendTable(def));
   // As files made before hold them: the table's name, the separator, the
   // index's name.
-  ASSERT_TRUE(db->connection().exec("CREATE INDEX \"arv2\x1F" "E_Adi\" ON \"arv2\" (\"E_Adi\")"));
+  ASSERT_TRUE(
+      db->connection().exec("CREATE INDEX \"arv2\x1F"
+                            "E_Adi\" ON \"arv2\" (\"E_Adi\")"));
   addNames(*db, "arv2", {"Zehra", "Ali"});
   EXPECT_EQ(indexNames(*db, "arv2"), Texts{"E_Adi"});
   EXPECT_EQ(byIndex(*db, "arv2", "E_Adi"), (Texts{"Ali", "Zehra"}));
@@ -103,21 +116,36 @@ TEST(IndexNames, IndexesNamedTheEarlierWayAreStillFound) {
 
   // The exam whose table is named as that index: the index takes the
   // current form of its name first, and both tables keep their indexes.
-  ASSERT_TRUE(create(*db, resultsLike("arv2\x1F" "E_Adi"))) << db->lastError();
-  addNames(*db, "arv2\x1F" "E_Adi", {"Veli", "Can"});
+  ASSERT_TRUE(create(*db, resultsLike("arv2\x1F"
+                                      "E_Adi")))
+      << db->lastError();
+  addNames(*db,
+           "arv2\x1F"
+           "E_Adi",
+           {"Veli", "Can"});
   EXPECT_EQ(indexNames(*db, "arv2"), (Texts{"Numara", "E_Adi"}));
   EXPECT_EQ(byIndex(*db, "arv2", "E_Adi"), (Texts{"Ali", "Zehra"}));
-  EXPECT_EQ(byIndex(*db, "arv2\x1F" "E_Adi", "E_Adi"), (Texts{"Can", "Veli"}));
+  EXPECT_EQ(byIndex(*db,
+                    "arv2\x1F"
+                    "E_Adi",
+                    "E_Adi"),
+            (Texts{"Can", "Veli"}));
 }
 
 TEST(IndexNames, NamesThatWouldBreakTheFormAreRefused) {
   TempFolder folder;
   auto db = Database::create(folder / "t.mdb");
   ASSERT_TRUE(db);
-  EXPECT_FALSE(db->appendTable(resultsLike("\x1F" "arv1")));
-  EXPECT_FALSE(db->hasTable("\x1F" "arv1"));
+  EXPECT_FALSE(
+      db->appendTable(resultsLike("\x1F"
+                                  "arv1")));
+  EXPECT_FALSE(
+      db->hasTable("\x1F"
+                   "arv1"));
   ASSERT_TRUE(db->appendTable(resultsLike("arv1")));
-  EXPECT_FALSE(db->appendIndex("arv1", {"E_\x1F" "Adi", {"E_Adi"}}));
+  EXPECT_FALSE(db->appendIndex("arv1", {"E_\x1F"
+                                        "Adi",
+                                        {"E_Adi"}}));
   EXPECT_TRUE(indexNames(*db, "arv1").empty());
 }
 

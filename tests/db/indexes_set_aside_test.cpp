@@ -25,8 +25,10 @@ class IndexesSetAsideTest : public ::testing::Test {
     def.name = "people";
     def.text("name", 20).text("grp", 3).single("score");
     ASSERT_TRUE(db->appendTable(def));
-    for (const db::IndexDef& index : {db::IndexDef{"name", {"name"}}, {"score", {"score"}},
-                                      {"GrupSos", {"grp", "score"}}, {"grp", {"grp"}}}) {
+    for (const db::IndexDef& index : {db::IndexDef{"name", {"name"}},
+                                      {"score", {"score"}},
+                                      {"GrupSos", {"grp", "score"}},
+                                      {"grp", {"grp"}}}) {
       ASSERT_TRUE(db->appendIndex("people", index));
     }
     before = schema();
@@ -46,8 +48,8 @@ class IndexesSetAsideTest : public ::testing::Test {
   }
 
   void add(db::Table& t, const std::string& name, const std::string& grp, double score) {
-    ASSERT_TRUE(t.addNew() && t.set("name", name) && t.set("grp", grp) &&
-                t.set("score", score) && t.update());
+    ASSERT_TRUE(t.addNew() && t.set("name", name) && t.set("grp", grp) && t.set("score", score) &&
+                t.update());
   }
 
   Texts namesByScore() {

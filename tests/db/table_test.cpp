@@ -159,10 +159,12 @@ TEST_F(TableTest, AScanInIndexOrderMeetsTheRowsAsAWalkDoes) {
       ASSERT_TRUE(t->setIndex(index));
     }
     std::vector<std::string> scanned;
-    ASSERT_TRUE(t->scanIndexOrder({t->fieldIndex("name"), t->fieldIndex("score")},
-                                  [&](const std::vector<Value>& row) { scanned.push_back(line(row[0], row[1])); }));
+    ASSERT_TRUE(t->scanIndexOrder(
+        {t->fieldIndex("name"), t->fieldIndex("score")},
+        [&](const std::vector<Value>& row) { scanned.push_back(line(row[0], row[1])); }));
     std::vector<std::string> walked;
-    for (t->moveFirst(); !t->eof(); t->moveNext()) walked.push_back(line(t->get("name"), t->get("score")));
+    for (t->moveFirst(); !t->eof(); t->moveNext())
+      walked.push_back(line(t->get("name"), t->get("score")));
     EXPECT_EQ(scanned, walked) << index;
     EXPECT_EQ(scanned.size(), 6u);
   }
@@ -202,9 +204,9 @@ TEST_F(TableTest, NumbersAreReadAndWrittenWithAPointWhateverTheLocale) {
   const struct {
     const char* text;
     std::optional<double> stored;
-  } cases[] = {{"1.5", 1.5},   {" +2 ", 2.0},       {"-.25", -0.25},   {"1e3", 1000.0},
-               {"1,5", std::nullopt}, {"0x10", std::nullopt}, {"1.5a", std::nullopt},
-               {"+-1", std::nullopt}, {"inf", std::nullopt}};
+  } cases[] = {{"1.5", 1.5},           {" +2 ", 2.0},         {"-.25", -0.25},
+               {"1e3", 1000.0},        {"1,5", std::nullopt}, {"0x10", std::nullopt},
+               {"1.5a", std::nullopt}, {"+-1", std::nullopt}, {"inf", std::nullopt}};
   auto t = db->openTable("people");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

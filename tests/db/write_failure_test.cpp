@@ -150,10 +150,12 @@ TEST_F(WriteFailureTest, AWriteToAFileMovedOrReplacedSaysSoAndNotReadOnly) {
     const char* name;
     void (*change)(const std::filesystem::path& file);
   } cases[] = {
-      {"moved", [](const std::filesystem::path& f) {
+      {"moved",
+       [](const std::filesystem::path& f) {
          std::filesystem::rename(f, f.parent_path() / "elsewhere.mdb");
        }},
-      {"replaced", [](const std::filesystem::path& f) {
+      {"replaced",
+       [](const std::filesystem::path& f) {
          const auto copy = f.parent_path() / "copy.mdb";
          std::filesystem::copy_file(f, copy);
          std::filesystem::rename(copy, f);

@@ -34,7 +34,8 @@ struct Groups {
 
 TEST(RecordEditor, MovesOnAnEmptyTableAreRefusedWithAWarning) {
   Groups g{};
-  for (RecordMove move : {RecordMove::First, RecordMove::Previous, RecordMove::Next, RecordMove::Last}) {
+  for (RecordMove move :
+       {RecordMove::First, RecordMove::Previous, RecordMove::Next, RecordMove::Last}) {
     EXPECT_EQ(store::moveRecord(*g.rows, move, true, g.console), MoveOutcome::Refused);
   }
   ASSERT_EQ(g.console.messages, std::vector<std::string>(4, "Dosyada Kayıt Bulunmamaktadır"));
@@ -46,12 +47,14 @@ TEST(RecordEditor, TheEndsOfTheTableKeepTheirRowAndSaySo) {
   EXPECT_EQ(g.current(), "3");
   EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Next, false, g.console), MoveOutcome::KeepBoxes);
   EXPECT_EQ(g.current(), "3");
-  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, false, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, false, g.console),
+            MoveOutcome::ShowRow);
   EXPECT_EQ(g.current(), "2");
   EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::First, false, g.console), MoveOutcome::ShowRow);
   // From an emptied view the end's row is shown, so that Sil and Kaydet act
   // on the row the boxes show.
-  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, true, g.console), MoveOutcome::ShowRow);
+  EXPECT_EQ(store::moveRecord(*g.rows, RecordMove::Previous, true, g.console),
+            MoveOutcome::ShowRow);
   EXPECT_EQ(g.current(), "1");
   EXPECT_EQ(g.console.messages,
             (std::vector<std::string>{"Dosyadaki Son Kayıt", "Dosyadaki İlk Kayıt"}));

@@ -10,7 +10,8 @@
 namespace {
 
 bool focusedOn(QWidget* w) {
-  return app_testing::waitUntil([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+  return app_testing::waitUntil(
+      [w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
 }
 
 void activate(QWidget* w) {
@@ -65,7 +66,8 @@ TEST(ReturnActivation, AWindowThatWentStaleReloadsWhicheverWindowHadTheFocus) {
   auto* other = new QDialog(&main);
   bool stale = false;
   int activations = 0;
-  new kit::ReturnActivation(window, &main, [&] { ++activations; }, [&] { return stale; });
+  new kit::ReturnActivation(
+      window, &main, [&] { ++activations; }, [&] { return stale; });
   window->show();
   other->show();
   activate(window);

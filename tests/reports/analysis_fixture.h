@@ -53,8 +53,11 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
   void addTevo(const Value& number, const Value& booklet, const Value& section1,
                const Value& section2, const Value& secondBooklet = Value()) {
     auto t = open.main.db->openTable("arv12");
-    scoring_testing::Fields fields{{"s_no", "12"}, {"E_Grno", number}, {"E_Kit", booklet},
-                                   {"E_CEVSOS", section1}, {"E_CEVFEN", section2}};
+    scoring_testing::Fields fields{{"s_no", "12"},
+                                   {"E_Grno", number},
+                                   {"E_Kit", booklet},
+                                   {"E_CEVSOS", section1},
+                                   {"E_CEVFEN", section2}};
     if (t->fieldIndex("E_KitFen") >= 0) fields.push_back({"E_KitFen", secondBooklet});
     add(*t, fields);
   }
@@ -80,12 +83,13 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
     if (!t || (!inStoredOrder && !t->setIndex("Kitap"))) return {"<no table>"};
     const bool grouped = t->fieldIndex("grup") >= 0;
     const char* counters[] = {"a", "b", "c", "d", "e", "bos", "gecersiz"};
-    const char* percents[] = {"yuzdeA", "yuzdeB", "yuzdeC", "yuzdeD", "yuzdeE", "yuzdeBos", "yuzdeG"};
+    const char* percents[] = {"yuzdeA", "yuzdeB",   "yuzdeC", "yuzdeD",
+                              "yuzdeE", "yuzdeBos", "yuzdeG"};
     for (t->moveFirst(); !t->eof(); t->moveNext()) {
       std::string row = t->get("Kitap").text() + "/";
       if (grouped) row += t->get("grup").text() + "/";
-      row += t->get("sozelsayisal").text() + "/" + t->get("soruno").text() + " dogru=" +
-             t->get("dogru").text();
+      row += t->get("sozelsayisal").text() + "/" + t->get("soruno").text() +
+             " dogru=" + t->get("dogru").text();
       for (int c = 0; c < 7; ++c) {
         const Value n = t->get(counters[c]);
         const Value p = t->get(percents[c]);

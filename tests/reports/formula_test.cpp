@@ -72,7 +72,8 @@ TEST(Formula, NullOperandGivesNoValue) {
 }
 
 TEST(Formula, RefusesTextOutsideTheSubset) {
-  for (const char* text : {"", "{t.a} +", "Sum ({t.a})", "{t.a", "if {t.a} then 1 else 2", "\"open", "{ta}"}) {
+  for (const char* text :
+       {"", "{t.a} +", "Sum ({t.a})", "{t.a", "if {t.a} then 1 else 2", "\"open", "{ta}"}) {
     std::string error;
     EXPECT_FALSE(Formula::parse(text, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;

@@ -17,11 +17,11 @@
 
 namespace {
 
+using db::Value;
 using reports_testing::AnalysisTest;
 using reports_testing::LumoraAnalysisTest;
 using reports_testing::rep;
 using reports_testing::Texts;
-using db::Value;
 
 // The section label a mode gives its first section, and n.
 struct ModeCase {
@@ -75,11 +75,9 @@ class BothModes : public AnalysisTest, public ::testing::WithParamInterface<Mode
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, BothModes, ::testing::ValuesIn(kModes),
-                         [](const auto& info) {
-                           return std::string(info.param.mode == store::Mode::Tevo ? "Tevo"
-                                                                                   : "Lumora");
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, BothModes, ::testing::ValuesIn(kModes), [](const auto& info) {
+  return std::string(info.param.mode == store::Mode::Tevo ? "Tevo" : "Lumora");
+});
 
 TEST_P(BothModes, TwoCandidatesOfOneBookletGiveHalves) {
   addRow("101", "A", "C");
@@ -271,8 +269,7 @@ TEST_P(BothModes, AGroupWithoutAValueFormsItsOwnKey) {
   const std::string section = "/" + label() + "/1 ";
   EXPECT_EQ(starting(perGroup(), "A//" + label() + "/1 "),
             Texts{"A//" + label() + "/1 dogru=A a=1:50 b=1:50"});
-  EXPECT_EQ(starting(perGroup(), "A/1'0" + section),
-            Texts{"A/1'0" + section + "dogru=A c=1:100"});
+  EXPECT_EQ(starting(perGroup(), "A/1'0" + section), Texts{"A/1'0" + section + "dogru=A c=1:100"});
 }
 
 TEST_P(BothModes, ABookletTheTableCannotHoldFailsTheRunAndKeepsThePreviousOne) {
@@ -280,9 +277,9 @@ TEST_P(BothModes, ABookletTheTableCannotHoldFailsTheRunAndKeepsThePreviousOne) {
   runOverall();
   const auto before = dump(db(), "Frekans");
   // Only another program can store two letters in the booklet field.
-  ASSERT_TRUE(db().connection().exec(std::string("UPDATE ") + (tevo() ? "arv12" : "arv3") +
-                                     (tevo() ? " SET E_Kit = 'AB', E_KitFen = 'AB'"
-                                             : " SET E_KT = 'AB'")));
+  ASSERT_TRUE(
+      db().connection().exec(std::string("UPDATE ") + (tevo() ? "arv12" : "arv3") +
+                             (tevo() ? " SET E_Kit = 'AB', E_KitFen = 'AB'" : " SET E_KT = 'AB'")));
   runOverall();
   EXPECT_FALSE(state.analysisSucceeded);
   EXPECT_EQ(console.messages,
@@ -404,8 +401,8 @@ TEST_F(LumoraPerGroup, AThousandKeysEachDividedByItsOwnCounter) {
   ASSERT_EQ(all.size(), 1000u);
   EXPECT_EQ(all[0], "A/000/FİZİK/1 dogru=A a=1:100");
   EXPECT_EQ(all[1], "A/001/FİZİK/1 dogru=A a=1:50 b=1:50");
-  EXPECT_EQ(all[998], "A/998/FİZİK/1 dogru=A a=1:" + Value(1.0 / 3 * 100).text() + " b=2:" +
-                          Value(2.0 / 3 * 100).text());
+  EXPECT_EQ(all[998], "A/998/FİZİK/1 dogru=A a=1:" + Value(1.0 / 3 * 100).text() +
+                          " b=2:" + Value(2.0 / 3 * 100).text());
   EXPECT_EQ(all[999], "A/999/FİZİK/1 dogru=A a=1:100");
 }
 

@@ -22,8 +22,9 @@ TEST(ItemStatisticsFields, AppendsTheSevenColumnsInOrderOnce) {
   const auto fields = db->fields("frekansF");
   ASSERT_EQ(fields.size(), 8u);
   const std::vector<std::pair<std::string, FieldType>> expected{
-      {"UstD", FieldType::Integer},   {"AltD", FieldType::Integer}, {"UstYuzde", FieldType::Single},
-      {"AltYuzde", FieldType::Single}, {"Gucluk", FieldType::Single}, {"Ayirt", FieldType::Single},
+      {"UstD", FieldType::Integer},    {"AltD", FieldType::Integer},
+      {"UstYuzde", FieldType::Single}, {"AltYuzde", FieldType::Single},
+      {"Gucluk", FieldType::Single},   {"Ayirt", FieldType::Single},
       {"Yorum", FieldType::Text}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(fields[i + 1].name, expected[i].first);

@@ -19,15 +19,24 @@ class Karne : public reports_testing::TevoResults {
   void addFull(const std::string& name, double gy, double gk, double eb, int rank,
                const std::string& booklet = "A", const std::string& cevsos = answers("ABCDE"),
                const std::string& cevfen = answers("EDCBA")) {
-    addCandidate({{"E_Adi", name},     {"E_Grno", "1000000000" + std::to_string(rank)},
-                  {"E_Kit", booklet},  {"E_GYD", 40},
-                  {"E_GYY", 8},        {"E_GKD", 30},
-                  {"E_GKY", 12},       {"E_EBD", 90},
-                  {"E_EBY", 10},       {"E_GYPUAN", gy},
-                  {"E_GKPUAN", gk},    {"E_EBPUAN", eb},
-                  {"E_TVPUAN", gy + gk + eb}, {"der_GYE", rank},
-                  {"der_GKU", rank},   {"der_EBI", rank},
-                  {"der_TEV", rank},   {"E_CEVSOS", cevsos},
+    addCandidate({{"E_Adi", name},
+                  {"E_Grno", "1000000000" + std::to_string(rank)},
+                  {"E_Kit", booklet},
+                  {"E_GYD", 40},
+                  {"E_GYY", 8},
+                  {"E_GKD", 30},
+                  {"E_GKY", 12},
+                  {"E_EBD", 90},
+                  {"E_EBY", 10},
+                  {"E_GYPUAN", gy},
+                  {"E_GKPUAN", gk},
+                  {"E_EBPUAN", eb},
+                  {"E_TVPUAN", gy + gk + eb},
+                  {"der_GYE", rank},
+                  {"der_GKU", rank},
+                  {"der_EBI", rank},
+                  {"der_TEV", rank},
+                  {"E_CEVSOS", cevsos},
                   {"E_CEVFEN", cevfen}});
   }
 
@@ -89,7 +98,8 @@ TEST_F(Karne, ABookletBCandidateSeesBookletAsKeyAboveTheirOwnAnswers) {
               {"GkDogru", "gkcevap", keyA1.substr(60), own1.substr(60)},
               {"EbDogru1", "ebcevap1", keyA2.substr(0, 60), own2.substr(0, 60)},
               {"EbDogru2", "ebcevap2", keyA2.substr(60), own2.substr(60)}};
-  const auto* ruler = printedObject(layout, *all[0], "123456789012345678901234567890123456789012345678901234567890");
+  const auto* ruler = printedObject(layout, *all[0],
+                                    "123456789012345678901234567890123456789012345678901234567890");
   ASSERT_TRUE(ruler);
   for (const auto& r : rows) {
     const auto* key = printedObject(layout, *all[0], r.key);
@@ -132,8 +142,14 @@ TEST_F(Karne, WithoutAKeyRowTheKeysPrintEmptyAndWithTwoTheFirstCounts) {
 }
 
 TEST_F(Karne, AfterTheFirstStageTheSecondSectionPrintsEmpty) {
-  addCandidate({{"E_Adi", "ALİ"}, {"E_Grno", "10000000001"}, {"E_GYD", 40}, {"E_GYY", 8},
-                {"E_GKD", 30}, {"E_GKY", 12}, {"E_GYPUAN", 36.5}, {"E_GKPUAN", 27},
+  addCandidate({{"E_Adi", "ALİ"},
+                {"E_Grno", "10000000001"},
+                {"E_GYD", 40},
+                {"E_GYY", 8},
+                {"E_GKD", 30},
+                {"E_GKY", 12},
+                {"E_GYPUAN", 36.5},
+                {"E_GKPUAN", 27},
                 {"E_CEVSOS", answers("AB")}});
   addFull("BORA", 20, 21, 31, 1);
   state.listSortIndex = "E_Adi";
@@ -142,8 +158,8 @@ TEST_F(Karne, AfterTheFirstStageTheSecondSectionPrintsEmpty) {
   const auto all = cards(*opened.report);
   ASSERT_EQ(all.size(), 2u);
   const auto& layout = opened.report->layout();
-  for (const char* empty : {"Tevo.E_EBD", "Tevo.E_EBPUAN", "Tevo.der_EBI", "TopDog",
-                            "Tevo.E_TVPUAN", "ebcevap1"})
+  for (const char* empty :
+       {"Tevo.E_EBD", "Tevo.E_EBPUAN", "Tevo.der_EBI", "TopDog", "Tevo.E_TVPUAN", "ebcevap1"})
     EXPECT_EQ(printedOf(layout, *all[0], empty), "") << empty;
   EXPECT_EQ(printedOf(layout, *all[0], "Tevo.E_GYPUAN"), "36,50");
   // The averages skip the Nulls: the second section's is the one full row's.

@@ -23,10 +23,14 @@ std::vector<std::string> headings(const Layout& l) {
 }
 
 TEST(LumoraLayouts, ColumnsAndHeadings) {
-  const std::vector<std::string> names{"Sıra", "Grup", "No", "Adı Soyadı", "Doğru", "Yanlış", "Net", "Puan", "Grup Sıra", "Genel Sıra"};
-  const std::vector<std::string> numbers{"Sıra", "Grup", "No", "Doğru", "Yanlış", "Net", "Puan", "Grup Sıra", "Genel Sıra"};
-  const std::vector<std::string> groupedNames{"Sıra", "No", "Adı Soyadı", "Doğru", "Yanlış", "Net", "Puan", "Grup Sıra", "Genel Sıra"};
-  const std::vector<std::string> groupedNumbers{"Sıra", "No", "Doğru", "Yanlış", "Net", "Puan", "Grup Sıra", "Genel Sıra"};
+  const std::vector<std::string> names{"Sıra",   "Grup", "No",   "Adı Soyadı", "Doğru",
+                                       "Yanlış", "Net",  "Puan", "Grup Sıra",  "Genel Sıra"};
+  const std::vector<std::string> numbers{"Sıra", "Grup", "No",        "Doğru",     "Yanlış",
+                                         "Net",  "Puan", "Grup Sıra", "Genel Sıra"};
+  const std::vector<std::string> groupedNames{"Sıra", "No",   "Adı Soyadı", "Doğru",     "Yanlış",
+                                              "Net",  "Puan", "Grup Sıra",  "Genel Sıra"};
+  const std::vector<std::string> groupedNumbers{"Sıra", "No",   "Doğru",     "Yanlış",
+                                                "Net",  "Puan", "Grup Sıra", "Genel Sıra"};
   EXPECT_EQ(headings(listeD()), names);
   EXPECT_EQ(headings(listeDNo()), numbers);
   EXPECT_EQ(headings(listeD1()), groupedNames);
@@ -41,8 +45,10 @@ TEST(LumoraLayouts, AverageFormulasInBothForms) {
   } cases[] = {
       {listeD(), "Average ({armaster.e_sd})", "Average ({armaster.e_sn})"},
       {listeDNo(), "Average ({armaster.e_sd})", "Average ({armaster.e_sn})"},
-      {listeD1(), "Average ({armaster.e_sd},{armaster.e_grno})", "Average ({armaster.e_sn},{armaster.e_grno})"},
-      {listeD1No(), "Average ({armaster.e_sd},{armaster.e_grno})", "Average ({armaster.e_sn},{armaster.e_grno})"},
+      {listeD1(), "Average ({armaster.e_sd},{armaster.e_grno})",
+       "Average ({armaster.e_sn},{armaster.e_grno})"},
+      {listeD1No(), "Average ({armaster.e_sd},{armaster.e_grno})",
+       "Average ({armaster.e_sn},{armaster.e_grno})"},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.layout.formulas.size(), 4u);
@@ -50,12 +56,14 @@ TEST(LumoraLayouts, AverageFormulasInBothForms) {
     EXPECT_EQ(c.layout.formulas[0].name, "sozdogort");
     EXPECT_EQ(c.layout.formulas[0].text, c.sd);
     EXPECT_EQ(c.layout.formulas[1].name, "sozyanort");
-    EXPECT_EQ(c.layout.formulas[1].text, grouped ? "Average ({armaster.e_sy},{armaster.e_grno})" : "Average ({armaster.e_sy})");
+    EXPECT_EQ(c.layout.formulas[1].text, grouped ? "Average ({armaster.e_sy},{armaster.e_grno})"
+                                                 : "Average ({armaster.e_sy})");
     EXPECT_EQ(c.layout.formulas[2].name, "soznetort");
     EXPECT_EQ(c.layout.formulas[2].text, c.sn);
     EXPECT_EQ(c.layout.formulas[3].name, "sozpuanort");
-    EXPECT_EQ(c.layout.formulas[3].text,
-              grouped ? "Average ({armaster.e_sospuan},{armaster.e_grno})" : "Average ({armaster.e_sospuan})");
+    EXPECT_EQ(c.layout.formulas[3].text, grouped
+                                             ? "Average ({armaster.e_sospuan},{armaster.e_grno})"
+                                             : "Average ({armaster.e_sospuan})");
     EXPECT_EQ(Report(c.layout).formulaErrors().size(), 0u);
   }
 }
@@ -106,7 +114,9 @@ std::vector<std::string> texts(const PrintedBand& b) {
   return out;
 }
 
-bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
 
 TEST(LumoraLayouts, SecondGroupStartsWithItsOwnTitleAndContinuesSira) {
   Report report(listeD1());
@@ -139,7 +149,9 @@ TEST(LumoraLayouts, SecondGroupStartsWithItsOwnTitleAndContinuesSira) {
 TEST(LumoraLayouts, RowsOutOfGroupOrderStartAGroupAtEveryChange) {
   // Sorted by name, not by GrupSos: group 1 heads two groups.
   Report report(listeD1());
-  report.bindTable(1, lumoraRows({{"A", "1", "1", 1, 0, 1, 4, 1, 1}, {"B", "2", "2", 1, 0, 1, 4, 2, 1}, {"C", "1", "3", 1, 0, 1, 4, 3, 2}}));
+  report.bindTable(1, lumoraRows({{"A", "1", "1", 1, 0, 1, 4, 1, 1},
+                                  {"B", "2", "2", 1, 0, 1, 4, 2, 1},
+                                  {"C", "1", "3", 1, 0, 1, 4, 3, 2}}));
   std::vector<std::string> groups;
   for (const PrintedBand& b : report.page(1).bands)
     if (b.kind == SectionKind::GroupHeader) {
@@ -155,7 +167,8 @@ TEST(LumoraLayouts, NumbersPrintWithTheirPlaces) {
   const PrintedPage page = report.page(1);
   for (const PrintedBand& b : page.bands) {
     if (b.kind == SectionKind::Details) {
-      EXPECT_EQ(texts(b), (std::vector<std::string>{"1", "1", "101", "ALİ", "9", "2", "7,25", "12,500", "1", "1"}));
+      EXPECT_EQ(texts(b), (std::vector<std::string>{"1", "1", "101", "ALİ", "9", "2", "7,25",
+                                                    "12,500", "1", "1"}));
     } else if (b.kind == SectionKind::ReportFooter) {
       EXPECT_EQ(texts(b), (std::vector<std::string>{"Ortalamalar", "9", "2", "7,25", "12,500"}));
     }
@@ -175,11 +188,15 @@ TEST(LumoraLayouts, GroupedNumberListHasNoOrtalamalarLabel) {
 TEST(LumoraLayouts, SiraIsTheRowNumberNotTheRank) {
   // Sorted by rank with a shared rank: Sıra counts rows, the rank repeats.
   Report report(listeD());
-  report.bindTable(1, lumoraRows({{"A", "1", "1", 9, 0, 9, 36, 1, 1}, {"B", "1", "2", 9, 0, 9, 36, 1, 2}, {"C", "1", "3", 1, 0, 1, 4, 3, 3}}));
+  report.bindTable(1, lumoraRows({{"A", "1", "1", 9, 0, 9, 36, 1, 1},
+                                  {"B", "1", "2", 9, 0, 9, 36, 1, 2},
+                                  {"C", "1", "3", 1, 0, 1, 4, 3, 3}}));
   std::vector<std::pair<std::string, std::string>> siraAndRank;
   for (const PrintedBand& b : report.page(1).bands)
-    if (b.kind == SectionKind::Details) siraAndRank.push_back({b.texts.front().text, b.texts.back().text});
-  EXPECT_EQ(siraAndRank, (std::vector<std::pair<std::string, std::string>>{{"1", "1"}, {"2", "1"}, {"3", "3"}}));
+    if (b.kind == SectionKind::Details)
+      siraAndRank.push_back({b.texts.front().text, b.texts.back().text});
+  EXPECT_EQ(siraAndRank,
+            (std::vector<std::pair<std::string, std::string>>{{"1", "1"}, {"2", "1"}, {"3", "3"}}));
 }
 
 TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
@@ -190,7 +207,8 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
   EXPECT_EQ(number.box.left + number.box.width, l.page.bodyWidth());
   Report report(std::move(l));
   std::vector<Student> many;
-  for (int i = 0; i < 80; ++i) many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
+  for (int i = 0; i < 80; ++i)
+    many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
   report.bindTable(1, lumoraRows(many));
   ASSERT_EQ(report.pageCount(), 2);
   for (int n = 1; n <= 2; ++n) {
@@ -208,11 +226,13 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
 TEST(LumoraLayouts, GroupedRuleGoesOnAtTheTopOfTheNextPage) {
   Report report(listeD1());
   std::vector<Student> many;
-  for (int i = 0; i < 80; ++i) many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
+  for (int i = 0; i < 80; ++i)
+    many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
   report.bindTable(1, lumoraRows(many));
   ASSERT_EQ(report.pageCount(), 2);
   const PrintedPage second = report.page(2);
-  ASSERT_EQ(second.bands.front().kind, SectionKind::Details);  // the group goes on without its title
+  ASSERT_EQ(second.bands.front().kind,
+            SectionKind::Details);  // the group goes on without its title
   ASSERT_EQ(second.rules.size(), 1u);
   EXPECT_EQ(second.rules[0].x1, report.page(1).rules.at(0).x1);
   EXPECT_EQ(second.rules[0].y1, second.bands.front().top);

@@ -11,7 +11,7 @@
 namespace reports_testing {
 
 inline std::vector<const reports::PrintedBand*> bandsOf(const reports::PrintedPage& page,
-                                                       reports::SectionKind kind) {
+                                                        reports::SectionKind kind) {
   std::vector<const reports::PrintedBand*> bands;
   for (const auto& b : page.bands)
     if (b.kind == kind) bands.push_back(&b);

@@ -27,21 +27,41 @@ Layout testLayout(bool grouped, int rowsPerPage = 1000) {
   const int detail = 100;
   l.page.marginBottom = l.page.pageHeight() - l.page.marginTop - 200 - 100 - detail * rowsPerPage;
   l.sections.push_back({"Section1", SectionKind::ReportHeader, 0, true, {}});
-  l.sections.push_back({"Section2", SectionKind::PageHeader, 200, false, {object(ObjectKind::NamedText, "Text19", 0)}});
+  l.sections.push_back({"Section2",
+                        SectionKind::PageHeader,
+                        200,
+                        false,
+                        {object(ObjectKind::NamedText, "Text19", 0)}});
   if (grouped) {
     l.group = Group{"t.g", "if IsNull ({t.g}) then 2 else 2"};
-    l.sections.push_back({"Section6", SectionKind::GroupHeader, 0, false, {object(ObjectKind::Field, "T.G", 0)}});
+    l.sections.push_back(
+        {"Section6", SectionKind::GroupHeader, 0, false, {object(ObjectKind::Field, "T.G", 0)}});
   }
-  l.sections.push_back({"Section3", SectionKind::Details, detail, false,
-                        {object(ObjectKind::RecordNumber, "", 0), object(ObjectKind::Field, "t.g", 1000),
-                         object(ObjectKind::Field, "t.x", 2000, 2), object(ObjectKind::Field, "k.v", 3000),
-                         object(ObjectKind::Formula, "sum", 4000, 1)}});
+  l.sections.push_back(
+      {"Section3",
+       SectionKind::Details,
+       detail,
+       false,
+       {object(ObjectKind::RecordNumber, "", 0), object(ObjectKind::Field, "t.g", 1000),
+        object(ObjectKind::Field, "t.x", 2000, 2), object(ObjectKind::Field, "k.v", 3000),
+        object(ObjectKind::Formula, "sum", 4000, 1)}});
   if (grouped)
-    l.sections.push_back({"Section7", SectionKind::GroupFooter, 0, false,
-                          {object(ObjectKind::Formula, "groupavg", 0, 3), object(ObjectKind::Formula, "grandavg", 1000, 3)}});
-  l.sections.push_back({"Section4", SectionKind::ReportFooter, 0, false, {object(ObjectKind::Formula, "grandavg", 0, 3)}});
-  l.sections.push_back({"Section5", SectionKind::PageFooter, 100, false, {object(ObjectKind::PageNumber, "", 0)}});
-  l.formulas = {{"grandavg", "Average ({t.x})"}, {"groupavg", "Average ({t.x},{t.g})"}, {"sum", "{t.x} + {t.y}"}};
+    l.sections.push_back({"Section7",
+                          SectionKind::GroupFooter,
+                          0,
+                          false,
+                          {object(ObjectKind::Formula, "groupavg", 0, 3),
+                           object(ObjectKind::Formula, "grandavg", 1000, 3)}});
+  l.sections.push_back({"Section4",
+                        SectionKind::ReportFooter,
+                        0,
+                        false,
+                        {object(ObjectKind::Formula, "grandavg", 0, 3)}});
+  l.sections.push_back(
+      {"Section5", SectionKind::PageFooter, 100, false, {object(ObjectKind::PageNumber, "", 0)}});
+  l.formulas = {{"grandavg", "Average ({t.x})"},
+                {"groupavg", "Average ({t.x},{t.g})"},
+                {"sum", "{t.x} + {t.y}"}};
   return l;
 }
 
@@ -91,10 +111,13 @@ TEST(Report, GrandAverageAgainstGroupAverage) {
 
 TEST(Report, RecordNumberRunsAcrossGroupsAndPages) {
   Report report(testLayout(true, 2));
-  report.bindTable(1, rows({{"1", 1.0, 0.0}, {"1", 2.0, 0.0}, {"1", 3.0, 0.0}, {"2", 4.0, 0.0}, {"3", 5.0, 0.0}}));
+  report.bindTable(
+      1,
+      rows({{"1", 1.0, 0.0}, {"1", 2.0, 0.0}, {"1", 3.0, 0.0}, {"2", 4.0, 0.0}, {"3", 5.0, 0.0}}));
   const auto details = only(printAll(report), SectionKind::Details);
   ASSERT_EQ(details.size(), 5u);
-  for (std::size_t i = 0; i < details.size(); ++i) EXPECT_EQ(details[i].texts[0], std::to_string(i + 1));
+  for (std::size_t i = 0; i < details.size(); ++i)
+    EXPECT_EQ(details[i].texts[0], std::to_string(i + 1));
   EXPECT_GT(details.back().page, details.front().page);
 }
 
@@ -114,14 +137,15 @@ TEST(Report, GroupsStartAtEveryChangeInBoundOrder) {
 
 TEST(Report, NullDecisions) {
   Report report(testLayout(false));
-  report.bindTable(1, rows({{db::Value(), 10.0, 1.0}, {"1", db::Value(), 1.0}, {"1", 20.0, db::Value()}}));
+  report.bindTable(
+      1, rows({{db::Value(), 10.0, 1.0}, {"1", db::Value(), 1.0}, {"1", 20.0, db::Value()}}));
   const auto all = printAll(report);
   const auto details = only(all, SectionKind::Details);
   ASSERT_EQ(details.size(), 3u);
-  EXPECT_EQ(details[0].texts[1], "");       // a Null field prints empty
-  EXPECT_EQ(details[0].texts[4], "11,0");   // the sum of two numbers
+  EXPECT_EQ(details[0].texts[1], "");      // a Null field prints empty
+  EXPECT_EQ(details[0].texts[4], "11,0");  // the sum of two numbers
   EXPECT_EQ(details[1].texts[2], "");
-  EXPECT_EQ(details[2].texts[4], "");       // a sum with a Null operand prints empty
+  EXPECT_EQ(details[2].texts[4], "");  // a sum with a Null operand prints empty
   EXPECT_EQ(only(all, SectionKind::ReportFooter)[0].texts[0], "15,000");  // Average skips Nulls
 }
 
@@ -167,10 +191,10 @@ TEST(Report, GroupHeaderStaysWithItsFirstRowAndFooterWithItsLast) {
     int units;
     const char* pages;
   } cases[] = {
-      {{1, 2}, 4, "HDF|HDDF"},   // the second title would stand alone at the foot
-      {{1, 1}, 4, "HDF|HDF"},    // a one-row group moves whole
-      {{3}, 4, "HDD|DF"},        // the averages would stand alone at the top
-      {{6}, 4, "HDDD|DDDF"},     // a long group still breaks between its rows
+      {{1, 2}, 4, "HDF|HDDF"},  // the second title would stand alone at the foot
+      {{1, 1}, 4, "HDF|HDF"},   // a one-row group moves whole
+      {{3}, 4, "HDD|DF"},       // the averages would stand alone at the top
+      {{6}, 4, "HDDD|DDDF"},    // a long group still breaks between its rows
       {{2}, 4, "HDDF"},
   };
   for (const auto& c : cases) {
@@ -185,8 +209,8 @@ TEST(Report, GroupHeaderStaysWithItsFirstRowAndFooterWithItsLast) {
     std::string pages;
     int page = 1;
     for (const Printed& p : printAll(report)) {
-      const char letter = p.kind == SectionKind::GroupHeader ? 'H'
-                          : p.kind == SectionKind::Details   ? 'D'
+      const char letter = p.kind == SectionKind::GroupHeader   ? 'H'
+                          : p.kind == SectionKind::Details     ? 'D'
                           : p.kind == SectionKind::GroupFooter ? 'F'
                                                                : 0;
       if (!letter) continue;
@@ -229,7 +253,9 @@ TEST(Report, NamedTextsAndUnknownNames) {
 TEST(Report, RecordSelectionKeepsRowsThatPass) {
   Report report(testLayout(false));
   report.bindTable(1, rows({{"1", 10.0, 0.0}, {"2", 20.0, 0.0}, {"3", 30.0, 0.0}}));
-  report.setRecordSelection([](const RowSet& r, std::size_t row) { return r.value(row, r.fieldIndex("G")).text() != "2"; });
+  report.setRecordSelection([](const RowSet& r, std::size_t row) {
+    return r.value(row, r.fieldIndex("G")).text() != "2";
+  });
   const auto all = printAll(report);
   const auto details = only(all, SectionKind::Details);
   ASSERT_EQ(details.size(), 2u);
@@ -244,7 +270,8 @@ TEST(Report, FormatHookRunsAtEveryPrintingOfItsSection) {
   picture.kind = ObjectKind::Picture;
   picture.box = {0, 0, 100, 100};
   layout.section("Section6")->objects.push_back(picture);
-  layout.designedPicture = std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1});
+  layout.designedPicture =
+      std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1});
   Report report(std::move(layout));
   report.bindTable(1, rows({{"1", 1.0, 0.0}, {"2", 2.0, 0.0}, {"3", 3.0, 0.0}}));
   int calls = 0;

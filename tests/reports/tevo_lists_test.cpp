@@ -19,15 +19,45 @@ class TevoLists : public reports_testing::TevoResults {
   void SetUp() override {
     TevoResults::SetUp();
     // Ranks by the total; names in another order than the ranks.
-    addCandidate({{"E_Adi", "CEM"}, {"E_Grno", "30000000003"}, {"E_GYD", 50}, {"E_GYPUAN", 48.75},
-                  {"E_GKPUAN", 40.5}, {"E_EBPUAN", 80.125}, {"E_TVPUAN", 90}, {"der_GYE", 1},
-                  {"der_GKU", 1}, {"der_EBI", 1}, {"der_TEV", 1}, {"E_TURD", 25}, {"E_GELD", 12}});
-    addCandidate({{"E_Adi", "ALİ   "}, {"E_Grno", "4000000000A"}, {"E_GYD", 41}, {"E_GYPUAN", 10.5},
-                  {"E_GKPUAN", 2.25}, {"E_EBPUAN", 20.0625}, {"E_TVPUAN", 50}, {"der_GYE", 3},
-                  {"der_GKU", 3}, {"der_EBI", 3}, {"der_TEV", 3}, {"E_TURD", 20}, {"E_GELD", 7}});
-    addCandidate({{"E_Adi", "BORA"}, {"E_Grno", "20000000002"}, {"E_GYD", 44}, {"E_GYPUAN", 20},
-                  {"E_GKPUAN", 30}, {"E_EBPUAN", 60}, {"E_TVPUAN", 70}, {"der_GYE", 2},
-                  {"der_GKU", 2}, {"der_EBI", 2}, {"der_TEV", 2}, {"E_TURD", 22}, {"E_GELD", 9}});
+    addCandidate({{"E_Adi", "CEM"},
+                  {"E_Grno", "30000000003"},
+                  {"E_GYD", 50},
+                  {"E_GYPUAN", 48.75},
+                  {"E_GKPUAN", 40.5},
+                  {"E_EBPUAN", 80.125},
+                  {"E_TVPUAN", 90},
+                  {"der_GYE", 1},
+                  {"der_GKU", 1},
+                  {"der_EBI", 1},
+                  {"der_TEV", 1},
+                  {"E_TURD", 25},
+                  {"E_GELD", 12}});
+    addCandidate({{"E_Adi", "ALİ   "},
+                  {"E_Grno", "4000000000A"},
+                  {"E_GYD", 41},
+                  {"E_GYPUAN", 10.5},
+                  {"E_GKPUAN", 2.25},
+                  {"E_EBPUAN", 20.0625},
+                  {"E_TVPUAN", 50},
+                  {"der_GYE", 3},
+                  {"der_GKU", 3},
+                  {"der_EBI", 3},
+                  {"der_TEV", 3},
+                  {"E_TURD", 20},
+                  {"E_GELD", 7}});
+    addCandidate({{"E_Adi", "BORA"},
+                  {"E_Grno", "20000000002"},
+                  {"E_GYD", 44},
+                  {"E_GYPUAN", 20},
+                  {"E_GKPUAN", 30},
+                  {"E_EBPUAN", 60},
+                  {"E_TVPUAN", 70},
+                  {"der_GYE", 2},
+                  {"der_GKU", 2},
+                  {"der_EBI", 2},
+                  {"der_TEV", 2},
+                  {"E_TURD", 22},
+                  {"E_GELD", 9}});
   }
 
   struct Printed {
@@ -130,9 +160,8 @@ TEST_F(TevoLists, TheNameListPrintsNoTitleWhateverTheStateHolds) {
   std::vector<std::string> everything;
   for (const auto& band : p.page.bands)
     for (const auto& t : textsOf(band)) everything.push_back(t);
-  for (const std::string& absent :
-       {state.mainInstitutionName, state.listSortCaption, state.mainExamDate,
-        std::string("Sıralama Şekli :")}) {
+  for (const std::string& absent : {state.mainInstitutionName, state.listSortCaption,
+                                    state.mainExamDate, std::string("Sıralama Şekli :")}) {
     for (const auto& t : everything) EXPECT_EQ(t.find(absent), std::string::npos) << t;
   }
   EXPECT_EQ(textsOf(*p.header), (std::vector<std::string>{"Sıra", "TC Kimlik No", "Adı Soyadı"}));
@@ -215,7 +244,8 @@ TEST_F(TevoLists, AnExamNumberWithQuotesAndBracketsNamesItsOwnTable) {
 
 TEST_F(TevoLists, AnEmptyResultsTableOpensEmptyReports) {
   ASSERT_TRUE(db->openTable("arv7")->removeAll());
-  for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
+  for (const char* window :
+       {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
     auto opened = open(window);
     ASSERT_TRUE(opened.report) << window;
     ASSERT_EQ(opened.report->pageCount(), 1) << window;
@@ -227,15 +257,21 @@ TEST_F(TevoLists, EachScoreSortListsRankOneFirst) {
   // Ranks that differ from one section to the next.
   ASSERT_TRUE(db->openTable("arv7")->removeAll());
   for (int i = 1; i <= 3; ++i) {
-    addCandidate({{"E_Adi", "ADAY " + std::to_string(i)}, {"E_Grno", std::to_string(i)},
-                  {"der_GYE", i}, {"der_GKU", 4 - i}, {"der_EBI", 1 + i % 3}, {"der_TEV", 1 + (i + 1) % 3}});
+    addCandidate({{"E_Adi", "ADAY " + std::to_string(i)},
+                  {"E_Grno", std::to_string(i)},
+                  {"der_GYE", i},
+                  {"der_GKU", 4 - i},
+                  {"der_EBI", 1 + i % 3},
+                  {"der_TEV", 1 + (i + 1) % 3}});
   }
-  for (const char* sort : {"G Yetenek Puanı", "G Kültür Puanı", "E Bilimleri Puanı", "TEVO Puanı"}) {
+  for (const char* sort :
+       {"G Yetenek Puanı", "G Kültür Puanı", "E Bilimleri Puanı", "TEVO Puanı"}) {
     reports::setMainListOrder(sort, state);
     const auto p = print("PreListe1");
     ASSERT_EQ(p.rows.size(), 3u) << sort;
     const std::string rank = "Tevo." + state.listSortIndex;
-    for (std::size_t r = 0; r < 3; ++r) EXPECT_EQ(p.at(r, rank.c_str()), std::to_string(r + 1)) << sort;
+    for (std::size_t r = 0; r < 3; ++r)
+      EXPECT_EQ(p.at(r, rank.c_str()), std::to_string(r + 1)) << sort;
   }
 }
 

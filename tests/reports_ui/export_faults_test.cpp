@@ -34,7 +34,9 @@ std::set<std::string> namesIn(const fs::path& folder) {
 }
 
 TEST(ExportFaults, FailedExportTellsAndKeepsTheOlderFile) {
-  ReportWindow w([](testing_support::TempFolder& f) { reports_testing::writeResults(f, " 7 ", manyResults(600)); });
+  ReportWindow w([](testing_support::TempFolder& f) {
+    reports_testing::writeResults(f, " 7 ", manyResults(600));
+  });
   w.ana().state().listSortIndex = "der_sos";
   reports::ui::PreviewWindow* preview = w.openPreview("PreListeD");
   ASSERT_TRUE(preview);
@@ -51,9 +53,11 @@ TEST(ExportFaults, FailedExportTellsAndKeepsTheOlderFile) {
   const std::uintmax_t xlsxSize = fs::file_size(whole / "liste.xlsx");
   const std::uintmax_t pdfSize = fs::file_size(whole / "liste.pdf");
   std::uintmax_t sheetSize = 0;  // the rows as the library keeps them before it packs them
-  ASSERT_TRUE(reports::ui::readZip(whole / "liste.xlsx", [&](const std::string& entry, std::string_view piece) {
-    if (entry == "xl/worksheets/sheet1.xml") sheetSize += piece.size();
-  }));
+  ASSERT_TRUE(reports::ui::readZip(whole / "liste.xlsx",
+                                   [&](const std::string& entry, std::string_view piece) {
+                                     if (entry == "xl/worksheets/sheet1.xml")
+                                       sheetSize += piece.size();
+                                   }));
   ASSERT_GT(sheetSize, 2 * xlsxSize);
 
   const struct {
@@ -62,7 +66,8 @@ TEST(ExportFaults, FailedExportTellsAndKeepsTheOlderFile) {
     std::uintmax_t limit;
   } cases[] = {
       {"the spreadsheet is cut", reports::ExportFormat::Xlsx, xlsxSize / 2},
-      {"only the spreadsheet's temporary rows are cut", reports::ExportFormat::Xlsx, (xlsxSize + sheetSize) / 2},
+      {"only the spreadsheet's temporary rows are cut", reports::ExportFormat::Xlsx,
+       (xlsxSize + sheetSize) / 2},
       {"the PDF is cut", reports::ExportFormat::Pdf, pdfSize / 2},
   };
   int n = 0;
@@ -70,7 +75,8 @@ TEST(ExportFaults, FailedExportTellsAndKeepsTheOlderFile) {
     SCOPED_TRACE(c.what);
     const fs::path folder = w.program.folder / ("full" + std::to_string(++n));
     fs::create_directory(folder);
-    const fs::path destination = folder / (c.format == reports::ExportFormat::Pdf ? "liste.pdf" : "liste.xlsx");
+    const fs::path destination =
+        folder / (c.format == reports::ExportFormat::Pdf ? "liste.pdf" : "liste.xlsx");
     const std::string older = "the older export, which must survive";
     std::ofstream(destination, std::ios::binary) << older;
     const std::optional<bool> toldOnce = testing_support::inChildWithFileSizeLimit(c.limit, [&] {

@@ -12,7 +12,8 @@ namespace {
 
 bool activate(QWidget* w) {
   w->activateWindow();
-  return app_testing::waitUntil([w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
+  return app_testing::waitUntil(
+      [w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
 }
 
 TEST(QtExportPrompt, ItsDialogsStandOverThePreviewThatAsked) {

@@ -53,8 +53,9 @@ TEST(ItemAnalysisInstall, BothItemsRunTheirAnalysisWithTheMenusLocked) {
     SCOPED_TRACE(item);
     w.dialogs.seen.clear();
     w.trigger(item);
-    EXPECT_EQ(w.dialogs.seen, (std::vector<std::string>{"Hesaplanacak mı? [busy]",
-                                                        "Bu sınav değerlendirilmemiş [locked] [busy]"}));
+    EXPECT_EQ(w.dialogs.seen,
+              (std::vector<std::string>{"Hesaplanacak mı? [busy]",
+                                        "Bu sınav değerlendirilmemiş [locked] [busy]"}));
     EXPECT_FALSE(w.ana.menusLocked());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(w.ana.status(), "");

@@ -83,7 +83,9 @@ struct ReportWindow {
     s.mainInstitutionName = "TEVO KURUMU";
     s.mainExamDate = "01.01.2001";
   }
-  ReportWindow() : ReportWindow([](testing_support::TempFolder& f) { writeResults(f, " 7 ", sampleResults()); }) {}
+  ReportWindow()
+      : ReportWindow(
+            [](testing_support::TempFolder& f) { writeResults(f, " 7 ", sampleResults()); }) {}
 
   app::Ana& ana() { return window->ana; }
   testing_support::ScriptedConsole& console() { return window->dialogs; }

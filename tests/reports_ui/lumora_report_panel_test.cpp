@@ -69,8 +69,8 @@ TEST(LumoraReportPanel, CaptionsKeepClearOfTheButtonsBorders) {
     const QRect caption = captionPixels(b);
     ASSERT_FALSE(caption.isEmpty()) << b->text().toStdString();
     const QRect inside = QRect(QPoint(0, 0), b->size()).adjusted(3, 3, -3, -3);
-    EXPECT_TRUE(inside.contains(caption)) << b->text().toStdString() << ": " << caption.top() << ".." << caption.bottom()
-                                          << " of " << b->height();
+    EXPECT_TRUE(inside.contains(caption)) << b->text().toStdString() << ": " << caption.top()
+                                          << ".." << caption.bottom() << " of " << b->height();
   }
 }
 
@@ -156,7 +156,8 @@ TEST(LumoraReportPanel, SecondPressBringsTheOpenPreviewForwardUnchanged) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   panel->list->click();
   ASSERT_TRUE(w.previews().window("PreListeD"));
-  EXPECT_EQ(w.previews().window("PreListeD")->report().page(1).bands.at(1).texts.at(3).text, "ZEYNEP KAYA");
+  EXPECT_EQ(w.previews().window("PreListeD")->report().page(1).bands.at(1).texts.at(3).text,
+            "ZEYNEP KAYA");
 }
 
 TEST(LumoraReportPanel, OpensWithoutAnExamAndEveryListRefuses) {

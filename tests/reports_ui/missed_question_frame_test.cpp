@@ -52,8 +52,9 @@ TEST_F(MissedQuestionFrameTest, ListeWritesTheSelectionAndRefusedNumbersKeepIt) 
   reports::ui::showMissedQuestionFrame(w.ana());
   list(QStringLiteral("Sayısal"), QStringLiteral("B"), QStringLiteral("12"));
   auto& s = w.ana().state();
-  EXPECT_EQ(s.cardSelectionFormula,
-            "{armaster.e_kt}='B' and NOT(Mid({armaster.e_cevfen},12,1)= Mid({armaster.Dfen},12,1))");
+  EXPECT_EQ(
+      s.cardSelectionFormula,
+      "{armaster.e_kt}='B' and NOT(Mid({armaster.e_cevfen},12,1)= Mid({armaster.Dfen},12,1))");
   EXPECT_EQ(s.missedQuestionTitle, "Sayısal   12");
   EXPECT_EQ(s.missedQuestionFlag, 1);
   const std::string kept = s.cardSelectionFormula;

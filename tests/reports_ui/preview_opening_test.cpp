@@ -21,7 +21,8 @@ std::vector<std::string> texts(const reports::PrintedBand& b) {
 
 void expectRefused(ReportWindow& w, const char* window) {
   w.previews().open(window);
-  EXPECT_EQ(w.console().messages, std::vector<std::string>{reports::kNotEvaluatedMessage}) << window;
+  EXPECT_EQ(w.console().messages, std::vector<std::string>{reports::kNotEvaluatedMessage})
+      << window;
   EXPECT_EQ(w.previews().window(window), nullptr);
   EXPECT_TRUE(w.ana().findChildren<reports::ui::PreviewWindow*>().empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -33,14 +34,17 @@ TEST(PreviewOpening, GuardPaths) {
     std::function<void(TempFolder&)> prepare;
     std::function<void(store::WorkingState&)> state;
   } cases[] = {
-      {"no exam chosen", [](TempFolder&) {}, [](store::WorkingState& s) { s.courseExamNumber.clear(); }},
+      {"no exam chosen", [](TempFolder&) {},
+       [](store::WorkingState& s) { s.courseExamNumber.clear(); }},
       {"never evaluated", [](TempFolder&) {}, [](store::WorkingState&) {}},
       {"index the table lacks",
        [](TempFolder& f) { writeResults(f, " 7 ", reports_testing::sampleResults(), false); },
        [](store::WorkingState&) {}},
-      {"unset index", [](TempFolder& f) { writeResults(f, " 7 ", reports_testing::sampleResults()); },
+      {"unset index",
+       [](TempFolder& f) { writeResults(f, " 7 ", reports_testing::sampleResults()); },
        [](store::WorkingState& s) { s.listSortIndex.clear(); }},
-      {"quotes and brackets in the exam number", [](TempFolder& f) { writeResults(f, "7", reports_testing::sampleResults()); },
+      {"quotes and brackets in the exam number",
+       [](TempFolder& f) { writeResults(f, "7", reports_testing::sampleResults()); },
        [](store::WorkingState& s) { s.courseExamNumber = "7\"]; DROP TABLE [arv7"; }},
   };
   for (const Case& c : cases) {
@@ -94,9 +98,11 @@ TEST(PreviewOpening, LumoraTextsCaptionAndMaximised) {
   EXPECT_TRUE(preview->isMaximized() || preview->windowState().testFlag(Qt::WindowMaximized));
   EXPECT_TRUE(w.prompt.asked.empty());  // the Lumora lists show no export prompt
   const std::vector<std::string> title = texts(preview->report().page(1).bands.at(0));
-  const std::vector<std::string> expected{"DENEME KOLEJİ", "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı",
+  const std::vector<std::string> expected{"DENEME KOLEJİ",
+                                          "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı",
                                           "Sıralama Şekli", "Adı Soyadı", "MATEMATİK"};
-  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), title.begin())) << ::testing::PrintToString(title);
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), title.begin()))
+      << ::testing::PrintToString(title);
   for (const std::string& t : title) {
     EXPECT_EQ(t.find("TEVO"), std::string::npos);
     EXPECT_EQ(t.find("01.01.2001"), std::string::npos);
@@ -141,10 +147,12 @@ TEST(PreviewOpening, GroupedListGroupsByGroupNumber) {
   int groups = 0;
   for (const auto& b : preview->report().page(1).bands) {
     if (b.kind == reports::SectionKind::GroupHeader) ++groups;
-    if (b.kind == reports::SectionKind::Details) sira.push_back(b.texts.at(0).text + ":" + b.texts.at(2).text);
+    if (b.kind == reports::SectionKind::Details)
+      sira.push_back(b.texts.at(0).text + ":" + b.texts.at(2).text);
   }
   EXPECT_EQ(groups, 2);
-  EXPECT_EQ(sira, (std::vector<std::string>{"1:ALİ VELİ", "2:ÇAĞLA ŞEN", "3:AYŞE YILMAZ", "4:ZEYNEP KAYA", "5:MEHMET ÖZ"}));
+  EXPECT_EQ(sira, (std::vector<std::string>{"1:ALİ VELİ", "2:ÇAĞLA ŞEN", "3:AYŞE YILMAZ",
+                                            "4:ZEYNEP KAYA", "5:MEHMET ÖZ"}));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ int pdfPages(const std::filesystem::path& file) {
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int pages = 0;
   const std::string page = "/Type /Page";
-  for (std::size_t at = pdf.find(page); at != std::string::npos; at = pdf.find(page, at + page.size()))
+  for (std::size_t at = pdf.find(page); at != std::string::npos;
+       at = pdf.find(page, at + page.size()))
     if (pdf[at + page.size()] != 's') ++pages;
   return pages;
 }
@@ -34,10 +35,8 @@ TEST(Printing, OnlyTheChosenRangeInTheChosenCopies) {
     int pages;
   } cases[] = {
       {0, 0, 1, false, count},  // no range: every page
-      {2, 2, 1, false, 1},
-      {2, 4, 2, true, 6},
-      {2, 4, 2, false, 6},
-      {8, 99, 1, false, 3},     // a range past the end stops at the last page
+      {2, 2, 1, false, 1},     {2, 4, 2, true, 6},
+      {2, 4, 2, false, 6},     {8, 99, 1, false, 3},  // a range past the end stops at the last page
   };
   testing_support::TempFolder folder;
   int n = 0;

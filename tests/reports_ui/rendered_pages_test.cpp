@@ -11,9 +11,9 @@
 #include <iostream>
 
 #include "lumora_exam.h"
-#include "reports/lumora_rows.h"
 #include "reports/logo_rule.h"
 #include "reports/lumora_layouts.h"
+#include "reports/lumora_rows.h"
 #include "reports/ui/page_painter.h"
 
 namespace {
@@ -21,11 +21,16 @@ namespace {
 using namespace reports;
 
 RowSet sampleRows() {
-  RowSet rows({"E_Adi", "E_Grno", "E_DERNO", "E_SD", "E_SY", "E_SN", "E_SOSPUAN", "der_sos", "gder_sos"});
+  RowSet rows(
+      {"E_Adi", "E_Grno", "E_DERNO", "E_SD", "E_SY", "E_SN", "E_SOSPUAN", "der_sos", "gder_sos"});
   for (const auto& r : reports_testing::sampleResults())
-    if (std::string(r.group) == "1") rows.addRow({r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
+    if (std::string(r.group) == "1")
+      rows.addRow(
+          {r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
   for (const auto& r : reports_testing::sampleResults())
-    if (std::string(r.group) == "2") rows.addRow({r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
+    if (std::string(r.group) == "2")
+      rows.addRow(
+          {r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
   return rows;
 }
 
@@ -39,7 +44,9 @@ std::unique_ptr<Report> filled(Layout layout) {
   return report;
 }
 
-QString besideBinary(const QString& name) { return QDir(QCoreApplication::applicationDirPath()).filePath(name); }
+QString besideBinary(const QString& name) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(name);
+}
 
 TEST(PagePictures, EachLumoraList) {
   const std::pair<const char*, Layout (*)()> layouts[] = {
@@ -49,7 +56,8 @@ TEST(PagePictures, EachLumoraList) {
     const QImage page = reports::ui::renderPage(*report, 1, 110);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.width(), 11906 * 110 / 1440);
-    const QString file = besideBinary(QStringLiteral("reports_%1.png").arg(QString::fromLatin1(name)));
+    const QString file =
+        besideBinary(QStringLiteral("reports_%1.png").arg(QString::fromLatin1(name)));
     ASSERT_TRUE(page.save(file, "PNG"));
     std::cout << name << " page: " << file.toStdString() << std::endl;
   }
@@ -108,7 +116,8 @@ TEST(RenderedPages, LogoCases) {
       } else {
         EXPECT_EQ(centre, qRgb(255, 255, 255));
         // The title block keeps its place.
-        EXPECT_EQ(report->page(1).bands.at(0).texts.at(0).box.top, designed->page(1).bands.at(0).texts.at(0).box.top);
+        EXPECT_EQ(report->page(1).bands.at(0).texts.at(0).box.top,
+                  designed->page(1).bands.at(0).texts.at(0).box.top);
       }
     }
   }
@@ -123,7 +132,8 @@ TEST(RenderedPages, LogoIsReadAnewAtEveryFormatting) {
   const PrintedPage page = report->page(1);
   int logos = 0;
   for (const PrintedBand& b : page.bands)
-    if (b.kind == SectionKind::GroupHeader) logos += b.pictures.at(0).picture != designedListPicture();
+    if (b.kind == SectionKind::GroupHeader)
+      logos += b.pictures.at(0).picture != designedListPicture();
   EXPECT_EQ(logos, 2);  // at the top of every group
 }
 
@@ -142,8 +152,9 @@ TEST(PagePictures, GroupedListPageBreak) {
   for (int first = 20; first < 80; ++first) {
     std::vector<reports_testing::Student> students;
     for (int i = 0; i < first + 12; ++i)
-      students.push_back({"ÖĞRENCİ " + std::to_string(i + 1), i < first ? "1" : "2", std::to_string(10100 + i), 9, 3,
-                          8.25, double(33 + i % 7), double(i + 1), double(i < first ? i + 1 : i - first + 1)});
+      students.push_back({"ÖĞRENCİ " + std::to_string(i + 1), i < first ? "1" : "2",
+                          std::to_string(10100 + i), 9, 3, 8.25, double(33 + i % 7), double(i + 1),
+                          double(i < first ? i + 1 : i - first + 1)});
     Report report(listeD1());
     report.bindTable(1, reports_testing::lumoraRows(students));
     report.setText("Text19", "DENEME KOLEJİ");
@@ -151,7 +162,8 @@ TEST(PagePictures, GroupedListPageBreak) {
     report.setText("Text23", "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı");
     const PrintedPage one = report.page(1);
     const PrintedBand& last = one.bands.at(one.bands.size() - 2);  // before the page number
-    if (last.kind != SectionKind::GroupFooter || bottom - (last.top + last.height) < headerHeight) continue;
+    if (last.kind != SectionKind::GroupFooter || bottom - (last.top + last.height) < headerHeight)
+      continue;
     const PrintedPage two = report.page(2);
     ASSERT_EQ(two.bands.at(0).kind, SectionKind::GroupHeader);
     ASSERT_EQ(two.bands.at(1).kind, SectionKind::Details);

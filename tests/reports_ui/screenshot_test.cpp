@@ -19,7 +19,8 @@ TEST(WindowPictures, LumoraReportPanel) {
   reports_testing::ReportWindow w;
   w.ana().runToolbarKey(QStringLiteral("karne"));
   QCoreApplication::processEvents();
-  ASSERT_TRUE(w.ana().findChild<reports::ui::LumoraReportPanel*>()) << "the report panel did not open";
+  ASSERT_TRUE(w.ana().findChild<reports::ui::LumoraReportPanel*>())
+      << "the report panel did not open";
   const QPixmap picture = w.ana().grab();
   ASSERT_TRUE(picture.save(file, "PNG"));
   std::cout << "Frame9 picture: " << file.toStdString() << std::endl;

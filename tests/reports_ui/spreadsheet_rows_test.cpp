@@ -22,7 +22,8 @@ using reports_testing::SheetRow;
 constexpr int kCandidates = 20;
 
 bool holds(const SheetRow& row, const std::string& text) {
-  return std::any_of(row.begin(), row.end(), [&](const auto& c) { return c.text.find(text) != std::string::npos; });
+  return std::any_of(row.begin(), row.end(),
+                     [&](const auto& c) { return c.text.find(text) != std::string::npos; });
 }
 
 TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
@@ -30,15 +31,20 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
     const char* name;
     Layout (*layout)();
     bool tevo;
-  } layouts[] = {{"Karne", karne, true},       {"Liste1", liste1, true},     {"GYGKListe", gygkListe, true},
-                 {"EBListe", ebListe, true},   {"IsimListe", isimListe, true}, {"ListeD", listeD, false},
-                 {"ListeDNo", listeDNo, false}, {"ListeD1", listeD1, false}, {"ListeD1No", listeD1No, false}};
+  } layouts[] = {{"Karne", karne, true},         {"Liste1", liste1, true},
+                 {"GYGKListe", gygkListe, true}, {"EBListe", ebListe, true},
+                 {"IsimListe", isimListe, true}, {"ListeD", listeD, false},
+                 {"ListeDNo", listeDNo, false},  {"ListeD1", listeD1, false},
+                 {"ListeD1No", listeD1No, false}};
   testing_support::TempFolder folder;
   for (const auto& l : layouts) {
     SCOPED_TRACE(l.name);
     Report report(l.layout());
-    report.bindTable(1, reports_testing::filledResults(l.tevo ? store::mainResultTableDef("arv7") : store::courseResultTableDef("arv7"), kCandidates));
-    for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"}) report.setText(name, std::string(name) + " METNİ");
+    report.bindTable(1, reports_testing::filledResults(l.tevo ? store::mainResultTableDef("arv7")
+                                                              : store::courseResultTableDef("arv7"),
+                                                       kCandidates));
+    for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"})
+      report.setText(name, std::string(name) + " METNİ");
     const auto file = folder / (std::string(l.name) + ".xlsx");
     std::string error;
     ASSERT_TRUE(reports::ui::writeXlsx(report, file, &error)) << error;
@@ -55,7 +61,9 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
     for (const PrintedText& t : bands.front().texts) {
       const std::string text = t.text.substr(0, t.text.find_last_not_of(' ') + 1);
       if (!text.empty() && !t.number)
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) { return holds(r, text); })) << text;
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) {
+          return holds(r, text);
+        })) << text;
     }
 
     // Each title line is a cell of its own.
@@ -91,7 +99,8 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
     EXPECT_EQ(details, kCandidates);
     if (card) {
       // The institution on every card.
-      EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const SheetRow& r) { return holds(r, "Text19 METNİ"); }),
+      EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                              [](const SheetRow& r) { return holds(r, "Text19 METNİ"); }),
                 kCandidates);
     }
   }
@@ -100,10 +109,12 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
 TEST(SpreadsheetRows, TwoLineHeadingsShareOneRow) {
   testing_support::TempFolder folder;
   Report report(gygkListe());
-  report.bindTable(1, reports_testing::filledResults(store::mainResultTableDef("arv7"), kCandidates));
+  report.bindTable(1,
+                   reports_testing::filledResults(store::mainResultTableDef("arv7"), kCandidates));
   ASSERT_TRUE(reports::ui::writeXlsx(report, folder / "gygk.xlsx"));
   const std::vector<SheetRow> rows = reports_testing::sheetRows((folder / "gygk.xlsx").string());
-  const auto headings = std::find_if(rows.begin(), rows.end(), [](const SheetRow& r) { return holds(r, "Adı Soyadı"); });
+  const auto headings = std::find_if(rows.begin(), rows.end(),
+                                     [](const SheetRow& r) { return holds(r, "Adı Soyadı"); });
   ASSERT_NE(headings, rows.end());
   std::vector<std::string> texts;
   for (const auto& c : *headings) texts.push_back(c.text);

@@ -6,15 +6,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <cctype>
-#include <QPixmap>
 
 #include "reports/tevo_layouts.h"
-#include "reports/ui/tevo_report_panel.h"
 #include "reports/ui/missed_question_frame.h"
 #include "reports/ui/page_painter.h"
 #include "reports/ui/preview_windows.h"
+#include "reports/ui/tevo_report_panel.h"
 #include "tevo_report_window.h"
 
 namespace {
@@ -46,11 +46,11 @@ TEST(TevoPictures, ThePanelAndTheMissedQuestionFrame) {
 
 // Twenty candidates of both stages with full answer strings, and the keys.
 void fillExam(db::Database& db) {
-  const char* const names[] = {"AYŞE YILMAZ",   "MEHMET DEMİR",  "ZEYNEP KAYA",   "ALİ ÇELİK",
-                               "FATMA ŞAHİN",   "MUSTAFA YILDIZ", "EMİNE ÖZTÜRK", "HÜSEYİN AYDIN",
+  const char* const names[] = {"AYŞE YILMAZ",    "MEHMET DEMİR",   "ZEYNEP KAYA",  "ALİ ÇELİK",
+                               "FATMA ŞAHİN",    "MUSTAFA YILDIZ", "EMİNE ÖZTÜRK", "HÜSEYİN AYDIN",
                                "HATİCE ÖZDEMİR", "İBRAHİM ARSLAN", "ELİF DOĞAN",   "HASAN KILIÇ",
-                               "MERVE ASLAN",   "OSMAN ÇETİN",   "ESRA KARA",     "YUSUF KOÇ",
-                               "SEDA KURT",     "MURAT ÖZKAN",   "BÜŞRA ŞİMŞEK",  "EMRE POLAT"};
+                               "MERVE ASLAN",    "OSMAN ÇETİN",    "ESRA KARA",    "YUSUF KOÇ",
+                               "SEDA KURT",      "MURAT ÖZKAN",    "BÜŞRA ŞİMŞEK", "EMRE POLAT"};
   const std::string letters = "ABCDE";
   auto keyOf = [&](int shift) {
     std::string k;
@@ -123,7 +123,8 @@ TEST(TevoPictures, TheFirstPageOfEachReport) {
   ASSERT_TRUE(combo) << "the report panel did not open";
   for (const auto& r : reportsToShow) {
     // The name list by name, the others by the total's rank.
-    combo->setCurrentText(std::string_view(r.window) == "PreIsimListe" ? "Adı Soyadı" : "TEVO Puanı");
+    combo->setCurrentText(std::string_view(r.window) == "PreIsimListe" ? "Adı Soyadı"
+                                                                       : "TEVO Puanı");
     auto* button = w.child<QPushButton>(r.button);
     ASSERT_TRUE(button) << r.button;
     button->click();

@@ -75,9 +75,10 @@ TEST_F(TevoReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelS
   EXPECT_EQ(w.ana().state().listSortCaption, "");
   for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
     EXPECT_FALSE(w.preview(window)) << window;
-  EXPECT_EQ(w.console().messages,
-            std::vector<std::string>(
-                5, "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın"));
+  EXPECT_EQ(
+      w.console().messages,
+      std::vector<std::string>(
+          5, "Bu sınav değerlendirilmemiş. Lütfen değerlendirme işleminden sonra döküm alın"));
   EXPECT_TRUE(w.prompt.asked.empty());
   EXPECT_TRUE(panel->isVisible());
   EXPECT_TRUE(w.ana().menusLocked());
@@ -145,8 +146,9 @@ TEST_F(TevoReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
   EXPECT_TRUE(w.preview("PreEBListe")->isVisible());
   EXPECT_TRUE(w.console().messages.empty());
   const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
-  for (const char* text : {"ÖRNEK DERSHANESİ", "12.04.2009 Tarihinde yapılan 7 numaralı TEVO Deneme Sınavı",
-                           "EĞİTİM BİLİMLERİ", "30000000003 CEM", "Ortalamalar"})
+  for (const char* text :
+       {"ÖRNEK DERSHANESİ", "12.04.2009 Tarihinde yapılan 7 numaralı TEVO Deneme Sınavı",
+        "EĞİTİM BİLİMLERİ", "30000000003 CEM", "Ortalamalar"})
     EXPECT_NE(sheet.find(text), std::string::npos) << text;
 }
 
@@ -180,8 +182,11 @@ TEST_F(TevoReportPanelTest, KarneListeAndIsimListesiSetTheHourglassFirst) {
   const struct {
     const char* button;
     bool hourglass;
-  } buttons[] = {{"Command4", true},   {"Command3", true},  {"Command13", false},
-                 {"Command10", false}, {"Command14", true}};
+  } buttons[] = {{"Command4", true},
+                 {"Command3", true},
+                 {"Command13", false},
+                 {"Command10", false},
+                 {"Command14", true}};
   for (const auto& b : buttons) {
     watch.busy.clear();
     button(b.button)->click();

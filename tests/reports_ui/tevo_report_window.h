@@ -33,7 +33,9 @@ struct TevoReportWindow : ReportWindow {
   }
 
   template <class T>
-  T* child(const char* name) const { return window->child<T>(name); }
+  T* child(const char* name) const {
+    return window->child<T>(name);
+  }
   reports::ui::PreviewWindow* preview(const char* name) { return previews().window(name); }
 };
 

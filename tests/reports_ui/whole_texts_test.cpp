@@ -58,8 +58,9 @@ QImage drawn(const PrintedPage& page) {
 
 std::unique_ptr<Report> filled(Layout layout, bool tevo, int rows) {
   auto report = std::make_unique<Report>(std::move(layout));
-  report->bindTable(1, reports_testing::filledResults(
-                           tevo ? store::mainResultTableDef("arv7") : store::courseResultTableDef("arv7"), rows));
+  report->bindTable(
+      1, reports_testing::filledResults(
+             tevo ? store::mainResultTableDef("arv7") : store::courseResultTableDef("arv7"), rows));
   report->setText("Text19", "DENEME KOLEJİ");
   report->setText("Text17", "MATEMATİK");
   report->setText("Text25", "Genel Sıra");
@@ -83,8 +84,8 @@ TEST(PagePictures, RowNumbersOfTheLargestListsKeepEveryDigit) {
     ASSERT_TRUE(sira);
     ASSERT_EQ(sira->text, "10000");
     const QImage page = drawn(last);
-    const QString file =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("reports_%1_last_page.png").arg(l.name));
+    const QString file = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("reports_%1_last_page.png").arg(l.name));
     ASSERT_TRUE(page.save(file, "PNG"));
     std::cout << l.name << " last page: " << file.toStdString() << std::endl;
     EXPECT_EQ(inkRuns(page, sira->box), 5);
@@ -103,9 +104,10 @@ TEST(WholeTexts, HeadingsAndValuesClearOfTheVerticalRules) {
     const char* name;
     Layout (*layout)();
     bool tevo;
-  } lists[] = {{"Liste1", liste1, true},     {"GYGKListe", gygkListe, true}, {"EBListe", ebListe, true},
-               {"IsimListe", isimListe, true}, {"ListeD", listeD, false},     {"ListeDNo", listeDNo, false},
-               {"ListeD1", listeD1, false},   {"ListeD1No", listeD1No, false}};
+  } lists[] = {{"Liste1", liste1, true},    {"GYGKListe", gygkListe, true},
+               {"EBListe", ebListe, true},  {"IsimListe", isimListe, true},
+               {"ListeD", listeD, false},   {"ListeDNo", listeDNo, false},
+               {"ListeD1", listeD1, false}, {"ListeD1No", listeD1No, false}};
   for (const auto& l : lists) {
     SCOPED_TRACE(l.name);
     auto report = filled(l.layout(), l.tevo, 20);
@@ -125,7 +127,8 @@ TEST(WholeTexts, HeadingsAndValuesClearOfTheVerticalRules) {
       for (int y = px(rule.y1); y < px(rule.y2) && touching < 0; ++y)
         for (int x = px(rule.x1 - kRoom); x <= px(rule.x1 + kRoom) && touching < 0; ++x)
           if (dark(image, x, y)) touching = y;
-      EXPECT_LT(touching, 0) << "rule at " << rule.x1 << " twips touched at " << touching * kTwipsPerInch / kDotsPerInch;
+      EXPECT_LT(touching, 0) << "rule at " << rule.x1 << " twips touched at "
+                             << touching * kTwipsPerInch / kDotsPerInch;
     }
   }
 }

@@ -9,9 +9,10 @@ namespace reports_testing {
 
 inline std::string zipEntry(const std::string& archive, const std::string& name) {
   std::string out;
-  const bool whole = reports::ui::readZip(archive, [&](const std::string& entry, std::string_view piece) {
-    if (entry == name) out.append(piece);
-  });
+  const bool whole =
+      reports::ui::readZip(archive, [&](const std::string& entry, std::string_view piece) {
+        if (entry == name) out.append(piece);
+      });
   return whole ? out : std::string();
 }
 

@@ -90,9 +90,9 @@ TEST(MatchKeyAnswer, SingleAndPairedKeysAndFaultyKeys) {
   const Case cases[] = {
       {U'A', U'A', 1}, {U'A', U'B', 2}, {U'E', U'E', 1}, {U'F', U'A', 1}, {U'F', U'B', 1},
       {U'F', U'C', 2}, {U'F', U'F', 2}, {U'I', U'E', 1}, {U'J', U'A', 2}, {U'O', U'D', 1},
-      {U'O', U'E', 1}, {U'O', U'A', 2}, {U'B', U'b', 2}, {U'B', U' ', 2},
-      {U'@', U'A', 0}, {U'P', U'A', 0}, {U'X', U'A', 0}, {U'Z', U'A', 0}, {U'a', U'A', 0},
-      {U'f', U'A', 0}, {U'0', U'A', 0}, {U'İ', U'A', 0},
+      {U'O', U'E', 1}, {U'O', U'A', 2}, {U'B', U'b', 2}, {U'B', U' ', 2}, {U'@', U'A', 0},
+      {U'P', U'A', 0}, {U'X', U'A', 0}, {U'Z', U'A', 0}, {U'a', U'A', 0}, {U'f', U'A', 0},
+      {U'0', U'A', 0}, {U'İ', U'A', 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.key) + " / " + describe(c.answer));
@@ -125,8 +125,10 @@ TEST(Net, PenaltyAndFloor) {
     double expected;
   };
   const Case cases[] = {
-      {30, 10, 4, 27.5}, {10, 1, 3, 10.0 - 1.0 / 3.0}, {12, 30, 0, 12.0}, {2, 12, 4, 0.0},
-      {3, 12, 4, 0.0},   {0, 0, 4, 0.0},               {0, 5, 0, 0.0},   {7, 0, 3, 7.0},
+      {30, 10, 4, 27.5}, {10, 1, 3, 10.0 - 1.0 / 3.0},
+      {12, 30, 0, 12.0}, {2, 12, 4, 0.0},
+      {3, 12, 4, 0.0},   {0, 0, 4, 0.0},
+      {0, 5, 0, 0.0},    {7, 0, 3, 7.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.right) + "," + std::to_string(c.wrong) + "," +
@@ -218,10 +220,9 @@ TEST(ScoreSection, AgreesWithJudgingEachQuestion) {
     for (int position = 1; position <= 120; ++position) {
       const auto i = static_cast<std::size_t>(position - 1);
       const int subject = subjects ? subjects->subjectAt(position) : 0;
-      const QuestionOutcome o =
-          judgeQuestion(i < key.size() ? std::optional<char32_t>(key[i]) : std::nullopt,
-                        i < answers.size() ? std::optional<char32_t>(answers[i]) : std::nullopt,
-                        subject >= 0);
+      const QuestionOutcome o = judgeQuestion(
+          i < key.size() ? std::optional<char32_t>(key[i]) : std::nullopt,
+          i < answers.size() ? std::optional<char32_t>(answers[i]) : std::nullopt, subject >= 0);
       if (o.count == QuestionOutcome::Count::Stop) {
         expected.stoppedAt = position;
         break;

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "scoring/evaluation_context.h"
-#include "text/cp1254.h"
 #include "store/startup_tables.h"
-#include "text/utf8.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
+#include "text/cp1254.h"
+#include "text/utf8.h"
 
 namespace scoring_testing {
 
@@ -24,8 +24,8 @@ class OperatorScript : public testing_support::ScriptedConsole {
  public:
   int endAfterEvents = -1;
   std::function<void()> duringEvents;
-  std::vector<store::Buttons> buttons;     // of each message box
-  std::vector<std::string> defaultTexts;   // of each input box
+  std::vector<store::Buttons> buttons;    // of each message box
+  std::vector<std::string> defaultTexts;  // of each input box
 
   store::Answer message(const std::string& text, store::Buttons b, store::Icon icon,
                         const std::string& title) override {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "db/connection.h"
 #include "evaluation_fixture.h"
 #include "scoring/evaluation_steps.h"
-#include "db/connection.h"
 
 namespace {
 
+using db::Value;
 using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
 using scoring_testing::padText;
-using db::Value;
 using Texts = std::vector<std::string>;
 
 std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
@@ -212,13 +212,14 @@ TEST_F(CourseEvaluationTest, LinesAreCutByColumnWhateverTheirLength) {
   addKeys({{"sozel_a", "XA" + rep('A', 98)}, {"sozel_b", rep('B', 100)}});
   const std::string nulSheet = std::string(20, '\0') + "001" + std::string(5, '\0') + "A";
   folder.writeFile("sheets.dat", courseLine("TAM", "001", "1", "A", "AA") + "\r\n" +
-                                     "\r\n" +                               // empty line
+                                     "\r\n" +                                   // empty line
                                      "KISA                0022    Bc" + "\n" +  // short line
-                                     nulSheet + "AAA\r\n" +                  // no sheet
+                                     nulSheet + "AAA\r\n" +                     // no sheet
                                      courseLine("b", "003", "4", "b", "BB") +
                                      courseLine("ATLA", "9", "9", "A", "A"));  // past 129: ignored
   run();
-  EXPECT_EQ(sheets("E_Adi"), (Texts{padText("TAM", 20), "", padText("KISA", 20), padText("b", 20)}));
+  EXPECT_EQ(sheets("E_Adi"),
+            (Texts{padText("TAM", 20), "", padText("KISA", 20), padText("b", 20)}));
   EXPECT_EQ(sheets("E_Grno"), (Texts{"001", "", "002", "003"}));
   EXPECT_EQ(sheets("E_DERNO"), (Texts{"1    ", "", "2    ", "4    "}));
   EXPECT_EQ(sheets("E_Kt"), (Texts{"A", "", "B", "b"}));
@@ -283,7 +284,8 @@ class CourseStopTest : public CourseEvaluationTest, public ::testing::WithParamI
 TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA"), courseLine("VELİ", "002", "2", "A", "A")});
+  evaluateOnce(
+      {courseLine("ALİ", "001", "1", "A", "AAA"), courseLine("VELİ", "002", "2", "A", "A")});
   const auto before = dump(db(), "arv3");
   // Enough sheets that each walk lets the window in twice (on its first
   // row and again kRowsPerEvents rows on), so that an end asked for there

@@ -10,9 +10,9 @@
 
 #include "scoring/evaluation_steps.h"
 #include "scoring/standard_score.h"
+#include "store/result_tables.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
-#include "store/result_tables.h"
 
 namespace {
 
@@ -26,8 +26,9 @@ class RankingTest : public ::testing::Test {
     ASSERT_TRUE(db);
   }
 
-  std::unique_ptr<db::Table> table(const db::TableDef& def,
-                                      const std::vector<std::vector<std::pair<const char*, Value>>>& rows) {
+  std::unique_ptr<db::Table> table(
+      const db::TableDef& def,
+      const std::vector<std::vector<std::pair<const char*, Value>>>& rows) {
     EXPECT_TRUE(store::createTableWithIndexes(*db, def));
     auto t = db->openTable(def.name);
     for (const auto& row : rows) {
@@ -53,9 +54,11 @@ class RankingTest : public ::testing::Test {
 TEST_F(RankingTest, CodesMergedIntoOneGroupAreNumberedCodeByCode) {
   // "01" and "1" stand next to each other in GrupSos and count as one group;
   // the walk numbers all of "01" (by der_sos) before all of "1".
-  const std::pair<const char*, int> rowsIn[] = {{"01", 10}, {"1", 8}, {"01", 5}, {"1", 3}, {"2", 7}};
+  const std::pair<const char*, int> rowsIn[] = {
+      {"01", 10}, {"1", 8}, {"01", 5}, {"1", 3}, {"2", 7}};
   std::vector<std::vector<std::pair<const char*, Value>>> rows;
-  for (const auto& [group, score] : rowsIn) rows.push_back({{"E_Grno", group}, {"E_SOSPUAN", score}});
+  for (const auto& [group, score] : rowsIn)
+    rows.push_back({{"E_Grno", group}, {"E_SOSPUAN", score}});
   auto results = table(store::courseResultTableDef("arv1"), rows);
   ASSERT_EQ(scoring::rankCourseResults(*db, *results, 5, console), scoring::Step::Done);
   EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "4", "5", "3"}));
@@ -96,7 +99,8 @@ TEST_F(RankingTest, StandardScoreEdgeCases) {
     std::vector<std::vector<std::pair<const char*, Value>>> rows;
     for (double x : c.weighted) rows.push_back({{"E_ASP", x}, {"E_GYPUAN", 1}});
     auto results = table(store::mainResultTableDef(name), rows);
-    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, c.top, 1, console), scoring::Step::Done);
+    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, c.top, 1, console),
+              scoring::Step::Done);
     EXPECT_EQ(column(name, "E_TVPUAN"), c.scores);
     if (c.weighted.size() == 1) {
       for (const char* rank : {"der_GYE", "der_GKU", "der_EBI", "der_TEV"}) {
@@ -111,7 +115,8 @@ TEST_F(RankingTest, ATableWithoutTheFirstRankIndexStillGetsItsScores) {
   db::TableDef def = store::mainResultTableDef("arv1");
   std::erase_if(def.indexes, [](const db::IndexDef& i) { return i.name == "E_GYPUAN"; });
   auto results = table(def, {{{"E_ASP", 50}}, {{"E_ASP", 60}}, {{"E_ASP", 70}}, {{"E_ASP", 80}}});
-  ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console), scoring::Step::Done);
+  ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *results, 84, 4, console),
+            scoring::Step::Done);
   EXPECT_EQ(column("arv1", "E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));
   EXPECT_EQ(column("arv1", "der_TEV"), (Texts{"4", "3", "2", "1"}));
   EXPECT_EQ(column("arv1", "der_GYE"), (Texts{"", "", "", ""})) << "no index, no rank";
@@ -230,7 +235,8 @@ TEST_F(RankingTest, TevoRanksAgreeWithALiteralWalkOnRandomTablesWithTies) {
                                     0.4 * row[2].second.number());
       return row;
     });
-    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *t.a, 60, 100, console), scoring::Step::Done);
+    ASSERT_EQ(scoring::computeStandardScoresAndRanks(*db, *t.a, 60, 100, console),
+              scoring::Step::Done);
     LiteralWalk walk(*t.b);
     walk.standardScores(60);
     walk.rankFromHighest("E_GYPUAN", "der_GYE");

@@ -98,7 +98,9 @@ TEST(ReaderFile, AMissingFileDoesNotOpenAndADirectoryFailsToRead) {
 
 TEST(CutMainSheetLine, ColumnsDecodedAndShortLinesGiveShortFields) {
   // "ŞÜKRÜ" in code page 1254.
-  const std::string name = "\xDE\xDC" "KR\xDC";
+  const std::string name =
+      "\xDE\xDC"
+      "KR\xDC";
   const std::string full = name + std::string(15, ' ') + "12345678901" + std::string(119, 'A') +
                            "B" + std::string(120, 'C') + "D" + "tail";
   scoring::MainSheetLine line;
@@ -124,7 +126,10 @@ TEST(CutMainSheetLine, ColumnsDecodedAndShortLinesGiveShortFields) {
 TEST(CutCourseSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
   scoring::CourseSheetLine line;
   ASSERT_TRUE(scoring::cutCourseSheetLine(
-      "AY\xDE" "E" + std::string(16, ' ') + "0011234 b" + std::string(100, 'E') + "X", line));
+      "AY\xDE"
+      "E" +
+          std::string(16, ' ') + "0011234 b" + std::string(100, 'E') + "X",
+      line));
   EXPECT_EQ(line.name, "AYŞE" + std::string(16, ' '));
   EXPECT_EQ(line.group, "001");
   EXPECT_EQ(line.number, "1234 ");
@@ -134,7 +139,8 @@ TEST(CutCourseSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
   ASSERT_TRUE(scoring::cutCourseSheetLine("", line)) << "an empty line is a sheet";
   EXPECT_EQ(line.name, "");
   EXPECT_EQ(line.answers, "");
-  EXPECT_FALSE(scoring::cutCourseSheetLine(std::string(20, '\0') + "001" + std::string(5, '\0'), line));
+  EXPECT_FALSE(
+      scoring::cutCourseSheetLine(std::string(20, '\0') + "001" + std::string(5, '\0'), line));
 }
 
 }  // namespace

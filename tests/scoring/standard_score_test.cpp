@@ -39,11 +39,9 @@ TEST(StandardScore, FourCandidates) {
 TEST(StandardScore, SingleCandidate) {
   const RunningStats stats = statsOf({stored(47.3)});
   EXPECT_DOUBLE_EQ(stats.deviation(), 0.0);
-  EXPECT_DOUBLE_EQ(standardScore(stored(47.3), stats.mean(), stats.deviation(), stored(90)),
-                   70.0);
+  EXPECT_DOUBLE_EQ(standardScore(stored(47.3), stats.mean(), stats.deviation(), stored(90)), 70.0);
   // The only candidate holds the top score: nothing to scale against.
-  EXPECT_DOUBLE_EQ(standardScore(stored(47.3), stats.mean(), stats.deviation(), stored(47.3)),
-                   0.0);
+  EXPECT_DOUBLE_EQ(standardScore(stored(47.3), stats.mean(), stats.deviation(), stored(47.3)), 0.0);
 }
 
 TEST(StandardScore, FloorsToHundredthsTowardMinusInfinity) {
@@ -69,7 +67,8 @@ TEST(RunningStats, EmptyAndEqualValues) {
   EXPECT_DOUBLE_EQ(empty.deviation(), 0.0);
 
   // These sums leave N·Q − S² a hair below zero.
-  for (const auto& [value, count] : {std::pair{0.7, 5}, std::pair{12.345, 3}, std::pair{33.3, 13}}) {
+  for (const auto& [value, count] :
+       {std::pair{0.7, 5}, std::pair{12.345, 3}, std::pair{33.3, 13}}) {
     SCOPED_TRACE(value);
     RunningStats stats;
     for (int i = 0; i < count; ++i) stats.add(value);

@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "db/connection.h"
 #include "evaluation_fixture.h"
 #include "scoring/evaluation_steps.h"
 #include "scoring/lumora_evaluation.h"
-#include "db/connection.h"
 #include "store/result_tables.h"
 
 namespace {
 
+using db::Value;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
 using scoring_testing::mainLine;
 using scoring_testing::padText;
-using db::Value;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
@@ -132,10 +132,9 @@ TEST_F(TevoEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
 TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) {
   addConstants({{"dy", 4}});
   addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
-  writeReader("sheets", {mainLine("ŞÜKRÜ ÇAĞLAYAN", "12345678901", rep('A', 120),
-                                  rep('A', 60), "A"),
-                         mainLine("İLKNUR GÖZ", "10987654321", "", rep('B', 8) + rep('C', 4),
-                                  "B")});
+  writeReader("sheets",
+              {mainLine("ŞÜKRÜ ÇAĞLAYAN", "12345678901", rep('A', 120), rep('A', 60), "A"),
+               mainLine("İLKNUR GÖZ", "10987654321", "", rep('B', 8) + rep('C', 4), "B")});
   run(0);
 
   EXPECT_TRUE(console.messages.empty());
@@ -220,8 +219,8 @@ TEST_F(TevoEvaluationTest, SecondStageCompletesTheRowOfTheFirstStage) {
   addKeys({{"sozel_c", rep('A', 120)}, {"sayisal_b", rep('A', 120)}});
   writeReader("first", {mainLine("ALİ", "11111111111", "", rep('A', 50), "B")});
   // Genel Yetenek 30 of 60 right, Genel Kültür 40 of 60.
-  writeReader("second", {mainLine("ALİ VELİ", "11111111111", rep('A', 30) + rep(' ', 30) +
-                                                                  rep('A', 40), "", "C")});
+  writeReader("second", {mainLine("ALİ VELİ", "11111111111",
+                                  rep('A', 30) + rep(' ', 30) + rep('A', 40), "", "C")});
   run(0, "first");
   run(2, "second");
   EXPECT_TRUE(console.messages.empty());
@@ -248,11 +247,11 @@ TEST_F(TevoEvaluationTest, StageThreeCompletesTheRowOfStageOne) {
   addConstants({{"dy", 4}});
   addKeys({{"sozel_d", rep('A', 120)}, {"sayisal_e", rep('B', 120)}});
   // Genel Yetenek 40 right and 4 wrong, Genel Kültür 20 right.
-  writeReader("first", {mainLine("AYŞE", "22222222222", rep('A', 40) + rep('B', 4) +
-                                                             rep(' ', 16) + rep('A', 20),
+  writeReader("first", {mainLine("AYŞE", "22222222222",
+                                 rep('A', 40) + rep('B', 4) + rep(' ', 16) + rep('A', 20),
                                  rep('B', 120), "D")});
-  writeReader("second", {mainLine("AYŞE", "22222222222", rep('A', 120),
-                                  rep('B', 30) + rep('C', 8), "E")});
+  writeReader("second",
+              {mainLine("AYŞE", "22222222222", rep('A', 120), rep('B', 30) + rep('C', 8), "E")});
   run(1, "first");
   EXPECT_EQ(results("E_CEVFEN"), Texts{" "});
   EXPECT_EQ(results("E_EBD"), Texts{"0"});
@@ -314,8 +313,8 @@ TEST_F(TevoEvaluationTest, SameIdentityNumberTwiceInAStage) {
   EXPECT_EQ(console.prompts.size(), 2u) << "every number was found";
   // Both sheets go to the first of the two rows in Numara order, the later
   // one's values remaining; the other row keeps its stage-0 values.
-  EXPECT_EQ(results("E_Adi"), (Texts{padText("SONRAKİ", 20), padText("TEK", 20),
-                                     padText("İKİZ 2", 20)}));
+  EXPECT_EQ(results("E_Adi"),
+            (Texts{padText("SONRAKİ", 20), padText("TEK", 20), padText("İKİZ 2", 20)}));
   EXPECT_EQ(results("E_GYD"), (Texts{"7", "9", "0"}));
   EXPECT_EQ(results("E_Kit"), (Texts{"B", "A", "<null>"}));
   EXPECT_EQ(results("E_CEVSOS"),
@@ -371,10 +370,10 @@ TEST_F(TevoEvaluationTest, StandardScoresAndRanksOverTheWholeExam) {
   // Equal scores get ranks of their own, the row added later the better one.
   EXPECT_EQ(results("der_GYE"), (Texts{"4", "3", "2", "1"}));
   EXPECT_EQ(results("der_GKU"), (Texts{"4", "2", "3", "1"}));
-  EXPECT_EQ(console.statuses, (Texts{"", "Okunan kağıtlar transfer ediliyor...",
-                                     "Değerlendiriliyor....", "Hesaplama yapılıyor...",
-                                     "Sıralama yapılıyor...", "Değerlendirme işlemi tamamlandı. ",
-                                     "Tamamlandı."}));
+  EXPECT_EQ(console.statuses,
+            (Texts{"", "Okunan kağıtlar transfer ediliyor...", "Değerlendiriliyor....",
+                   "Hesaplama yapılıyor...", "Sıralama yapılıyor...",
+                   "Değerlendirme işlemi tamamlandı. ", "Tamamlandı."}));
 }
 
 TEST_F(TevoEvaluationTest, SecondStageAsksForANumberItCannotFind) {
@@ -389,10 +388,10 @@ TEST_F(TevoEvaluationTest, SecondStageAsksForANumberItCannotFind) {
   state.evaluationStage = 2;
   scoring::evaluateMainExam(ctx);
   const std::string askAgain = "\rLütfen doğru numarayı giriniz";
-  EXPECT_EQ(console.prompts, (Texts{"Transfer edilecek dosya adı",
-                                    padText("ALİ", 20) + " 22222222222" + askAgain,
-                                    padText("ALİ", 20) + " 33333333333" + askAgain,
-                                    padText("VELİ", 20) + " 44444444444" + askAgain}));
+  EXPECT_EQ(console.prompts,
+            (Texts{"Transfer edilecek dosya adı", padText("ALİ", 20) + " 22222222222" + askAgain,
+                   padText("ALİ", 20) + " 33333333333" + askAgain,
+                   padText("VELİ", 20) + " 44444444444" + askAgain}));
   EXPECT_EQ(results("E_Grno"), Texts{"11111111111"});
   EXPECT_EQ(results("E_GYD"), Texts{"20"}) << "the typed number found the row";
   EXPECT_EQ(results("E_EBD"), Texts{"10"});
@@ -418,8 +417,8 @@ TEST_F(TevoEvaluationTest, MissingKeysInAFirstStageLeaveTheResultsAsTheyWere) {
 TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
   addConstants({{"aoobp", 40}});
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10)),
-                         mainLine("VELİ", "2", "", rep('A', 20))});
+  writeReader("sheets",
+              {mainLine("ALİ", "1", "", rep('A', 10)), mainLine("VELİ", "2", "", rep('A', 20))});
   run(0);
   EXPECT_EQ(results("der_TEV"), (Texts{"<null>", "<null>"}));
   EXPECT_TRUE(open.main.keys->removeAll());
@@ -438,9 +437,10 @@ TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
   addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
   const std::string answers = rep('B', 10);
   const std::string noBooklet = mainLine("BOŞ", "3", "", answers).substr(0, 271);
-  writeReader("sheets", {mainLine("B", "1", "", answers, "B"), mainLine("z", "2", "", answers, "z"),
-                         noBooklet, mainLine("BLANK", "4", "", answers, " "),
-                         mainLine("b", "5", "", answers, "b"), mainLine("5", "6", "", answers, "5")});
+  writeReader("sheets",
+              {mainLine("B", "1", "", answers, "B"), mainLine("z", "2", "", answers, "z"),
+               noBooklet, mainLine("BLANK", "4", "", answers, " "),
+               mainLine("b", "5", "", answers, "b"), mainLine("5", "6", "", answers, "5")});
   run(0);
   EXPECT_EQ(results("E_KitFen"), (Texts{"B", "z", "", " ", "b", "5"}));
   // A blank or missing letter is booklet A; any other letter cancels every
@@ -463,10 +463,10 @@ TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
   folder.writeFile("sheets.dat",
                    mainLine("CRLF", "1", "", "A") + "\r\n" +   // the usual line
                        mainLine("LF", "2", "", "AA") + "\n" +  // a lone LF
-                       "\r\n" +                                 // an empty line: no sheet
-                       "KISA                3" + "\r\n" +       // a short line
-                       nul + rep('A', 240) + "\r\n" +           // NUL name and number: no sheet
-                       mainLine("SON", "4", "", "AAAA"));       // the last line without its end
+                       "\r\n" +                                // an empty line: no sheet
+                       "KISA                3" + "\r\n" +      // a short line
+                       nul + rep('A', 240) + "\r\n" +          // NUL name and number: no sheet
+                       mainLine("SON", "4", "", "AAAA"));      // the last line without its end
   run(0);
   EXPECT_EQ(sheets("E_Grno"), (Texts{"1          ", "2          ", "3", "4          "}));
   EXPECT_EQ(sheets("E_CevFen")[2], "");

@@ -43,12 +43,23 @@ class WriteFailureTest : public EvaluationTest {
     EvaluationTest::SetUp();
     state.mainExamNumber = "7";
     state.courseExamNumber = "3";
-    add(*open.main.constants, {{"s_no", "7"}, {"dy", 4}, {"aoobp", 90}, {"turss", 30},
-                               {"matss", 30}, {"itass", 25}, {"cogss", 20}, {"tkuss", 5},
-                               {"tyuss", 10}, {"gelss", 12}, {"ogrss", 30}, {"rehss", 18},
-                               {"pross", 12}, {"ogyss", 30}, {"olcss", 18}});
-    add(*open.main.keys, {{"s_no", "7"}, {"sozel_a", answers(1, 120)},
-                          {"sayisal_a", answers(2, 120)}});
+    add(*open.main.constants, {{"s_no", "7"},
+                               {"dy", 4},
+                               {"aoobp", 90},
+                               {"turss", 30},
+                               {"matss", 30},
+                               {"itass", 25},
+                               {"cogss", 20},
+                               {"tkuss", 5},
+                               {"tyuss", 10},
+                               {"gelss", 12},
+                               {"ogrss", 30},
+                               {"rehss", 18},
+                               {"pross", 12},
+                               {"ogyss", 30},
+                               {"olcss", 18}});
+    add(*open.main.keys,
+        {{"s_no", "7"}, {"sozel_a", answers(1, 120)}, {"sayisal_a", answers(2, 120)}});
     add(*open.course.constants, {{"s_no", "3"}, {"dy", 4}, {"SOZ_SAP", 2}, {"Ders1", "FİZİK"}});
     add(*open.course.keys, {{"s_no", "3"}, {"sozel_a", answers(3, 100)}});
   }
@@ -89,8 +100,7 @@ class WriteFailureTest : public EvaluationTest {
   // in `duringRanks`, whether one of them came while ranking.
   std::set<std::string> raiseLimitUntilComplete(db::Database& db, const std::string& results,
                                                 const std::function<void()>& run,
-                                                const std::string& question,
-                                                bool& duringRanks) {
+                                                const std::string& question, bool& duringRanks) {
     const auto before = storedRows(db.file(), results);
     std::set<std::string> shown;
     duringRanks = false;
@@ -125,8 +135,8 @@ TEST_F(WriteFailureTest, AFirstTevoStageOnAFillingDiskLeavesTheEarlierResults) {
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
   writeMain("many", 300);
   bool duringRanks = false;
-  const auto shown = raiseLimitUntilComplete(*open.main.db, "arv7", [&] { runMain(0, "many"); },
-                                             "", duringRanks);
+  const auto shown = raiseLimitUntilComplete(
+      *open.main.db, "arv7", [&] { runMain(0, "many"); }, "", duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull)) << "the disk fills while the sheets are scored";
   EXPECT_EQ(column(*open.main.db, "arv7", "E_Adi").size(), 300u) << "enough room completes";
 }
@@ -136,8 +146,8 @@ TEST_F(WriteFailureTest, ASecondTevoStageOnAFillingDiskLeavesTheFirstStagesResul
   runMain(0, "sheets");
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
   bool duringRanks = false;
-  const auto shown = raiseLimitUntilComplete(*open.main.db, "arv7",
-                                             [&] { runMain(2, "sheets"); }, "", duringRanks);
+  const auto shown = raiseLimitUntilComplete(
+      *open.main.db, "arv7", [&] { runMain(2, "sheets"); }, "", duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull));
   EXPECT_TRUE(duringRanks) << "the standard scores and ranks also meet the full disk";
   EXPECT_EQ(column(*open.main.db, "arv7", "der_TEV").size(), 300u);
@@ -151,8 +161,8 @@ TEST_F(WriteFailureTest, ALumoraRunOnAFillingDiskLeavesTheEarlierResults) {
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
   writeCourse("many", 300);
   bool duringRanks = false;
-  const auto shown = raiseLimitUntilComplete(*open.course.db, "arv3", [&] { runCourse("many"); },
-                                             kAgain, duringRanks);
+  const auto shown = raiseLimitUntilComplete(
+      *open.course.db, "arv3", [&] { runCourse("many"); }, kAgain, duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull));
   EXPECT_EQ(console.lastStatus(), "Değerlendirme işlemi tamamlandı. ");
 }

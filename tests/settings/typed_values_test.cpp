@@ -14,11 +14,11 @@ TEST(TypedValues, CalendarDays) {
     bool date;
   };
   const Case cases[] = {
-      {"12.03.2024", true}, {"1/1/24", true},      {"29-02-2024", true}, {" 5.6.2024 ", true},
-      {"29.02.00", true},   {"29.02.2023", false}, {"31.02.2024", false}, {"31.04.2024", false},
-      {"00.01.2024", false}, {"12.13.2024", false}, {"12.03/2024", false}, {"12.3.202", false},
-      {"12.03.20245", false}, {"", false},         {"bugün", false},     {"12 03 2024", false},
-      {"1.1.", false},      {".1.2024", false},
+      {"12.03.2024", true},   {"1/1/24", true},      {"29-02-2024", true},  {" 5.6.2024 ", true},
+      {"29.02.00", true},     {"29.02.2023", false}, {"31.02.2024", false}, {"31.04.2024", false},
+      {"00.01.2024", false},  {"12.13.2024", false}, {"12.03/2024", false}, {"12.3.202", false},
+      {"12.03.20245", false}, {"", false},           {"bugün", false},      {"12 03 2024", false},
+      {"1.1.", false},        {".1.2024", false},
   };
   for (const Case& c : cases) EXPECT_EQ(settings::isCalendarDate(c.text), c.date) << c.text;
 }
@@ -31,10 +31,9 @@ TEST(TypedValues, BoxNumbersTakeACommaOrAPointWhateverTheLocale) {
     std::optional<double> number;
   };
   const Case cases[] = {
-      {"1,5", 1.5}, {"1.5", 1.5},          {"-5", -5.0},         {"+7", 7.0},
-      {" 12 ", 12}, {",5", 0.5},           {"5.", 5.0},          {"0", 0.0},
-      {"", {}},     {"A", {}},             {"-", {}},            {"1,5,", {}},
-      {"1 2", {}},  {"1e3", {}},           {"5A", {}},           {"1.5.2", {}},
+      {"1,5", 1.5}, {"1.5", 1.5}, {"-5", -5.0}, {"+7", 7.0},   {" 12 ", 12}, {",5", 0.5},
+      {"5.", 5.0},  {"0", 0.0},   {"", {}},     {"A", {}},     {"-", {}},    {"1,5,", {}},
+      {"1 2", {}},  {"1e3", {}},  {"5A", {}},   {"1.5.2", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(settings::boxNumber(c.text), c.number) << c.text;
 }

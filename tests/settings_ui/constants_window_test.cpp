@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "kit/filtered_line_edit.h"
 #include "app/exam_choice.h"
-#include "kit/input_events.h"
 #include "app/started_window.h"
+#include "kit/filtered_line_edit.h"
+#include "kit/input_events.h"
 #include "settings/exam_constants.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/settings_screens.h"
@@ -148,7 +148,7 @@ TEST(ConstantsWindow, TevoKaydetStoresZerosForEmptyBoxesAndCopiesTheState) {
   EXPECT_EQ(s.topWeightedScoreText, "84");
   // matss, itass, cogss, tkuss, gelss, ogrss, rehss, pross, tyuss, turss
   EXPECT_EQ(s.legacyCountSlots, (std::array<std::string, 10>{"30", "25", "20", "5", "12", "30",
-                                                              "18", "12", "10", "0"}));
+                                                             "18", "12", "10", "0"}));
   EXPECT_TRUE(c.w.dialogs.messages.empty());
 }
 
@@ -198,7 +198,10 @@ TEST(ConstantsWindow, ARefusedSaveIsReportedAndTheWindowStays) {
     ASSERT_TRUE(lock.held());
     c.save();
   }
-  EXPECT_EQ(c.w.dialogs.messages, std::vector<std::string>{"Sabit bilgiler kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
+  EXPECT_EQ(
+      c.w.dialogs.messages,
+      std::vector<std::string>{
+          "Sabit bilgiler kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.shown());
   EXPECT_TRUE(c.row("12")["tarih"].isNull());
   EXPECT_EQ(c.w.ana.state().mainExamDate, "");
@@ -246,12 +249,11 @@ TEST(ConstantsWindow, AFractionInAWholeNumberBoxIsRefusedByItsLabel) {
   cases.push_back({false, settings::main_box::kTopScore, ".5"});
   cases.push_back({true, settings::course_box::kQuestionCount, "1,5"});
   for (const Case& k : cases) {
-    const auto& defs = k.lumora ? std::vector<settings::ConstantsBox>(
-                                      settings::kCourseConstantsBoxes.begin(),
-                                      settings::kCourseConstantsBoxes.end())
-                                : std::vector<settings::ConstantsBox>(
-                                      settings::kMainConstantsBoxes.begin(),
-                                      settings::kMainConstantsBoxes.end());
+    const auto& defs =
+        k.lumora ? std::vector<settings::ConstantsBox>(settings::kCourseConstantsBoxes.begin(),
+                                                       settings::kCourseConstantsBoxes.end())
+                 : std::vector<settings::ConstantsBox>(settings::kMainConstantsBoxes.begin(),
+                                                       settings::kMainConstantsBoxes.end());
     std::string label;
     for (const auto& d : defs) {
       if (d.index == k.box) label = d.label;
@@ -273,8 +275,11 @@ TEST(ConstantsWindow, AFractionInAWholeNumberBoxIsRefusedByItsLabel) {
 
 TEST(ConstantsWindow, LumoraTextsCanBeClearedAndTheStateTakesWhatIsStored) {
   Constants c("3", true);
-  c.storeRow({{"s_no", "3"}, {"tarih", "01.02.2024"}, {"der_adi", "ESKİ KURUM"},
-              {"Ders1", "FEN"}, {"sosss", db::Value(20)}});
+  c.storeRow({{"s_no", "3"},
+              {"tarih", "01.02.2024"},
+              {"der_adi", "ESKİ KURUM"},
+              {"Ders1", "FEN"},
+              {"sosss", db::Value(20)}});
   c.open();
   ASSERT_EQ(c.box(settings::course_box::kInstitution)->text(), QStringLiteral("ESKİ KURUM"));
   for (int box : {settings::course_box::kInstitution, settings::course_box::kCourseName,
@@ -441,7 +446,8 @@ TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
     c.open();
   }
   EXPECT_EQ(c.w.dialogs.messages,
-            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
+            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı "
+                                     "başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.rows().empty());
   // Kaydet tries to create the row again; while it cannot, it says so and
   // the window stays with nothing stored.
@@ -454,7 +460,8 @@ TEST(ConstantsWindow, ARowThatCannotBeCreatedIsReported) {
     c.save();
   }
   EXPECT_EQ(c.w.dialogs.messages,
-            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
+            std::vector<std::string>{"Bu sınavın sabit bilgi kaydı oluşturulamadı: veritabanı "
+                                     "başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(c.shown());
   EXPECT_TRUE(c.rows().empty());
   EXPECT_EQ(c.w.ana.state().mainExamDate, "");

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "kit/input_events.h"
 #include "app/started_window.h"
+#include "kit/input_events.h"
 #include "settings/ui/general_settings_window.h"
 
 namespace {
@@ -25,17 +25,47 @@ std::string lines(const std::vector<std::string>& all) {
 // A complete file as an operator's editor may leave it: blanks around values,
 // a ";" typed into the last box of a line, line 13 with blanks.
 const std::string kComplete = lines({
-    "Arvfen=2", "Sozel= 50 ;10", "Say\xFDsal=51;11", "T\xFCrk\xE7" "e=52;12", "Sosyal=53;13",
-    "Matematik=54;14", "Fen=55;15", "VFen=1;2;3;4;5;6", "VMat=7;8;9;10;11;a;b",
-    "VTur=;;;;;", "VSos=1;;;;;2", "Donustur=100;0;99;1;98;2", "  KURS MERKEZ\xDD  ",
-    "Logo=1", "ASoz=1;2;3;4;5", "ASay=;;;;", "AEa=9;8;7;6;5", "Isim=0",
+    "Arvfen=2",
+    "Sozel= 50 ;10",
+    "Say\xFDsal=51;11",
+    "T\xFCrk\xE7"
+    "e=52;12",
+    "Sosyal=53;13",
+    "Matematik=54;14",
+    "Fen=55;15",
+    "VFen=1;2;3;4;5;6",
+    "VMat=7;8;9;10;11;a;b",
+    "VTur=;;;;;",
+    "VSos=1;;;;;2",
+    "Donustur=100;0;99;1;98;2",
+    "  KURS MERKEZ\xDD  ",
+    "Logo=1",
+    "ASoz=1;2;3;4;5",
+    "ASay=;;;;",
+    "AEa=9;8;7;6;5",
+    "Isim=0",
 });
 // The same as the window writes it back.
 const std::string kRewritten = lines({
-    "Arvfen=2", "Sozel=50;10", "Say\xFDsal=51;11", "T\xFCrk\xE7" "e=52;12", "Sosyal=53;13",
-    "Matematik=54;14", "Fen=55;15", "VFen=1;2;3;4;5;6", "VMat=7;8;9;10;11;a;b",
-    "VTur=;;;;;", "VSos=1;;;;;2", "Donustur=100;0;99;1;98;2", "KURS MERKEZ\xDD",
-    "Logo= 1 ", "ASoz=1;2;3;4;5", "ASay=;;;;", "AEa=9;8;7;6;5", "Isim= 0 ",
+    "Arvfen=2",
+    "Sozel=50;10",
+    "Say\xFDsal=51;11",
+    "T\xFCrk\xE7"
+    "e=52;12",
+    "Sosyal=53;13",
+    "Matematik=54;14",
+    "Fen=55;15",
+    "VFen=1;2;3;4;5;6",
+    "VMat=7;8;9;10;11;a;b",
+    "VTur=;;;;;",
+    "VSos=1;;;;;2",
+    "Donustur=100;0;99;1;98;2",
+    "KURS MERKEZ\xDD",
+    "Logo= 1 ",
+    "ASoz=1;2;3;4;5",
+    "ASay=;;;;",
+    "AEa=9;8;7;6;5",
+    "Isim= 0 ",
 });
 
 struct Settings {
@@ -104,7 +134,9 @@ TEST(GeneralSettingsWindow, AMissingFileWritesEighteenEmptyLines) {
   EXPECT_FALSE(s.window->namesCheck()->isChecked());
   EXPECT_TRUE(s.window->option(0)->isChecked());
   s.window->pressTamam();
-  EXPECT_EQ(s.file(), lines({"Arvfen=1", "Sozel=;", "Say\xFDsal=;", "T\xFCrk\xE7" "e=;",
+  EXPECT_EQ(s.file(), lines({"Arvfen=1", "Sozel=;", "Say\xFDsal=;",
+                             "T\xFCrk\xE7"
+                             "e=;",
                              "Sosyal=;", "Matematik=;", "Fen=;", "VFen=;;;;;", "VMat=;;;;;",
                              "VTur=;;;;;", "VSos=;;;;;", "Donustur=;;;;;", "", "Logo= 0 ",
                              "ASoz=;;;;", "ASay=;;;;", "AEa=;;;;", "Isim= 0 "}));

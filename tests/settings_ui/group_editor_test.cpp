@@ -4,10 +4,10 @@
 
 #include <QLineEdit>
 
-#include "kit/input_events.h"
-#include "kit/picture_button.h"
 #include "app/started_window.h"
 #include "kit/fake_host.h"
+#include "kit/input_events.h"
+#include "kit/picture_button.h"
 #include "settings/ui/group_editor.h"
 #include "settings/ui/settings_screens.h"
 #include "support/real_faults.h"
@@ -26,8 +26,8 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 void PrintTo(const Shown& s, std::ostream* os) {
-  *os << "{Sil " << s.remove << " Kaydet " << s.save << " Ara " << s.search << " Yeni "
-      << s.add << " nav " << s.navigation << "}";
+  *os << "{Sil " << s.remove << " Kaydet " << s.save << " Ara " << s.search << " Yeni " << s.add
+      << " nav " << s.navigation << "}";
 }
 constexpr Shown kCleared{false, false, true, true, true};
 constexpr Shown kMoved{true, true, false, false, true};
@@ -42,7 +42,8 @@ struct Editor {
 
   explicit Editor(std::initializer_list<std::pair<const char*, const char*>> groups) {
     for (const auto& [number, name] : groups) {
-      testing_support::addRow(p.folder / "sinav.mdb", "gruplar", {{"E_Grno", number}, {"E_GrAd", name}});
+      testing_support::addRow(p.folder / "sinav.mdb", "gruplar",
+                              {{"E_Grno", number}, {"E_GrAd", name}});
     }
     editor = std::make_unique<settings::ui::GroupEditor>(host);
     editor->show();
@@ -230,10 +231,12 @@ TEST(GroupEditor, RefusedWritesAreReportedAndTheTableStaysAsItWas) {
                                          testing_support::HeldLock::Kind::Write);
     ASSERT_TRUE(lock.held());
     e.press("Image8");
-    EXPECT_EQ(e.messages().back(), "Grup bilgisi kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor.");
+    EXPECT_EQ(e.messages().back(),
+              "Grup bilgisi kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor.");
     EXPECT_EQ(e.shown(), kMoved);
     e.press("Image10");
-    EXPECT_EQ(e.messages().back(), "Grup kaydı silinemedi: veritabanı başka bir program tarafından kullanılıyor.");
+    EXPECT_EQ(e.messages().back(),
+              "Grup kaydı silinemedi: veritabanı başka bir program tarafından kullanılıyor.");
   }
   EXPECT_EQ(e.stored(), std::vector<std::string>{"1=BİR"});
   EXPECT_TRUE(e.editor->isVisible());

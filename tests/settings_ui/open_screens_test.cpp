@@ -65,8 +65,9 @@ struct Screens : sheets_testing::ReviewWindows {
 
 TEST(OpenScreens, AConstantsWindowLeftOpenReloadsForTheExamChosenSince) {
   Screens s(true);
-  testing_support::addRow(s.file(), "sabit",
-                          {{"s_no", "4"}, {"der_adi", "DÖRT"}, {"Ders1", "MAT"}, {"sosss", db::Value(20)}});
+  testing_support::addRow(
+      s.file(), "sabit",
+      {{"s_no", "4"}, {"der_adi", "DÖRT"}, {"Ders1", "MAT"}, {"sosss", db::Value(20)}});
   settings::ui::ConstantsWindow* window = s.leftOpenBy("3");
   ASSERT_NE(window, nullptr);
   window->box(s.institutionBox())->setText(QStringLiteral("ÜÇ"));
@@ -129,7 +130,8 @@ TEST(OpenScreens, ClosingAConstantsWindowKeepsTheMenusLockedUnderAReview) {
     EXPECT_TRUE(s.w.ana.menusLocked()) << "the review is still open";
     ASSERT_NE(s.review(), nullptr);
     s.press(s.review(), 1);  // Çıkış with the write-back
-    ASSERT_TRUE(app_testing::waitUntil([&] { return s.review() == nullptr || !s.review()->isVisible(); }));
+    ASSERT_TRUE(
+        app_testing::waitUntil([&] { return s.review() == nullptr || !s.review()->isVisible(); }));
     EXPECT_FALSE(s.w.ana.menusLocked());
   }
 }

@@ -8,9 +8,9 @@
 #include <clocale>
 
 #include "app/exam_choice.h"
+#include "app/started_window.h"
 #include "kit/filtered_line_edit.h"
 #include "kit/input_events.h"
-#include "app/started_window.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/settings_screens.h"
 #include "sheets/ui/sheet_screens.h"
@@ -130,11 +130,11 @@ TEST(Road, ATevoExamThroughBothStages) {
   r.w.child<QPushButton>("Command2")->click();
 
   const auto sheet = [](const char* name, const char* number, char mark) {
-    return field(name, 20) + field(number, 11) + std::string(120, mark) +
-           std::string(120, mark) + "A\r\n";
+    return field(name, 20) + field(number, 11) + std::string(120, mark) + std::string(120, mark) +
+           "A\r\n";
   };
-  r.p.folder.writeFile("ARV.dat", sheet("AYŞE", "11111111111", 'A') +
-                                      sheet("BORA", "22222222222", 'B'));
+  r.p.folder.writeFile("ARV.dat",
+                       sheet("AYŞE", "11111111111", 'A') + sheet("BORA", "22222222222", 'B'));
   // Eğitim Bilimleri first, then Genel Yetenek and Genel Kültür.
   for (int option : {0, 2}) {
     r.w.dialogs.inputs.push_back(std::string("ARV"));

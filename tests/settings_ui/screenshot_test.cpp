@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/exam_choice.h"
+#include "app/started_window.h"
 #include "kit/filtered_line_edit.h"
 #include "kit/picture_button.h"
-#include "app/started_window.h"
 #include "settings/ui/constants_window.h"
 #include "settings/ui/general_settings_window.h"
 #include "settings/ui/group_editor.h"
@@ -57,7 +57,8 @@ TEST(WindowPictures, FrmSABITd) { constantsPicture(true, "settings_ui_frmSABITd.
 
 TEST(WindowPictures, FrmGruplar) {
   ProgramFolder p;
-  testing_support::addRow(p.folder / "sinav.mdb", "gruplar", {{"E_Grno", "101"}, {"E_GrAd", "SAYISAL A"}});
+  testing_support::addRow(p.folder / "sinav.mdb", "gruplar",
+                          {{"E_Grno", "101"}, {"E_GrAd", "SAYISAL A"}});
   StartedWindow w(p.folder);
   settings::ui::GroupEditor editor(w.ana);
   editor.show();
@@ -70,7 +71,8 @@ TEST(WindowPictures, FrmGruplar) {
 TEST(WindowPictures, GenSabit) {
   ProgramFolder p;
   p.folder.writeFile("sinav.ini",
-                     "Arvfen=3\r\nSozel=50;10\r\nSay\xFDsal=51;11\r\nT\xFCrk\xE7" "e=52;12\r\n"
+                     "Arvfen=3\r\nSozel=50;10\r\nSay\xFDsal=51;11\r\nT\xFCrk\xE7"
+                     "e=52;12\r\n"
                      "Sosyal=53;13\r\nMatematik=54;14\r\nFen=55;15\r\nVFen=1;2;3;4;5;6\r\n"
                      "VMat=7;8;9;10;11;12\r\nVTur=;;;;;\r\nVSos=;;;;;\r\n"
                      "Donustur=100;0;99;1;98;2\r\nKURS MERKEZ\xDD\r\nLogo= 1 \r\n"

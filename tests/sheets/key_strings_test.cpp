@@ -9,7 +9,8 @@ using sheets::joinHalves;
 using sheets::splitHalves;
 
 TEST(KeyStrings, EachHalfIsPaddedBeforeTheyAreJoined) {
-  EXPECT_EQ(joinHalves("ABCDE", "E", 60), "ABCDE" + std::string(55, ' ') + "E" + std::string(59, ' '));
+  EXPECT_EQ(joinHalves("ABCDE", "E", 60),
+            "ABCDE" + std::string(55, ' ') + "E" + std::string(59, ' '));
   EXPECT_EQ(joinHalves("", "", 60), std::string(120, ' '));
   EXPECT_EQ(joinHalves(std::string(37, 'A'), "", 50), std::string(37, 'A') + std::string(63, ' '));
   // Widths count characters: a Turkish letter is one question.

@@ -34,8 +34,8 @@ std::string mainLine(const std::string& name, const std::string& number, char bo
   return line;
 }
 
-std::string courseLine(const std::string& name, const std::string& group,
-                       const std::string& number, const std::string& bookletAndAnswers) {
+std::string courseLine(const std::string& name, const std::string& group, const std::string& number,
+                       const std::string& bookletAndAnswers) {
   std::string line = text::encodeCp1254(name);
   line.resize(20, ' ');
   line += group + number + bookletAndAnswers;
@@ -45,7 +45,10 @@ std::string courseLine(const std::string& name, const std::string& group,
 TEST(TevoReaderFile, AFullLineImportsIntoItsFiveFieldsAndComesBackByteForByte) {
   SheetTable t(Mode::Tevo);
   // Turkish letters, an undefined code-page byte, NUL and "*" all survive.
-  std::string name = "\xDE" "AH\xDDN AY\xDE" "E";
+  std::string name =
+      "\xDE"
+      "AH\xDDN AY\xDE"
+      "E";
   name += '\x81';
   name += '\0';
   const std::string line = mainLine(name, "12345678901", 'C');
@@ -122,7 +125,7 @@ TEST(LumoraReaderFile, BookletRulesDifferFromTevoAndLinesAre131Bytes) {
 TEST(ReaderTransfer, LineEndsAreThoseTheEvaluationReads) {
   for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
     for (const std::string& file : {std::string("A\r\nB\nC"), std::string("A\rB\rC\r"),
-                                   std::string("\r\n\n\r\n"), std::string("   \n \r\n")}) {
+                                    std::string("\r\n\n\r\n"), std::string("   \n \r\n")}) {
       SheetTable t(mode);
       const auto result = t.importBytes(file);
       scoring::ReaderFile reader;
@@ -229,8 +232,9 @@ TEST(ReaderTransfer, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(t.folder.readFile("RO.dat"), old);
-  EXPECT_EQ(std::filesystem::status(t.folder / "RO.dat").permissions() & std::filesystem::perms::all,
-            std::filesystem::perms(0444));
+  EXPECT_EQ(
+      std::filesystem::status(t.folder / "RO.dat").permissions() & std::filesystem::perms::all,
+      std::filesystem::perms(0444));
 }
 
 TEST(ReaderTransfer, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {

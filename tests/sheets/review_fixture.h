@@ -11,7 +11,8 @@
 
 namespace sheets_testing {
 
-// A TEVO line of 272 columns, the name given in UTF-8; `answers` fills both sections from the start.
+// A TEVO line of 272 columns, the name given in UTF-8; `answers` fills both sections from the
+// start.
 inline std::string tevoLine(const std::string& name, const std::string& number,
                             const std::string& answers = "", char booklet = 'A') {
   std::string line = text::encodeCp1254(name);
@@ -48,7 +49,9 @@ struct Review : SheetTable {
   }
 
   std::string& box(std::size_t b) { return review.boxes()[b]; }
-  std::string shownName() { return box(sheets::kNameBox).substr(0, box(0).find_last_not_of(' ') + 1); }
+  std::string shownName() {
+    return box(sheets::kNameBox).substr(0, box(0).find_last_not_of(' ') + 1);
+  }
   std::string currentName() {
     const std::string n = sheets->get("E_Adi").text();
     return n.substr(0, n.find_last_not_of(' ') + 1);

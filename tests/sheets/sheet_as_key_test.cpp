@@ -7,11 +7,11 @@
 
 namespace {
 
-using store::RecordMove;
 using sheets_testing::lumoraLine;
 using sheets_testing::Review;
 using sheets_testing::tevoLine;
 using store::Mode;
+using store::RecordMove;
 
 struct KeyStore : Review {
   std::unique_ptr<db::Table> keys = db->openDynaset("cevap");
@@ -63,7 +63,8 @@ TEST(SheetAsKey, LumoraStoresTheBoxesBookletInANewRowAndCancelKeepsTheSheet) {
   k.box(5) = "E";  // typed and not stored: the boxes count as they stand
   k.console.answers = {store::Answer::Cancel};
   k.store();
-  EXPECT_EQ(k.key("sozel_d"), std::string(37, 'B') + std::string(13, ' ') + "E" + std::string(49, ' '));
+  EXPECT_EQ(k.key("sozel_d"),
+            std::string(37, 'B') + std::string(13, ' ') + "E" + std::string(49, ' '));
   EXPECT_EQ(k.key("sozel_a"), "") << "a new row holds s_no and the stored key alone";
   EXPECT_EQ(k.keys->recordCount(), 1);
   EXPECT_EQ(k.sheets->recordCount(), 1);

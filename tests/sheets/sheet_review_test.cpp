@@ -11,12 +11,12 @@
 
 namespace {
 
-using store::RecordButtons;
-using store::RecordMove;
 using sheets_testing::lumoraLine;
 using sheets_testing::Review;
 using sheets_testing::tevoLine;
 using store::Mode;
+using store::RecordButtons;
+using store::RecordMove;
 
 Review threeTevoSheets() {
   return Review(Mode::Tevo, {tevoLine("AYŞE", "1"), tevoLine("BORA", "2"), tevoLine("AYLA", "3")});
@@ -88,8 +88,8 @@ TEST(SheetReview, PrefixesAreTextWhateverTheyHold) {
       {"#", "#1"},      {"[", "[A]"},          {"A*", "A*"}};
   for (const auto& [prefix, expected] : cases) {
     SCOPED_TRACE(prefix);
-    Review r(Mode::Lumora, {lumoraLine("AAA", "001", "00001", 'A'),
-                            lumoraLine(expected, "001", "00002", 'A')});
+    Review r(Mode::Lumora,
+             {lumoraLine("AAA", "001", "00001", 'A'), lumoraLine(expected, "001", "00002", 'A')});
     r.box(0) = prefix;
     r.review.searchByName();
     EXPECT_EQ(r.shownName(), expected);
@@ -108,8 +108,9 @@ TEST(SheetReview, SearchesOnAnEmptyTableSaySoInLowerCase) {
 }
 
 TEST(SheetReview, NumberSearchIsExactAndHasNoContinuation) {
-  Review r(Mode::Lumora, {lumoraLine("A", "001", "00012", 'A'), lumoraLine("B", "002", "00012", 'B'),
-                          lumoraLine("C", "003", "00013", 'C')});
+  Review r(Mode::Lumora,
+           {lumoraLine("A", "001", "00012", 'A'), lumoraLine("B", "002", "00012", 'B'),
+            lumoraLine("C", "003", "00013", 'C')});
   r.review.move(RecordMove::Last);
   r.box(2) = "00012";
   r.review.searchByNumber();
@@ -160,7 +161,8 @@ TEST(SheetReview, KaydetRequiresTheModesBoxesAndFillsBeforeTheCheck) {
 }
 
 TEST(SheetReview, ANewSheetGoesAtTheEndAndIsWrittenBackLast) {
-  Review r(Mode::Lumora, {lumoraLine("A", "001", "00001", 'A'), lumoraLine("B", "001", "00002", 'B')});
+  Review r(Mode::Lumora,
+           {lumoraLine("A", "001", "00001", 'A'), lumoraLine("B", "001", "00002", 'B')});
   r.review.move(RecordMove::First);
   r.review.startNewSheet();
   EXPECT_EQ(r.review.buttons(), RecordButtons::adding());
@@ -176,8 +178,8 @@ TEST(SheetReview, ANewSheetGoesAtTheEndAndIsWrittenBackLast) {
   EXPECT_EQ(r.currentName(), "YENİ") << "the added row becomes current";
   const std::string file = r.writtenBack();
   ASSERT_EQ(file.size(), 3u * 131);
-  EXPECT_EQ(file.substr(262, 129),
-            text::encodeCp1254("YENİ") + std::string(16, ' ') + "00200003CABC" + std::string(97, ' '));
+  EXPECT_EQ(file.substr(262, 129), text::encodeCp1254("YENİ") + std::string(16, ' ') +
+                                       "00200003CABC" + std::string(97, ' '));
 }
 
 TEST(SheetReview, ShowingARowEndsNewSheetMode) {

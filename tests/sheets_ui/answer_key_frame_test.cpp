@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "app/exam_choice.h"
-#include "kit/input_events.h"
 #include "app/started_window.h"
 #include "db/connection.h"
+#include "kit/input_events.h"
 #include "sheets/ui/sheet_screens.h"
 #include "support/real_faults.h"
 #include "support/table_rows.h"
@@ -242,7 +242,10 @@ TEST(AnswerKeyFrame, ASaveTheDatabaseRefusesIsReportedAndTheBoxesStay) {
     ASSERT_TRUE(lock.held());
     k.save();
   }
-  EXPECT_EQ(k.w.dialogs.messages, std::vector<std::string>{"Cevap anahtarı kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
+  EXPECT_EQ(
+      k.w.dialogs.messages,
+      std::vector<std::string>{
+          "Cevap anahtarı kaydedilemedi: veritabanı başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(k.keyRow("12")["sozel_a"].isNull());
   EXPECT_EQ(k.box(0)->text(), QStringLiteral("ABC"));
   EXPECT_TRUE(k.frame()->isVisible());
@@ -291,7 +294,8 @@ TEST(AnswerKeyFrame, ARowThatCannotBeCreatedIsReported) {
     k.open();
   }
   EXPECT_EQ(k.w.dialogs.messages,
-            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı: veritabanı başka bir program tarafından kullanılıyor."});
+            std::vector<std::string>{"Bu sınavın cevap anahtarı kaydı oluşturulamadı: veritabanı "
+                                     "başka bir program tarafından kullanılıyor."});
   EXPECT_TRUE(k.rows("cevap").empty());
   EXPECT_TRUE(k.frame()->isVisible());
 }

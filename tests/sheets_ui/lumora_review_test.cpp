@@ -18,9 +18,9 @@ using sheets_testing::lumoraLine;
 using sheets_testing::ReviewWindows;
 using sheets_testing::trimmed;
 
-const std::vector<std::string> kSheets = {
-    lumoraLine("ALİ", "001", "00011", 'A', "ABCDE"), lumoraLine("BURCU", "002", "00012", ' ', "E"),
-    lumoraLine("CAN", "001", "00013", 'D', "CC")};
+const std::vector<std::string> kSheets = {lumoraLine("ALİ", "001", "00011", 'A', "ABCDE"),
+                                          lumoraLine("BURCU", "002", "00012", ' ', "E"),
+                                          lumoraLine("CAN", "001", "00013", 'D', "CC")};
 
 struct Lumora : ReviewWindows {
   sheets::ui::LumoraReviewWindow* window = nullptr;
@@ -171,8 +171,8 @@ TEST(CourseReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
     EXPECT_TRUE(l.gone());
   }
   EXPECT_FALSE(l.w.ana.menusLocked());
-  EXPECT_EQ(l.p.folder.readFile("SINIF.dat"), kSheets[0] + "\r\n" + kSheets[1] + "\r\n" +
-                                                   kSheets[2] + "\r\n")
+  EXPECT_EQ(l.p.folder.readFile("SINIF.dat"),
+            kSheets[0] + "\r\n" + kSheets[1] + "\r\n" + kSheets[2] + "\r\n")
       << "the reader file as it was";
   EXPECT_EQ(l.column("lum.mdb", "E_Adi").at(0).rfind("DÜZELTİLDİ", 0), 0u) << "kept in ARGECICI";
 }

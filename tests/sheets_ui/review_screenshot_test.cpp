@@ -15,12 +15,14 @@ using sheets_testing::tevoLine;
 
 std::string answers(int n, int seed) {
   std::string a;
-  for (int i = 0; i < n; ++i) a.push_back(((i * 7 + seed) % 11 == 0) ? ' ' : "ABCDE"[(i * 3 + seed) % 5]);
+  for (int i = 0; i < n; ++i)
+    a.push_back(((i * 7 + seed) % 11 == 0) ? ' ' : "ABCDE"[(i * 3 + seed) % 5]);
   return a;
 }
 
 void save(QWidget* widget, const char* file) {
-  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file));
+  const QString path =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file));
   ASSERT_TRUE(widget->grab().save(path, "PNG"));
   std::cout << "picture: " << path.toStdString() << std::endl;
 }

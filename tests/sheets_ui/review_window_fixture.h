@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/exam_choice.h"
 #include "kit/input_events.h"
 #include "kit/picture_button.h"
-#include "app/exam_choice.h"
+#include "sheets/review_fixture.h"
 #include "sheets/ui/lumora_review_window.h"
 #include "sheets/ui/sheet_screens.h"
-#include "sheets/review_fixture.h"
 
 namespace sheets_testing {
 
@@ -22,7 +22,9 @@ struct ReviewWindows {
 
   ReviewWindows() { sheets::ui::installSheetScreens(w.ana); }
 
-  void chooseExam(bool lumora, const std::string& exam) { app_testing::chooseExam(w, exam, lumora); }
+  void chooseExam(bool lumora, const std::string& exam) {
+    app_testing::chooseExam(w, exam, lumora);
+  }
   void writeFile(const std::string& name, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";

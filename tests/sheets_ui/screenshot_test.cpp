@@ -15,8 +15,10 @@ namespace {
 using app_testing::ProgramFolder;
 using app_testing::StartedWindow;
 
-void picture(bool lumora, const char* file, std::initializer_list<std::pair<int, const char*>> keys) {
-  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file));
+void picture(bool lumora, const char* file,
+             std::initializer_list<std::pair<int, const char*>> keys) {
+  const QString path =
+      QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(file));
   ProgramFolder p;
   StartedWindow w(p.folder);
   sheets::ui::installSheetScreens(w.ana);

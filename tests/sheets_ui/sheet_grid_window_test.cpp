@@ -24,18 +24,18 @@ using store::Mode;
 
 std::vector<std::string> tevoSheets(int n) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= n; ++i) lines.push_back(tevoLine("AD" + std::to_string(i), std::to_string(i), "ABC", 'C'));
+  for (int i = 1; i <= n; ++i)
+    lines.push_back(tevoLine("AD" + std::to_string(i), std::to_string(i), "ABC", 'C'));
   return lines;
 }
 
 struct Grid {
   Review table;
   std::unique_ptr<SheetGridWindow> window;
-  Grid(Mode mode, const std::vector<std::string>& lines, long long position)
-      : table(mode, lines) {
+  Grid(Mode mode, const std::vector<std::string>& lines, long long position) : table(mode, lines) {
     table.state.gridRowPosition = position;
-    window = std::make_unique<SheetGridWindow>(
-        mode, table.folder / sheets_testing::fileName(mode), table.state, table.console, nullptr);
+    window = std::make_unique<SheetGridWindow>(mode, table.folder / sheets_testing::fileName(mode),
+                                               table.state, table.console, nullptr);
     window->show();
   }
   int currentRow() const { return window->grid()->currentIndex().row(); }
@@ -64,7 +64,8 @@ TEST(SheetGridWindow, TevoColumnsAndTheEmptyOnesOfFieldsTheTableLacks) {
   for (int c = 0; c < g.window->grid()->model()->columnCount(); ++c) {
     headers << g.window->grid()->model()->headerData(c, Qt::Horizontal).toString();
   }
-  EXPECT_EQ(headers, QStringList({"Dersane No", "Ad Soyad", "Grup", "No", "Kitap", "Sözel", "Sayisal"}));
+  EXPECT_EQ(headers,
+            QStringList({"Dersane No", "Ad Soyad", "Grup", "No", "Kitap", "Sözel", "Sayisal"}));
   EXPECT_EQ(g.cell(1, 1).trimmed(), "AD2");
   EXPECT_EQ(g.cell(1, 2).trimmed(), "2");
   EXPECT_EQ(g.cell(1, 5).left(3), "ABC");
@@ -73,13 +74,16 @@ TEST(SheetGridWindow, TevoColumnsAndTheEmptyOnesOfFieldsTheTableLacks) {
 }
 
 TEST(SheetGridWindow, TheTcNumberIsShownWhole) {
-  Grid g(Mode::Tevo, {tevoLine("AD", "10000000000", "ABC", 'C'), tevoLine("AD", "88888888888", "", 'A')}, 0);
+  Grid g(Mode::Tevo,
+         {tevoLine("AD", "10000000000", "ABC", 'C'), tevoLine("AD", "88888888888", "", 'A')}, 0);
   QTableView* grid = g.window->grid();
-  const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  const int margins =
+      2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
   for (int row : {0, 1}) {
     const QString tc = g.cell(row, 2).trimmed();
     ASSERT_EQ(tc.size(), 11);
-    EXPECT_EQ(grid->fontMetrics().elidedText(tc, Qt::ElideRight, grid->columnWidth(2) - margins), tc);
+    EXPECT_EQ(grid->fontMetrics().elidedText(tc, Qt::ElideRight, grid->columnWidth(2) - margins),
+              tc);
   }
   EXPECT_LT(grid->columnWidth(2), grid->columnWidth(1)) << "still narrower than the name";
 }
@@ -149,7 +153,8 @@ TEST(SheetGridWindow, PositionsThatNameNoRowAndEmptyTables) {
 TEST(SheetGridWindow, ATableThatCannotBeOpenedLeavesTheWindowOpenAndEmpty) {
   Review table(Mode::Tevo, tevoSheets(2));
   ASSERT_TRUE(table.db->connection().exec("DROP TABLE ARGECICI"));
-  SheetGridWindow window(Mode::Tevo, table.folder / "sinav.mdb", table.state, table.console, nullptr);
+  SheetGridWindow window(Mode::Tevo, table.folder / "sinav.mdb", table.state, table.console,
+                         nullptr);
   window.show();
   EXPECT_EQ(table.console.messages, std::vector<std::string>{"Bu sınav değerlendirilmemiş"});
   EXPECT_TRUE(window.isVisible());

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "review_window_fixture.h"
 #include "kit/twips.h"
+#include "review_window_fixture.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "text/cp1254.h"
 #include "zimbar/reader_batch.h"
@@ -44,7 +44,8 @@ TEST(MainReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_2")->text(), "B");
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_4")->text().left(5), "ABCDE");
   EXPECT_TRUE(t.w.ana.menusLocked());
-  for (int image : {2, 3, 4, 5, 7, 8, 10, 12}) EXPECT_TRUE(ReviewWindows::shown(t.f, image)) << image;
+  for (int image : {2, 3, 4, 5, 7, 8, 10, 12})
+    EXPECT_TRUE(ReviewWindows::shown(t.f, image)) << image;
 }
 
 TEST(MainReview, AbandonedAndEmptyImportsUnlockTheMenus) {
@@ -147,9 +148,8 @@ TEST(MainReview, TheGridChoosesTheRowAndEndsNewSheetMode) {
 TEST(MainReview, ClosingTheGridWhileTheStartModeIsPendingAppliesIt) {
   Tevo t(false);
   t.w.ana.state().startMode = 3;
-  app_testing::whenModalOpens([](QWidget* modal) {
-    static_cast<sheets::ui::SheetGridWindow*>(modal)->moveBy(2);
-  });
+  app_testing::whenModalOpens(
+      [](QWidget* modal) { static_cast<sheets::ui::SheetGridWindow*>(modal)->moveBy(2); });
   t.press(t.f, 11);
   EXPECT_EQ(trimmed(t.name()), "AYŞE KAYA") << "the review did not move";
   EXPECT_EQ(t.w.ana.state().activeMode, store::Mode::Lumora);

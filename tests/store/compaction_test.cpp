@@ -81,17 +81,18 @@ struct Scene {
 
     addRow(*open.main.constants,
            {{"s_no", "12"}, {"tarih", "12.04.2009"}, {"der_adi", "Işık"}, {"dy", 4}});
-    addRow(*open.main.constants,
-           {{"s_no", "7"}, {"tarih", "01.02.2009"}, {"der_adi", "Çağ"}});
+    addRow(*open.main.constants, {{"s_no", "7"}, {"tarih", "01.02.2009"}, {"der_adi", "Çağ"}});
     addRow(*open.main.keys, {{"s_no", "12"}, {"sozel_a", "ABCDE"}});
     EXPECT_TRUE(store::createMainResultTable(*open.main.db, "arv12"));
     auto results = open.main.db->openTable("arv12");
-    const char* mixed[] = {"Şule", "ilker", "Ali",   "Zeki", "ışık",
+    const char* mixed[] = {"Şule", "ilker",  "Ali",   "Zeki", "ışık",
                            "Oya",  "İsmail", "Çetin", "Ömer", "Ihlamur"};
     int row = 0;
     for (const char* name : mixed) {
-      addRow(*results, {{"E_Adi", name}, {"E_Grno", "1234567890" + std::to_string(row)},
-                        {"E_TVPUAN", 50 + 3.25 * row}, {"E_CEVSOS", "AbC  d"}});
+      addRow(*results, {{"E_Adi", name},
+                        {"E_Grno", "1234567890" + std::to_string(row)},
+                        {"E_TVPUAN", 50 + 3.25 * row},
+                        {"E_CEVSOS", "AbC  d"}});
       ++row;
     }
     for (const char* name : {"Zeynep", "Ahmet", "Şahin"}) {
@@ -299,13 +300,20 @@ TEST(Compaction, TheNewFileIsOnDiskBeforeItTakesTheLiveNameAndTheRenamesAfter) {
   Scene scene;
   FailingFileOps files(0);
   ASSERT_TRUE(scene.run(files));
-  const std::vector<std::string> swap = {
-      "compact sinav.mdb", "verify arvyedek.mdb", "sync arvyedek.mdb",
-      "rename arvyedek.mdb arvkemo.mdb", "rename sinav.mdb arvyedek.mdb",
-      "rename arvkemo.mdb sinav.mdb", "sync folder",
-      "compact lum.mdb", "verify lumyedek.mdb", "sync lumyedek.mdb",
-      "rename lumyedek.mdb arvkemo.mdb", "rename lum.mdb lumyedek.mdb",
-      "rename arvkemo.mdb lum.mdb", "sync folder"};
+  const std::vector<std::string> swap = {"compact sinav.mdb",
+                                         "verify arvyedek.mdb",
+                                         "sync arvyedek.mdb",
+                                         "rename arvyedek.mdb arvkemo.mdb",
+                                         "rename sinav.mdb arvyedek.mdb",
+                                         "rename arvkemo.mdb sinav.mdb",
+                                         "sync folder",
+                                         "compact lum.mdb",
+                                         "verify lumyedek.mdb",
+                                         "sync lumyedek.mdb",
+                                         "rename lumyedek.mdb arvkemo.mdb",
+                                         "rename lum.mdb lumyedek.mdb",
+                                         "rename arvkemo.mdb lum.mdb",
+                                         "sync folder"};
   const std::vector<std::string> steps(files.steps().begin() + 3, files.steps().end());
   EXPECT_EQ(steps, swap);
 }

@@ -11,8 +11,8 @@
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
-using store::Mode;
 using db::Table;
+using store::Mode;
 using testing_support::ScriptedConsole;
 using testing_support::TempFolder;
 
@@ -32,8 +32,8 @@ class ExamDeletionTest : public ::testing::Test {
     ASSERT_TRUE(store::openStartupTables(folder.path(), open));
     for (store::ModeTables* mode : {&open.main, &open.course}) {
       addExam(*mode, "7", true, true, true);
-      addExam(*mode, "8", true, true, false);   // never evaluated
-      addExam(*mode, "9", false, true, true);   // no constants row
+      addExam(*mode, "8", true, true, false);  // never evaluated
+      addExam(*mode, "9", false, true, true);  // no constants row
       addExam(*mode, "12", true, true, true);
       addExam(*mode, kOddNumber, true, true, true);
     }
@@ -45,8 +45,8 @@ class ExamDeletionTest : public ::testing::Test {
 
   void addExam(store::ModeTables& mode, const std::string& number, bool constants, bool keys,
                bool results) {
-    for (auto [wanted, table] : {std::pair{constants, mode.constants.get()},
-                                 std::pair{keys, mode.keys.get()}}) {
+    for (auto [wanted, table] :
+         {std::pair{constants, mode.constants.get()}, std::pair{keys, mode.keys.get()}}) {
       if (!wanted) continue;
       ASSERT_TRUE(table->addNew());
       ASSERT_TRUE(table->set("s_no", number));
@@ -62,8 +62,8 @@ class ExamDeletionTest : public ::testing::Test {
   Artefacts artefacts() {
     Artefacts found;
     for (auto [label, mode] : {std::pair{"sinav", &open.main}, std::pair{"lum", &open.course}}) {
-      for (auto [kind, table] : {std::pair{"sabit", mode->constants.get()},
-                                 std::pair{"cevap", mode->keys.get()}}) {
+      for (auto [kind, table] :
+           {std::pair{"sabit", mode->constants.get()}, std::pair{"cevap", mode->keys.get()}}) {
         for (table->moveFirst(); !table->eof(); table->moveNext()) {
           found.insert(std::string(label) + " " + kind + " " + table->get("s_no").text());
         }
@@ -111,9 +111,9 @@ TEST_F(ExamDeletionTest, LumoraExamIsDeletedFromLumMdbOnly) {
 TEST_F(ExamDeletionTest, CurrentExamOfTheActiveModeIsRefusedWithAMessage) {
   run(Mode::Tevo, "12");
   EXPECT_EQ(artefacts(), before);
-  EXPECT_EQ(console.messages, std::vector<std::string>{
-                                  "Şu an aktif olan dosyayı silmeye çalıştınız.\r"
-                                  "Sınav No Değiştirdikten sonra deneyiniz."});
+  EXPECT_EQ(console.messages,
+            std::vector<std::string>{"Şu an aktif olan dosyayı silmeye çalıştınız.\r"
+                                     "Sınav No Değiştirdikten sonra deneyiniz."});
 }
 
 TEST_F(ExamDeletionTest, CurrentExamOfTheOtherModeIsDeletedNormally) {

@@ -9,9 +9,9 @@
 #include "store/startup_tables.h"
 #include "support/temp_folder.h"
 
+using db::Value;
 using store::ExamPicker;
 using store::Mode;
-using db::Value;
 using testing_support::TempFolder;
 
 namespace {
@@ -129,8 +129,7 @@ TEST_F(ExamPickerTest, ThreeExamsAtMostAndRemovingTheMiddleOneKeepsTheOrder) {
   EXPECT_TRUE(picker.addEnabled());
   EXPECT_EQ(chosenNumbers(), (std::vector<std::string>{"12", "3", ""}));
   EXPECT_EQ(chosenDates(), (std::vector<std::string>{"01.02.2009", "20.05.2009", ""}));
-  EXPECT_EQ(picker.available(),
-            (std::vector<std::string>{"1001  05.03.2009", "   7  12.04.2009"}))
+  EXPECT_EQ(picker.available(), (std::vector<std::string>{"1001  05.03.2009", "   7  12.04.2009"}))
       << "moved back to the end";
 
   picker.remove(-1);

@@ -14,10 +14,10 @@
 #include "store/startup_tables.h"
 #include "support/temp_folder.h"
 
-using store::ExamChoice;
-using store::Mode;
 using db::Table;
 using db::Value;
+using store::ExamChoice;
+using store::Mode;
 using testing_support::openOrFail;
 using testing_support::TempFolder;
 
@@ -25,9 +25,9 @@ namespace {
 
 using Row = std::vector<std::pair<std::string, Value>>;
 
-const std::array<std::string, 10> kMainKeyFields = {
-    "sozel_a", "sayisal_a", "sozel_b", "sayisal_b", "sozel_c",
-    "sayisal_c", "sozel_d", "sayisal_d", "sozel_e", "sayisal_e"};
+const std::array<std::string, 10> kMainKeyFields = {"sozel_a", "sayisal_a", "sozel_b", "sayisal_b",
+                                                    "sozel_c", "sayisal_c", "sozel_d", "sayisal_d",
+                                                    "sozel_e", "sayisal_e"};
 
 std::string repeated(const std::string& unit, std::size_t times) {
   std::string s;
@@ -84,12 +84,22 @@ class ExamSelectionTest : public ::testing::Test {
 TEST_F(ExamSelectionTest, TevoExamLoadsConstantsKeysAndTheMirrorRow) {
   const std::string shortKey = repeated("ABCDE", 12);  // 60 characters
   const std::string fullKey = repeated("FXA E", 24);   // 120 characters
-  addRow(*open.main.constants, {{"s_no", "12"}, {"tarih", "12.04.2009"},
-                                {"der_adi", "Işık Eğitim Merkezi"}, {"dy", 4},
-                                {"matss", 30}, {"turss", 25}, {"cogss", 12}});
-  addRow(*open.main.keys, {{"s_no", "12"}, {"sozel_a", shortKey}, {"sayisal_a", fullKey},
-                           {"sozel_b", "B"}, {"sayisal_b", "BB"}, {"sozel_c", "C"},
-                           {"sayisal_c", ""}, {"sozel_d", "D"}, {"sayisal_d", "DD"},
+  addRow(*open.main.constants, {{"s_no", "12"},
+                                {"tarih", "12.04.2009"},
+                                {"der_adi", "Işık Eğitim Merkezi"},
+                                {"dy", 4},
+                                {"matss", 30},
+                                {"turss", 25},
+                                {"cogss", 12}});
+  addRow(*open.main.keys, {{"s_no", "12"},
+                           {"sozel_a", shortKey},
+                           {"sayisal_a", fullKey},
+                           {"sozel_b", "B"},
+                           {"sayisal_b", "BB"},
+                           {"sozel_c", "C"},
+                           {"sayisal_c", ""},
+                           {"sozel_d", "D"},
+                           {"sayisal_d", "DD"},
                            {"sozel_e", "E"}});  // sayisal_e holds no value
   state.topWeightedScoreText = "55";
   state.courseExamNumber = "3";
@@ -108,9 +118,11 @@ TEST_F(ExamSelectionTest, TevoExamLoadsConstantsKeysAndTheMirrorRow) {
   const std::array<std::string, 10> slots = {" 30", "", "", "", " 25", "", " 12", "", "", ""};
   EXPECT_EQ(state.legacyCountSlots, slots);
   EXPECT_EQ(state.topWeightedScoreText, "55") << "the shipped table has no OObp";
-  const std::array<std::string, 10> keys = {shortKey, fullKey, "B", "BB", "C",
-                                            std::string(120, ' '), "D", "DD", "E",
-                                            std::string(120, ' ')};
+  const std::array<std::string, 10> keys = {shortKey, fullKey,
+                                            "B",      "BB",
+                                            "C",      std::string(120, ' '),
+                                            "D",      "DD",
+                                            "E",      std::string(120, ' ')};
   EXPECT_EQ(state.mainAnswerKeys, keys);
   EXPECT_EQ(state.mainSortChoice, "TEVO Puanı");
   EXPECT_EQ(state.courseSortChoice, "Adı Soyadı");
@@ -146,8 +158,8 @@ TEST_F(ExamSelectionTest, OlderLayoutFieldsFillTheirSlotsAndAnEmptyOObpGivesZero
 }
 
 TEST_F(ExamSelectionTest, NumberWithoutRowsClearsTheKeysButKeepsThePreviousConstants) {
-  addRow(*open.main.constants, {{"s_no", "12"}, {"tarih", "12.04.2009"}, {"der_adi", "Kurum"},
-                                {"matss", 30}});
+  addRow(*open.main.constants,
+         {{"s_no", "12"}, {"tarih", "12.04.2009"}, {"der_adi", "Kurum"}, {"matss", 30}});
   addRow(*open.main.keys, {{"s_no", "12"}, {"sozel_a", "ABC"}, {"sayisal_e", "EEE"}});
   addRow(*open.main.constants, {{"s_no", "13"}, {"tarih", "13.05.2009"}});
   store::acceptExamNumber("12", open, state);
@@ -170,11 +182,15 @@ TEST_F(ExamSelectionTest, NumberWithoutRowsClearsTheKeysButKeepsThePreviousConst
 }
 
 TEST_F(ExamSelectionTest, LumoraExamLoadsCourseValuesAndLeavesTheTevoExam) {
-  addRow(*open.course.constants, {{"s_no", "3"}, {"tarih", "01.03.2010"}, {"der_adi", "Işık"},
-                                  {"Ders1", "MATEMATİK"}, {"sosss", 40}, {"dy", 3}});
+  addRow(*open.course.constants, {{"s_no", "3"},
+                                  {"tarih", "01.03.2010"},
+                                  {"der_adi", "Işık"},
+                                  {"Ders1", "MATEMATİK"},
+                                  {"sosss", 40},
+                                  {"dy", 3}});
   const std::string key = repeated("ABCDE", 20);
-  addRow(*open.course.keys, {{"s_no", "3"}, {"sozel_a", key}, {"sozel_b", ""},
-                             {"sozel_c", repeated("X", 50)}});
+  addRow(*open.course.keys,
+         {{"s_no", "3"}, {"sozel_a", key}, {"sozel_b", ""}, {"sozel_c", repeated("X", 50)}});
   ASSERT_TRUE(open.course.currentKeys->moveFirst() && open.course.currentKeys->edit());
   ASSERT_TRUE(open.course.currentKeys->set("sayisal_a", "KEEP"));
   ASSERT_TRUE(open.course.currentKeys->update());
@@ -208,8 +224,8 @@ TEST_F(ExamSelectionTest, LumoraExamLoadsCourseValuesAndLeavesTheTevoExam) {
 
 TEST(ExamNumberAcceptable, ComparesTheRealValueOfTheLeadingNumber) {
   const std::pair<const char*, bool> cases[] = {
-      {"10000", false}, {"-1", false}, {"9999", true}, {"0", true},     {"abc", true},
-      {"12ab", true},   {" 7", true},  {"9999.5", false}, {"0.5", true}, {"", true},
+      {"10000", false}, {"-1", false},  {"9999", true},    {"0", true},   {"abc", true},
+      {"12ab", true},   {" 7", true},   {"9999.5", false}, {"0.5", true}, {"", true},
       {"-0.5", false},  {"&H10", true}, {"&HFFFF", false}};
   for (const auto& [text, accepted] : cases) {
     EXPECT_EQ(store::examNumberAcceptable(text), accepted) << '"' << text << '"';

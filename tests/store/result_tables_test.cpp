@@ -3,9 +3,9 @@
 
 #include <sstream>
 
+#include "db/table.h"
 #include "store/legacy_tables.h"
 #include "store/result_tables.h"
-#include "db/table.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
@@ -20,9 +20,12 @@ std::string describeFields(Database& db, const std::string& table) {
   std::ostringstream out;
   for (const auto& f : db.fields(table)) {
     out << f.name << ':';
-    if (f.type == FieldType::Text) out << 'T' << f.size;
-    else if (f.type == FieldType::Single) out << 'S';
-    else out << '?';
+    if (f.type == FieldType::Text)
+      out << 'T' << f.size;
+    else if (f.type == FieldType::Single)
+      out << 'S';
+    else
+      out << '?';
     out << ' ';
   }
   return out.str();
@@ -64,8 +67,8 @@ TEST_F(ResultTablesTest, MainResultTableHasItsSixtyTwoFieldsAndTenIndexes) {
       "s_no:T4 E_Adi:T20 E_Grno:T11 " +
       singles({"E_GYD", "E_GYY", "E_GYN", "E_GKD", "E_GKY", "E_GKN", "E_EBD", "E_EBY", "E_EBN",
                "E_GYPUAN", "E_GKPUAN", "E_EBPUAN", "E_TVPUAN"}) +
-      triples({"TUR", "MAT", "ITA", "COG", "TKU", "TYU", "GEL", "OGR", "REH", "PRO", "OGY",
-               "OLC"}) +
+      triples(
+          {"TUR", "MAT", "ITA", "COG", "TKU", "TYU", "GEL", "OGR", "REH", "PRO", "OGY", "OLC"}) +
       singles({"E_ASP", "der_GYE", "der_GKU", "der_EBI", "der_TEV"}) +
       "E_CEVFEN:T120 E_CEVSOS:T120 tt:S E_Kit:T1 E_KitFen:T1 ";
   EXPECT_EQ(describeFields(*db, "arv12"), expected);
@@ -80,8 +83,8 @@ TEST_F(ResultTablesTest, CourseResultTableHasItsFiftyThreeFieldsAndFiveIndexes) 
   ASSERT_TRUE(store::createCourseResultTable(*db, "arv3"));
   const std::string expected =
       "s_no:T4 E_Adi:T20 E_Grno:T3 E_DERNO:T5 E_KT:T1 " +
-      singles({"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN",
-               "E_EAPUAN"}) +
+      singles(
+          {"E_FD", "E_FY", "E_FN", "E_SD", "E_SY", "E_SN", "E_FENPUAN", "E_SOSPUAN", "E_EAPUAN"}) +
       triples({"MAT", "FIZ", "KIM", "BIY", "TUR", "TAR", "COG", "FEL"}) +
       singles({"der_fen", "der_sos", "der_ea", "gder_fen", "gder_sos", "gder_ea"}) +
       "E_CEVFEN:T100 E_CEVSOS:T100 " +
@@ -243,7 +246,8 @@ TEST_F(ResultTablesTest, AppendDeleteFieldFollowsItsCommandExactly) {
   EXPECT_EQ(db->fields("Ogrenci").size(), 4u);
   EXPECT_TRUE(console.messages.empty());
   store::appendDeleteField(nullptr, "APPEND", "x", db::kTypeCodeText, 1, console);
-  EXPECT_EQ(console.messages, std::vector<std::string>{"TableDef not Updatable! Unable to complete task."});
+  EXPECT_EQ(console.messages,
+            std::vector<std::string>{"TableDef not Updatable! Unable to complete task."});
 }
 
 TEST(ShippedDatabases, HoldEveryTableTheProgramOpens) {

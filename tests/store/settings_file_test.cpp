@@ -26,10 +26,13 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view en
 
 // A file as the program writes it, in cp1254, with line 14 given.
 std::string fullFileWithLogoLine(const std::string& logoLine) {
-  return joinLines({"Arvfen=1", "Sozel=1;2", "Say\xFDsal=1;2", "T\xFC" "rk\xE7" "e=1;2",
+  return joinLines({"Arvfen=1", "Sozel=1;2", "Say\xFDsal=1;2",
+                    "T\xFC"
+                    "rk\xE7"
+                    "e=1;2",
                     "Sosyal=1;2", "Matematik=1;2", "Fen=1;2", "VFen=;;;;;", "VMat=;;;;;",
-                    "VTur=;;;;;", "VSos=;;;;;", "Donustur=;;;;;", "Okul", logoLine,
-                    "ASoz=;;;;", "ASay=;;;;", "AEa=;;;;", "Isim= 1 "});
+                    "VTur=;;;;;", "VSos=;;;;;", "Donustur=;;;;;", "Okul", logoLine, "ASoz=;;;;",
+                    "ASay=;;;;", "AEa=;;;;", "Isim= 1 "});
 }
 
 std::string fourteenLines(const std::string& last, std::string_view end = "\r\n") {
@@ -82,7 +85,9 @@ TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
       {"14 lines ending Logo=0", fourteenLines("Logo=0"), {1, false, false}},
       {"lone LF line ends", fourteenLines("Logo=1", "\n"), {1, true, true}},
       {"lone CR at the end of the file", withoutLastLf(fourteenLines("Logo=1")), {1, true, true}},
-      {"CR inside a line is kept", withoutLastLineEnd(fourteenLines("Logo=1\r ")), {1, false, false}},
+      {"CR inside a line is kept",
+       withoutLastLineEnd(fourteenLines("Logo=1\r ")),
+       {1, false, false}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -101,7 +106,10 @@ TEST(StartupSettings, BinaryBytesDoNotBreakTheReader) {
   readSettingsFile(blob);
 
   // NUL is a character like any other.
-  const std::string nulFirst("Arvfen=\0" "1\r\n", 11);
+  const std::string nulFirst(
+      "Arvfen=\0"
+      "1\r\n",
+      11);
   EXPECT_EQ(readStartupSettings(nulFirst).startMode, 0);
   EXPECT_EQ(readStartupSettings(std::string("Arvfen=4\0\r\n", 11)).startMode, 4);
 }
@@ -231,7 +239,8 @@ TEST(SettingsFile, WritesTheExactBytes) {
       "Arvfen=2\r\n"
       "Sozel=1;2\r\n"
       "Say\xFDsal=3;\r\n"
-      "T\xFCrk\xE7" "e=;\r\n"
+      "T\xFCrk\xE7"
+      "e=;\r\n"
       "Sosyal=;\r\n"
       "Matematik=;\r\n"
       "Fen=;\r\n"
@@ -240,7 +249,8 @@ TEST(SettingsFile, WritesTheExactBytes) {
       "VTur=;;;;;\r\n"
       "VSos=;;;;;\r\n"
       "Donustur=;;;;;\r\n"
-      "\xDE" "ehir ? Lisesi\r\n"
+      "\xDE"
+      "ehir ? Lisesi\r\n"
       "Logo= 1 \r\n"
       "ASoz=;;;;\r\n"
       "ASay=;;;;\r\n"
@@ -273,9 +283,9 @@ TEST(SettingsFile, SemicolonsSplitAllButTheLastValue) {
 TEST(SettingsFile, ReadsValueLinesByPosition) {
   std::vector<std::string> lines(17);
   lines[0] = "ARVFEN = 4";
-  lines[1] = "Sozel=7";                           // fewer values than boxes
-  lines[2] = " 8 ; 9 ";                           // no key at all
-  lines[7] = "Anything= 1 ;2; ;4 ;5; 6 ";         // the last is not trimmed
+  lines[1] = "Sozel=7";                    // fewer values than boxes
+  lines[2] = " 8 ; 9 ";                    // no key at all
+  lines[7] = "Anything= 1 ;2; ;4 ;5; 6 ";  // the last is not trimmed
   lines[8] = "VMat=1;2";
   lines[12] = "  Okul  ";
   lines[13] = "Logo=1";
@@ -301,8 +311,8 @@ TEST(SettingsFile, FlagIsTickedWhenItsNumberIsOne) {
     bool ticked;
   };
   const Case cases[] = {
-      {"Logo= 1 ", true}, {"Logo=1", true},  {"Logo=1.0", true}, {"Logo=1x", true},
-      {"Logo=0", false},  {"Logo=", false},  {"Logo=2", false},  {"Logo=yes", false},
+      {"Logo= 1 ", true}, {"Logo=1", true}, {"Logo=1.0", true}, {"Logo=1x", true},
+      {"Logo=0", false},  {"Logo=", false}, {"Logo=2", false},  {"Logo=yes", false},
       {"1", true},        {"Logo", false},
   };
   for (const Case& k : cases) {

@@ -35,9 +35,8 @@ std::vector<std::string> storedRows(const fs::path& file, const std::string& tab
   auto db = db::Database::open(file);
   EXPECT_TRUE(db);
   if (!db) return rows;
-  sqlite3_stmt* stmt =
-      db->connection().statement("SELECT rowid, * FROM " + db::quoteIdentifier(table) +
-                                 " ORDER BY rowid");
+  sqlite3_stmt* stmt = db->connection().statement("SELECT rowid, * FROM " +
+                                                  db::quoteIdentifier(table) + " ORDER BY rowid");
   EXPECT_NE(stmt, nullptr) << db->lastError();
   if (stmt == nullptr) return rows;
   while (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -60,7 +59,8 @@ std::vector<std::string> storedRows(const fs::path& file, const std::string& tab
   return rows;
 }
 
-std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes, const std::function<bool()>& work) {
+std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes,
+                                             const std::function<bool()>& work) {
   const pid_t child = fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
@@ -71,7 +71,8 @@ std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes, const std::fu
     _exit(work() ? 0 : 1);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) return std::nullopt;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    return std::nullopt;
   return WEXITSTATUS(status) == 0;
 }
 
@@ -79,9 +80,8 @@ HeldLock::HeldLock(const fs::path& file, Kind kind) : db_(db::Database::open(fil
   EXPECT_TRUE(db_);
   if (!db_) return;
   // A read inside an open transaction keeps its shared lock until the end.
-  const std::string sql = kind == Kind::Write
-                              ? "BEGIN IMMEDIATE"
-                              : "BEGIN; SELECT count(*) FROM sqlite_master";
+  const std::string sql =
+      kind == Kind::Write ? "BEGIN IMMEDIATE" : "BEGIN; SELECT count(*) FROM sqlite_master";
   held_ = db_->connection().exec(sql);
   EXPECT_TRUE(held_) << db_->lastError();
 }

@@ -29,7 +29,8 @@ std::vector<std::string> storedRows(const std::filesystem::path& file, const std
 // Runs `work` in a child process that may write no file past `bytes` bytes:
 // a write beyond fails as on a full disk. The child's answer, or nullopt when
 // it did not end by itself. The parent's files and memory stay as they were.
-std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes, const std::function<bool()>& work);
+std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes,
+                                             const std::function<bool()>& work);
 
 // Another connection to the file holding a lock until destroyed: Write keeps
 // other connections from writing, Read keeps them from committing.

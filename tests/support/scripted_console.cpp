@@ -4,8 +4,8 @@
 
 namespace testing_support {
 
-store::Answer ScriptedConsole::message(const std::string& text, store::Buttons buttons,
-                                       store::Icon, const std::string&) {
+store::Answer ScriptedConsole::message(const std::string& text, store::Buttons buttons, store::Icon,
+                                       const std::string&) {
   messages.push_back(text);
   if (!answers.empty()) {
     auto a = answers.front();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
 #include "db/table.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
 

@@ -14,10 +14,9 @@ TEST(TurkishCase, LettersPairUpByTurkishRules) {
     char32_t upper;
   };
   const Pair pairs[] = {
-      {U'i', U'İ'}, {U'ı', U'I'}, {U'ş', U'Ş'}, {U'ğ', U'Ğ'}, {U'ü', U'Ü'},
-      {U'ö', U'Ö'}, {U'ç', U'Ç'}, {U'a', U'A'}, {U'z', U'Z'}, {U'q', U'Q'},
-      {U'à', U'À'}, {U'æ', U'Æ'}, {U'ñ', U'Ñ'}, {U'ø', U'Ø'}, {U'û', U'Û'},
-      {U'š', U'Š'}, {U'œ', U'Œ'}, {U'ÿ', U'Ÿ'},
+      {U'i', U'İ'}, {U'ı', U'I'}, {U'ş', U'Ş'}, {U'ğ', U'Ğ'}, {U'ü', U'Ü'}, {U'ö', U'Ö'},
+      {U'ç', U'Ç'}, {U'a', U'A'}, {U'z', U'Z'}, {U'q', U'Q'}, {U'à', U'À'}, {U'æ', U'Æ'},
+      {U'ñ', U'Ñ'}, {U'ø', U'Ø'}, {U'û', U'Û'}, {U'š', U'Š'}, {U'œ', U'Œ'}, {U'ÿ', U'Ÿ'},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(p.lower));
@@ -30,7 +29,7 @@ TEST(TurkishCase, LettersPairUpByTurkishRules) {
 
 TEST(TurkishCase, CharactersWithoutACasePairStayAsTheyAre) {
   // ð ý þ and Ð Ý Þ lost their places in the code page to ğ ı ş / Ğ İ Ş.
-  const char32_t same[] = {U'1', U'-', U' ', U'ß', U'µ', U'ƒ', U'÷', U'×', U'ª',
+  const char32_t same[] = {U'1', U'-', U' ', U'ß', U'µ', U'ƒ', U'÷',  U'×', U'ª',
                            U'ð', U'ý', U'þ', U'Ð', U'Ý', U'Þ', U'中', U'ω', U'Ω'};
   for (char32_t c : same) {
     SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
@@ -50,14 +49,11 @@ int sign(int v) { return (v > 0) - (v < 0); }
 // Strictly increasing; every pair is checked both ways, so the list also
 // shows the order is antisymmetric and transitive over it.
 const std::vector<std::string> kAscending = {
-    "",      " ",     "!",     "0",      "10",     "9",      "Ω",     "€",
-    "a",     "A",     "ab",    "Ab",     "abc",    "à",      "b",     "c",
-    "C",     "Cevat", "ç",     "Ç",      "Çelik",  "d",      "Dal",   "e",
-    "é",     "f",     "g",     "ğ",      "Ğ",      "h",      "ı",     "I",
-    "ılık",  "Irmak", "ışık",  "i",      "İ",      "İnci",   "iz",    "î",
-    "j",     "Jale",  "o",     "ò",      "ö",      "Ö",      "s",     "š",
-    "ß",     "ş",     "Ş",     "u",      "û",      "ü",      "Ü",     "v",
-    "w",     "x",     "y",     "ÿ",      "z",      "Z",
+    "",  " ", "!",    "0", "10",    "9", "Ω",    "€",     "a",    "A",   "ab", "Ab",   "abc",
+    "à", "b", "c",    "C", "Cevat", "ç", "Ç",    "Çelik", "d",    "Dal", "e",  "é",    "f",
+    "g", "ğ", "Ğ",    "h", "ı",     "I", "ılık", "Irmak", "ışık", "i",   "İ",  "İnci", "iz",
+    "î", "j", "Jale", "o", "ò",     "ö", "Ö",    "s",     "š",    "ß",   "ş",  "Ş",    "u",
+    "û", "ü", "Ü",    "v", "w",     "x", "y",    "ÿ",     "z",    "Z",
 };
 
 TEST(TurkishCompare, FollowsTheTurkishAlphabet) {
@@ -78,18 +74,33 @@ TEST(TurkishCompare, OrderedPairs) {
     std::string greater;
   };
   const Case cases[] = {
-      {"Cevat", "Çelik"},   {"Çelik", "Dal"},   {"Irmak", "İnci"},  {"İnci", "Jale"},
-      {"ışık", "iz"},       {"ab", "abc"},      {"10", "A"},        {"ali", "Ali"},
-      {"ALİ", "ALİCAN"},    {"Ali Veli", "Alican"},
+      {"Cevat", "Çelik"},
+      {"Çelik", "Dal"},
+      {"Irmak", "İnci"},
+      {"İnci", "Jale"},
+      {"ışık", "iz"},
+      {"ab", "abc"},
+      {"10", "A"},
+      {"ali", "Ali"},
+      {"ALİ", "ALİCAN"},
+      {"Ali Veli", "Alican"},
       // Case decides only when the letters are equal, at the first difference.
-      {"aB", "Ab"},         {"Ab", "abc"},      {"sağ", "Sağ"},     {"ĞA", "ğb"},
+      {"aB", "Ab"},
+      {"Ab", "abc"},
+      {"sağ", "Sağ"},
+      {"ĞA", "ğb"},
       // Texts that share the leading bytes of a two-byte letter.
-      {"Çelık", "Çelik"},   {"ş", "Ş"},         {"ğ", "ı"},         {"Ç", "Ö"},
-      {"kuş", "kuşu"},      {"Ölçü", "Ölçüm"},
+      {"Çelık", "Çelik"},
+      {"ş", "Ş"},
+      {"ğ", "ı"},
+      {"Ç", "Ö"},
+      {"kuş", "kuşu"},
+      {"Ölçü", "Ölçüm"},
       // Malformed UTF-8: a stray byte reads as the character of its value
       // (0xC3 as Ã), which sorts before à; equal characters in different
       // bytes are still unequal.
-      {"\xC3\xA0", "\xC3"},  {"\xC3", "\xC3\x83"},
+      {"\xC3\xA0", "\xC3"},
+      {"\xC3", "\xC3\x83"},
       {std::string("a\0b", 3), "ab"},
   };
   for (const Case& k : cases) {
@@ -100,8 +111,9 @@ TEST(TurkishCompare, OrderedPairs) {
 }
 
 TEST(TurkishCompare, ZeroOnlyForIdenticalBytes) {
-  const std::string sample[] = {"ali", "Ali", "ALİ", "alı", "\xC3", "\xC3\x83", "Ã", "İ", "i",
-                                "I", "ı", std::string("\0", 1), ""};
+  const std::string sample[] = {"ali", "Ali", "ALİ", "alı", "\xC3", "\xC3\x83",
+                                "Ã",   "İ",   "i",   "I",   "ı",    std::string("\0", 1),
+                                ""};
   for (const std::string& a : sample) {
     for (const std::string& b : sample) {
       SCOPED_TRACE('"' + a + "\" vs \"" + b + '"');

@@ -17,12 +17,8 @@ using store::Mode;
 
 TEST(ReaderBatch, TheCommandLineNamesTheMode) {
   const std::vector<std::pair<std::vector<std::string>, std::optional<Mode>>> cases = {
-      {{"TEVO"}, Mode::Tevo},
-      {{"LUM"}, Mode::Lumora},
-      {{}, std::nullopt},
-      {{"tevo"}, std::nullopt},
-      {{"LUM.dat"}, std::nullopt},
-      {{"TEVO", "LUM"}, std::nullopt},
+      {{"TEVO"}, Mode::Tevo},   {{"LUM"}, Mode::Lumora},     {{}, std::nullopt},
+      {{"tevo"}, std::nullopt}, {{"LUM.dat"}, std::nullopt}, {{"TEVO", "LUM"}, std::nullopt},
   };
   for (const auto& [arguments, mode] : cases) {
     SCOPED_TRACE(arguments.empty() ? "(none)" : arguments[0]);
@@ -58,7 +54,8 @@ TEST(ReaderBatch, WritesOnlyTheFileOfItsModeWithEverythingAReaderWrites) {
       shortLine = shortLine || line.size() < width;
       longLine = longLine || line.size() > width;
       star = star || line.find('*') != std::string::npos;
-      if (line.size() >= width) booklets.insert(line.substr(sheets::bookletField(mode) == 4 ? 271 : 28, 1));
+      if (line.size() >= width)
+        booklets.insert(line.substr(sheets::bookletField(mode) == 4 ? 271 : 28, 1));
       sheets += sheets::cutSheetLine(mode, line, fields) ? 1 : 0;
     }
     EXPECT_GE(sheets, 30);
@@ -111,7 +108,8 @@ TEST(ReaderBatch, AFailedWriteLeavesTheOldFileAndSaysSo) {
   EXPECT_EQ(folder.readFile("LUM.dat"), "reviewed\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                           std::filesystem::directory_iterator()),
-            1) << "no temporary file is left";
+            1)
+      << "no temporary file is left";
 }
 
 }  // namespace

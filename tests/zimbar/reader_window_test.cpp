@@ -25,7 +25,9 @@ struct Window {
   QString label(const char* name) const {
     return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
   }
-  void press(const char* name) { window.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+  void press(const char* name) {
+    window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+  }
 };
 
 TEST(ReaderWindow, SaysTheFileItWritesThenHowManySheetsItWrote) {
@@ -53,8 +55,8 @@ TEST(ReaderWindow, SaysTheFileItWritesThenHowManySheetsItWrote) {
 }
 
 TEST(WindowPictures, ReaderWindow) {
-  const QString path =
-      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zimbar_reader_window.png"));
+  const QString path = QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral("zimbar_reader_window.png"));
   Window w(store::Mode::Tevo);
   auto* read = w.window.findChild<QPushButton*>(QStringLiteral("oku"));
   ASSERT_TRUE(read && w.window.isVisible()) << "the reader window did not open";

@@ -29,9 +29,9 @@ std::string ReaderBatch::plan() const {
 std::string ReaderBatch::read(store::ModalDialogs& dialogs, std::uint64_t seed) {
   std::error_code ec;
   if (std::filesystem::exists(file(), ec)) {
-    const auto answer = dialogs.message(
-        fileName() + " dosyası var. Yeni okunan kağıtlar onun yerine yazılsın mı?",
-        store::Buttons::YesNo, store::Icon::Question, kTitle);
+    const auto answer =
+        dialogs.message(fileName() + " dosyası var. Yeni okunan kağıtlar onun yerine yazılsın mı?",
+                        store::Buttons::YesNo, store::Icon::Question, kTitle);
     if (answer != store::Answer::Yes) return fileName() + " olduğu gibi bırakıldı.";
   }
   bench::Random random(seed);

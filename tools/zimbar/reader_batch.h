@@ -5,8 +5,8 @@
 // is there. The batch is generated: Turkish names, booklets A-E, blank and
 // double-marked ("*") questions, blank booklets, and lines cut short or
 // running long, as a real reader writes them.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>

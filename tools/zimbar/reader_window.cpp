@@ -47,6 +47,8 @@ ReaderWindow::ReaderWindow(ReaderBatch batch, store::ModalDialogs* dialogs)
   setMinimumWidth(360);
 }
 
-void ReaderWindow::read() { said_->setText(shown(batch_.read(dialogs_, (std::uint64_t{seeds_()} << 32) | seeds_()))); }
+void ReaderWindow::read() {
+  said_->setText(shown(batch_.read(dialogs_, (std::uint64_t{seeds_()} << 32) | seeds_())));
+}
 
 }  // namespace zimbar

@@ -10,8 +10,8 @@ namespace reports::ui {
 namespace {
 
 AnalysisContext contextOf(app::Ana& ana) {
-  return AnalysisContext{ana.databases(), ana.state(), ana.console(),
-                         [&ana] { ana.lockMenus(); }, [&ana] { ana.unlockMenus(); }};
+  return AnalysisContext{ana.databases(), ana.state(), ana.console(), [&ana] { ana.lockMenus(); },
+                         [&ana] { ana.unlockMenus(); }};
 }
 
 }  // namespace

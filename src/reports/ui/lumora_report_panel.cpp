@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "kit/host.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/twips.h"
 #include "reports/lumora_list_order.h"
 #include "reports/ui/preview_windows.h"
@@ -26,7 +26,8 @@ LumoraReportPanel::LumoraReportPanel(kit::Host& host, PreviewWindows& previews)
   label->setPalette(black);
 
   QStringList choices;
-  for (const reports::LumoraSortChoice& c : reports::kLumoraSortChoices) choices << QString::fromUtf8(c.text);
+  for (const reports::LumoraSortChoice& c : reports::kLumoraSortChoices)
+    choices << QString::fromUtf8(c.text);
   addCombo("Combo6", choices, 2880, 360, 2175, 315);
 
   list = addButton("Command22", "&Liste", 240, 960, 1455, 615);

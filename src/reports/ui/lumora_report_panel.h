@@ -11,11 +11,11 @@ class LumoraReportPanel : public SortPanel {
  public:
   LumoraReportPanel(kit::Host& host, PreviewWindows& previews);
 
-  QPushButton* list = nullptr;            // Command22 "&Liste"
-  QPushButton* numberList = nullptr;      // Command37
-  QPushButton* close = nullptr;           // Command20 "&Kapat"
-  QPushButton* listFile = nullptr;        // Command28 "Liste &Dosya", does nothing
-  QPushButton* printedCards = nullptr;    // Command23 "&Matbu Karne", never visible
+  QPushButton* list = nullptr;          // Command22 "&Liste"
+  QPushButton* numberList = nullptr;    // Command37
+  QPushButton* close = nullptr;         // Command20 "&Kapat"
+  QPushButton* listFile = nullptr;      // Command28 "Liste &Dosya", does nothing
+  QPushButton* printedCards = nullptr;  // Command23 "&Matbu Karne", never visible
 
  private:
   // A list button: the hourglass, the sort order, then the plain or the

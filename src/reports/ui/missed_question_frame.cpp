@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "kit/host.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/twips.h"
 #include "reports/missed_question.h"

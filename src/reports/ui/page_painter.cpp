@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QPagedPaintDevice>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -18,7 +18,8 @@ namespace {
 QImage decoded(const reports::PictureBytes& bytes) {
   QImage image;
   if (bytes && !bytes->empty())
-    image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                       static_cast<int>(bytes->size()));
   return image;
 }
 
@@ -26,7 +27,9 @@ QRectF rectOf(const reports::Rect& r) { return QRectF(r.left, r.top, r.width, r.
 
 int flagsOf(const reports::PrintedText& t) {
   int flags = Qt::AlignVCenter;
-  flags |= t.align == reports::Align::Right ? Qt::AlignRight : t.align == reports::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+  flags |= t.align == reports::Align::Right    ? Qt::AlignRight
+           : t.align == reports::Align::Center ? Qt::AlignHCenter
+                                               : Qt::AlignLeft;
   flags |= t.wrap ? Qt::TextWordWrap : Qt::TextSingleLine;
   return flags;
 }
@@ -51,7 +54,8 @@ void drawLine(QPainter& painter, const reports::PrintedLine& l) {
 
 QPageLayout a4Layout(const reports::PageSetup& setup) {
   return QPageLayout(QPageSize(QPageSize::A4),
-                     setup.orientation == reports::Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                     setup.orientation == reports::Orientation::Portrait ? QPageLayout::Portrait
+                                                                         : QPageLayout::Landscape,
                      QMarginsF(0, 0, 0, 0));
 }
 
@@ -59,7 +63,9 @@ QPageLayout a4Layout(const reports::PageSetup& setup) {
 // it is whole. The writer ignores a failed write; the file remembers it.
 class ReplacementDevice : public QIODevice {
  public:
-  explicit ReplacementDevice(store::ReplacementFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+  explicit ReplacementDevice(store::ReplacementFile& file) : file_(file) {
+    open(QIODevice::WriteOnly);
+  }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }

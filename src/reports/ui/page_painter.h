@@ -29,6 +29,7 @@ bool printReport(reports::Report& report, QPrinter& printer);
 // One page as a white image at `dotsPerInch`.
 QImage renderPage(reports::Report& report, int number, int dotsPerInch);
 
-bool writePdf(reports::Report& report, const std::filesystem::path& file, std::string* error = nullptr);
+bool writePdf(reports::Report& report, const std::filesystem::path& file,
+              std::string* error = nullptr);
 
 }  // namespace reports::ui

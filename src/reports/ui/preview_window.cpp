@@ -47,18 +47,22 @@ PreviewWindow::PreviewWindow(std::unique_ptr<reports::Report> report, reports::E
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(4, 2, 4, 2);
   QToolButton* first = button(bar, "firstPage", QStringLiteral("|◀"), QStringLiteral("İlk sayfa"));
-  QToolButton* previous = button(bar, "previousPage", QStringLiteral("◀"), QStringLiteral("Önceki sayfa"));
+  QToolButton* previous =
+      button(bar, "previousPage", QStringLiteral("◀"), QStringLiteral("Önceki sayfa"));
   QToolButton* next = button(bar, "nextPage", QStringLiteral("▶"), QStringLiteral("Sonraki sayfa"));
   QToolButton* last = button(bar, "lastPage", QStringLiteral("▶|"), QStringLiteral("Son sayfa"));
   pageLabel_ = new QLabel(bar);
   pageLabel_->setObjectName(QStringLiteral("pageLabel"));
   zoomBox_ = new QComboBox(bar);
   zoomBox_->setObjectName(QStringLiteral("zoom"));
-  for (int percent : {50, 75, 100, 125, 150, 200}) zoomBox_->addItem(QStringLiteral("%%1").arg(percent), percent);
+  for (int percent : {50, 75, 100, 125, 150, 200})
+    zoomBox_->addItem(QStringLiteral("%%1").arg(percent), percent);
   zoomBox_->setCurrentIndex(2);
   QToolButton* print = button(bar, "print", QStringLiteral("Yazdır"), QStringLiteral("Yazdır"));
-  QToolButton* exporter = button(bar, "export", QStringLiteral("Dışa Aktar"), QStringLiteral("Dışa aktar"));
-  for (QWidget* w : std::initializer_list<QWidget*>{first, previous, pageLabel_, next, last, zoomBox_, print, exporter})
+  QToolButton* exporter =
+      button(bar, "export", QStringLiteral("Dışa Aktar"), QStringLiteral("Dışa aktar"));
+  for (QWidget* w : std::initializer_list<QWidget*>{first, previous, pageLabel_, next, last,
+                                                    zoomBox_, print, exporter})
     row->addWidget(w);
   row->addStretch();
   column->addWidget(bar);
@@ -75,7 +79,8 @@ PreviewWindow::PreviewWindow(std::unique_ptr<reports::Report> report, reports::E
   connect(previous, &QToolButton::clicked, this, &PreviewWindow::previousPage);
   connect(next, &QToolButton::clicked, this, &PreviewWindow::nextPage);
   connect(last, &QToolButton::clicked, this, &PreviewWindow::lastPage);
-  connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
+  connect(zoomBox_, &QComboBox::activated, this,
+          [this](int i) { setZoom(zoomBox_->itemData(i).toInt()); });
   connect(print, &QToolButton::clicked, this, &PreviewWindow::printReport);
   connect(exporter, &QToolButton::clicked, this, &PreviewWindow::exportReport);
   // Page 1 is shown as soon as it is laid out; the count follows.
@@ -111,14 +116,16 @@ void PreviewWindow::setZoom(int percent) {
 
 void PreviewWindow::renderCurrent() {
   // Only the shown page is kept as a picture.
-  pageView_->setPixmap(QPixmap::fromImage(renderPage(*report_, page_, kScreenDotsPerInch * zoom_ / 100)));
+  pageView_->setPixmap(
+      QPixmap::fromImage(renderPage(*report_, page_, kScreenDotsPerInch * zoom_ / 100)));
   pageView_->adjustSize();
   showPageLabel();
 }
 
 void PreviewWindow::showPageLabel() {
   const std::optional<int> count = report_->knownPageCount();
-  pageLabel_->setText(count ? QStringLiteral("%1 / %2").arg(page_).arg(*count) : QStringLiteral("%1 / …").arg(page_));
+  pageLabel_->setText(count ? QStringLiteral("%1 / %2").arg(page_).arg(*count)
+                            : QStringLiteral("%1 / …").arg(page_));
 }
 
 void PreviewWindow::layOutFurther() {
@@ -136,12 +143,13 @@ void PreviewWindow::exportReport() {
   if (!choice) return;
   std::string error;
   console_.setBusy(true);
-  const bool written = choice->format == reports::ExportFormat::Pdf ? writePdf(*report_, choice->destination, &error)
-                                                                    : writeXlsx(*report_, choice->destination, &error);
+  const bool written = choice->format == reports::ExportFormat::Pdf
+                           ? writePdf(*report_, choice->destination, &error)
+                           : writeXlsx(*report_, choice->destination, &error);
   console_.setBusy(false);
   if (!written)
-    console_.message("\"" + choice->destination.string() + "\" dosyası yazılamadı.", store::Buttons::Ok,
-                     store::Icon::Critical);
+    console_.message("\"" + choice->destination.string() + "\" dosyası yazılamadı.",
+                     store::Buttons::Ok, store::Icon::Critical);
 }
 
 void PreviewWindow::printReport() {

@@ -5,7 +5,8 @@
 
 namespace reports::ui {
 
-PreviewWindows::PreviewWindows(kit::Host& host, reports::ExportPrompt& prompt) : host_(host), prompt_(prompt) {}
+PreviewWindows::PreviewWindows(kit::Host& host, reports::ExportPrompt& prompt)
+    : host_(host), prompt_(prompt) {}
 
 void PreviewWindows::add(std::vector<reports::PreviewWindowRow> rows) {
   for (reports::PreviewWindowRow& row : rows) {
@@ -41,7 +42,8 @@ void PreviewWindows::openNew(const reports::PreviewWindowRow& row) {
     host_.console().message(reports::kNotEvaluatedMessage);
     return;
   }
-  auto* w = new PreviewWindow(std::move(opened.report), prompt_, host_.console(), host_.mainWindow());
+  auto* w =
+      new PreviewWindow(std::move(opened.report), prompt_, host_.console(), host_.mainWindow());
   w->setObjectName(QString::fromStdString(row.window));
   w->setWindowTitle(QString::fromStdString(row.caption));
   w->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,12 +6,12 @@
 #include "app/ana.h"
 #include "reports/lumora_previews.h"
 #include "reports/tevo_previews.h"
-#include "reports/ui/lumora_report_panel.h"
 #include "reports/ui/item_analysis_install.h"
-#include "reports/ui/tevo_report_panel.h"
+#include "reports/ui/lumora_report_panel.h"
 #include "reports/ui/missed_question_frame.h"
 #include "reports/ui/preview_windows.h"
 #include "reports/ui/qt_export_prompt.h"
+#include "reports/ui/tevo_report_panel.h"
 
 namespace reports::ui {
 
@@ -49,7 +49,9 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
 }
 
 PreviewWindows& previewWindows(app::Ana& ana) {
-  return static_cast<ReportScreens*>(ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly))->previews;
+  return static_cast<ReportScreens*>(
+             ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly))
+      ->previews;
 }
 
 }  // namespace reports::ui

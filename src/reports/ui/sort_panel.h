@@ -33,7 +33,8 @@ class SortPanel : public QFrame {
   SortPanel(kit::Host& host, PreviewWindows& previews, std::string store::WorkingState::*choice);
 
   // The combo, listing `texts`, at its place; geometry in twips.
-  void addCombo(const char* name, const QStringList& texts, int left, int top, int width, int height);
+  void addCombo(const char* name, const QStringList& texts, int left, int top, int width,
+                int height);
   QPushButton* addButton(const char* name, const char* caption, int left, int top, int width,
                          int height);
   // "Kapat": unlocks the menus, then hides the panel.

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "kit/host.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/twips.h"
 #include "reports/tevo_list_order.h"

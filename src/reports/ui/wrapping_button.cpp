@@ -36,7 +36,8 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, option);
   // A caption of more lines than the button holds prints smaller rather
   // than over the border.
-  const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this)
+  const QRect area = style()
+                         ->subElementRect(QStyle::SE_PushButtonContents, &option, this)
                          .adjusted(kRoom, kRoom, -kRoom, -kRoom);
   painter.setFont(fitted(font(), caption, area));
   painter.drawItemText(area, kFlags, palette(), isEnabled(), caption, QPalette::ButtonText);

@@ -37,7 +37,9 @@ std::vector<int> columnEdges(const std::vector<reports::PrintedBand>& bands) {
 
 // Trailing blanks print as nothing (a name padded to its field's width);
 // leading ones place the text, as in the card's question ruler.
-std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+std::string trimmed(const std::string& text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
 
 using Line = std::vector<const reports::PrintedText*>;
 
@@ -50,7 +52,8 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
   Line texts;
   for (const reports::PrintedText& t : band.texts)
     if (t.number || !trimmed(t.text).empty()) texts.push_back(&t);
-  std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->box.top < b->box.top; });
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](auto* a, auto* b) { return a->box.top < b->box.top; });
   std::vector<Line> lines;
   int bottom = 0;
   for (const reports::PrintedText* t : texts) {
@@ -62,7 +65,8 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
     bottom = std::max(bottom, t->box.top + t->box.height);
   }
   for (Line& line : lines)
-    std::stable_sort(line.begin(), line.end(), [](auto* a, auto* b) { return a->box.left < b->box.left; });
+    std::stable_sort(line.begin(), line.end(),
+                     [](auto* a, auto* b) { return a->box.left < b->box.left; });
   return lines;
 }
 
@@ -72,10 +76,9 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
 bool stackedHeading(const reports::PrintedText& upper, const reports::PrintedText& lower) {
   constexpr int kStackGap = 40;  // twips
   const int gap = lower.box.top - (upper.box.top + upper.box.height);
-  return !upper.number && !lower.number && upper.box.left == lower.box.left && upper.box.width == lower.box.width &&
-         gap >= 0 && gap < kStackGap;
+  return !upper.number && !lower.number && upper.box.left == lower.box.left &&
+         upper.box.width == lower.box.width && gap >= 0 && gap < kStackGap;
 }
-
 
 lxw_col_t columnOf(const std::vector<int>& edges, int left) {
   constexpr int kSlack = 100;  // twips: a heading and its value start a little apart
@@ -128,7 +131,8 @@ bool wholeSpreadsheet(const std::string& file) {
     if (nameEnd == std::string::npos) return false;
     const std::string closing = "</" + part.head.substr(at + 1, nameEnd - at - 1) + ">";
     std::string_view tail = part.tail;
-    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) tail.remove_suffix(1);
+    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back())))
+      tail.remove_suffix(1);
     if (!tail.ends_with(closing)) return false;
   }
   return true;
@@ -148,7 +152,8 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
   const CNumbers numbers;
   // The library keeps the rows in temporary files until it closes: beside
   // the destination they need the destination's disk, not another one.
-  std::string folder = (file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path()).string();
+  std::string folder =
+      (file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path()).string();
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;  // rows go out as they are written
   options.tmpdir = folder.data();
@@ -204,13 +209,16 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
         const lxw_col_t col = columnOf(edges, t->box.left);
         wrote = true;
         if (t->number && !joined.count(col)) {
-          failure = worksheet_write_number(sheet, row, col, *t->number, numberFormat(t->decimals, t->font.bold));
+          failure = worksheet_write_number(sheet, row, col, *t->number,
+                                           numberFormat(t->decimals, t->font.bold));
         } else {
           std::string& cell = joined[col];
           auto upper = above.find(t);
-          for (const std::string& part : {upper == above.end() ? std::string() : upper->second, trimmed(t->text)})
+          for (const std::string& part :
+               {upper == above.end() ? std::string() : upper->second, trimmed(t->text)})
             if (!part.empty()) cell += (cell.empty() ? "" : " ") + part;
-          failure = worksheet_write_string(sheet, row, col, cell.c_str(), t->font.bold ? bold : nullptr);
+          failure =
+              worksheet_write_string(sheet, row, col, cell.c_str(), t->font.bold ? bold : nullptr);
         }
       }
       if (wrote) ++row;

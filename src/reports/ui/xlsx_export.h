@@ -9,6 +9,7 @@
 
 namespace reports::ui {
 
-bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::string* error = nullptr);
+bool writeXlsx(reports::Report& report, const std::filesystem::path& file,
+               std::string* error = nullptr);
 
 }  // namespace reports::ui

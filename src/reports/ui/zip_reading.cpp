@@ -11,7 +11,9 @@ namespace reports::ui {
 
 namespace {
 
-std::uint32_t u16(const char* p) { return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8; }
+std::uint32_t u16(const char* p) {
+  return std::uint32_t(std::uint8_t(p[0])) | std::uint32_t(std::uint8_t(p[1])) << 8;
+}
 std::uint32_t u32(const char* p) { return u16(p) | u16(p + 2) << 16; }
 
 bool readAt(std::ifstream& in, std::uint64_t at, char* out, std::size_t size) {
@@ -29,7 +31,8 @@ struct Entry {
 bool inflateEntry(std::ifstream& in, const Entry& e,
                   const std::function<void(const std::string&, std::string_view)>& piece) {
   std::array<char, 30> local{};
-  if (!readAt(in, e.local, local.data(), local.size()) || u32(local.data()) != 0x04034b50) return false;
+  if (!readAt(in, e.local, local.data(), local.size()) || u32(local.data()) != 0x04034b50)
+    return false;
   in.clear();
   in.seekg(static_cast<std::streamoff>(e.local + 30 + u16(&local[26]) + u16(&local[28])));
   if (e.method != 0 && e.method != 8) return false;
@@ -89,7 +92,8 @@ bool readZip(const std::filesystem::path& archive,
   const std::size_t at = end.rfind(std::string("PK\x05\x06", 4));
   if (at == std::string::npos || at + 22 > end.size()) return false;
   const std::uint64_t endOffset = fileSize - tail + at;
-  const std::uint32_t count = u16(&end[at + 10]), directorySize = u32(&end[at + 12]), directoryOffset = u32(&end[at + 16]);
+  const std::uint32_t count = u16(&end[at + 10]), directorySize = u32(&end[at + 12]),
+                      directoryOffset = u32(&end[at + 16]);
   if (std::uint64_t(directoryOffset) + directorySize != endOffset) return false;
   std::string directory(directorySize, '\0');
   if (!readAt(in, directoryOffset, directory.data(), directorySize)) return false;
@@ -100,7 +104,8 @@ bool readZip(const std::filesystem::path& archive,
     const char* h = &directory[p];
     const std::uint32_t nameLength = u16(h + 28), extra = u16(h + 30), comment = u16(h + 32);
     if (p + 46 + nameLength > directory.size()) return false;
-    entries.push_back({directory.substr(p + 46, nameLength), u16(h + 10), u32(h + 16), u32(h + 20), u32(h + 24), u32(h + 42)});
+    entries.push_back({directory.substr(p + 46, nameLength), u16(h + 10), u32(h + 16), u32(h + 20),
+                       u32(h + 24), u32(h + 42)});
     p += 46 + nameLength + extra + comment;
   }
   for (const Entry& e : entries) {

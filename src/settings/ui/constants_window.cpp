@@ -4,14 +4,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "kit/host.h"
-#include "store/fault_wording.h"
 #include "kit/filtered_line_edit.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/return_activation.h"
 #include "kit/twips.h"
+#include "store/fault_wording.h"
 #include "store/settings_file.h"
 
 namespace settings::ui {
@@ -41,9 +41,7 @@ constexpr const char* kOtherExamMessage =
 }  // namespace
 
 ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
-    : QDialog(host.mainWindow(), kit::kFixedDialogFlags),
-      host_(host),
-      layout_(layout) {
+    : QDialog(host.mainWindow(), kit::kFixedDialogFlags), host_(host), layout_(layout) {
   const bool tevo = layout == ConstantsLayout::Main;
   setObjectName(tevo ? QStringLiteral("frmSABITLER") : QStringLiteral("frmSABITd"));
   setWindowTitle(QStringLiteral("Sabitlerin Girilmesi"));
@@ -57,8 +55,8 @@ ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
   sabit_ = openConstantsTable(host.folder(), layout);
 
   connect(this, &QDialog::finished, this, [this] { unload(); });
-  new kit::ReturnActivation(this, host.mainWindow(), [this] { activate(); },
-                            [this] { return showsAnotherExam(); });
+  new kit::ReturnActivation(
+      this, host.mainWindow(), [this] { activate(); }, [this] { return showsAnotherExam(); });
 }
 
 ConstantsWindow::~ConstantsWindow() = default;
@@ -148,7 +146,7 @@ void ConstantsWindow::activate() {
   BoxTexts texts;
   const Activation done =
       sabit_.get() ? activateConstants(*sabit_.get(), layout_, examNumber(), texts, host_.state())
-             : Activation::CreateFailed;
+                   : Activation::CreateFailed;
   if (done == Activation::CreateFailed) {
     // Boxes left from another exam would pass for this one's.
     for (const auto& [index, box] : boxes_) texts[index].clear();
@@ -188,7 +186,7 @@ void ConstantsWindow::save() {
   BoxTexts texts = boxTexts();
   const ConstantsSave result =
       sabit_.get() ? saveConstants(*sabit_.get(), layout_, examNumber(), texts, host_.state())
-             : ConstantsSave{ConstantsSave::Kind::NotCreated, {}};
+                   : ConstantsSave{ConstantsSave::Kind::NotCreated, {}};
   setBoxTexts(texts);
   switch (result.kind) {
     case ConstantsSave::Kind::Stored:
@@ -203,11 +201,11 @@ void ConstantsWindow::save() {
       return;
     case ConstantsSave::Kind::NotANumber:
       host_.console().message(result.label + " kutusuna sayı girin.", store::Buttons::Ok,
-                             store::Icon::Warning);
+                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotAWholeNumber:
       host_.console().message(result.label + " kutusuna tam sayı girin.", store::Buttons::Ok,
-                             store::Icon::Warning);
+                              store::Icon::Warning);
       return;
     case ConstantsSave::Kind::NotStored:
       host_.console().message(

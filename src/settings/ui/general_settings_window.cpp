@@ -11,8 +11,8 @@
 #include <array>
 #include <span>
 
-#include "kit/host.h"
 #include "kit/form_layout.h"
+#include "kit/host.h"
 #include "kit/twips.h"
 #include "store/settings_file.h"
 
@@ -120,21 +120,50 @@ struct BoxGrid {
   }
 };
 const BoxGrid kGrids[] = {
-    {1, 300, {"Ortalama", "Sapma"},
-     {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"}, 1560, false, 6, 0, 2},
-    {1, 3000, {"En Yüksek", "En Düşük"}, {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1560, false, 7,
-     12, 2},
-    {2, 300, {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
-     {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"}, 1125, true, 0, 0, 5, 5, 20},
-    {3, 300, {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
-     {"Sözel", "Sayısal", "Eşit Ağırlıklı"}, 1245, false, 7, 21, 5},
+    {1,
+     300,
+     {"Ortalama", "Sapma"},
+     {"Sözel", "Sayısal", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
+     1560,
+     false,
+     6,
+     0,
+     2},
+    {1,
+     3000,
+     {"En Yüksek", "En Düşük"},
+     {"Sözel", "Sayısal", "Eşit Ağırlıklı"},
+     1560,
+     false,
+     7,
+     12,
+     2},
+    {2,
+     300,
+     {"Ortalama", "Sapma", "Katsayı 1", "Artım", "F Katsayı", "T Katsayı"},
+     {"Fen Bilgisi", "Matematik", "Türkçe", "Sosyal"},
+     1125,
+     true,
+     0,
+     0,
+     5,
+     5,
+     20},
+    {3,
+     300,
+     {"", "Türkçe", "Sosyal", "Matematik", "Fen Bilgisi"},
+     {"Sözel", "Sayısal", "Eşit Ağırlıklı"},
+     1245,
+     false,
+     7,
+     21,
+     5},
 };
 
 }  // namespace
 
 GeneralSettingsWindow::GeneralSettingsWindow(kit::Host& host)
-    : QDialog(host.mainWindow(), kit::kFixedDialogFlags),
-      host_(host) {
+    : QDialog(host.mainWindow(), kit::kFixedDialogFlags), host_(host) {
   setObjectName(QStringLiteral("GenSabit"));
   setWindowTitle(QStringLiteral("Genel Sabitler"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -174,9 +203,9 @@ void GeneralSettingsWindow::build() {
         kit::addLabel(frame, {}, utf8(grid.rows[r]), 120, rowTop, grid.captionWidth - 180,
                       kRowHeight);
         for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-          kit::setTwipsGeometry(addBox(frame, grid, grid.box(static_cast<int>(r), static_cast<int>(c))),
-                                grid.captionWidth + static_cast<int>(c) * kCellStep, rowTop,
-                                kCellWidth, kRowHeight);
+          kit::setTwipsGeometry(
+              addBox(frame, grid, grid.box(static_cast<int>(r), static_cast<int>(c))),
+              grid.captionWidth + static_cast<int>(c) * kCellStep, rowTop, kCellWidth, kRowHeight);
         }
       }
     }
@@ -265,7 +294,7 @@ void GeneralSettingsWindow::pressTamam() {
   const store::SettingsFile s = gathered();
   if (!store::saveSettingsFile(host_.folder() / store::kSettingsFile, s)) {
     host_.console().message("Ayarlar sinav.ini dosyasına yazılamadı.", store::Buttons::Ok,
-                           store::Icon::Warning);
+                            store::Icon::Warning);
     return;
   }
   host_.state().logoOnLists = s.logoOnLists;

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "kit/host.h"
-#include "store/fault_wording.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
 #include "kit/twips.h"
+#include "store/fault_wording.h"
 
 namespace settings::ui {
 
@@ -46,8 +46,7 @@ constexpr ButtonDef kButtons[] = {
 }  // namespace
 
 GroupEditor::GroupEditor(kit::Host& host)
-    : QDialog(host.mainWindow(), kit::kFixedDialogFlags),
-      host_(host) {
+    : QDialog(host.mainWindow(), kit::kFixedDialogFlags), host_(host) {
   setObjectName(QStringLiteral("frmGruplar"));
   setWindowTitle(QStringLiteral("Kod Girişi"));
   kit::setFrameColour(this, kit::modeColour(store::Mode::Tevo));
@@ -89,10 +88,14 @@ void GroupEditor::build() {
   buttons_.save = button("Image8");
   buttons_.remove = button("Image10");
 
-  connect(button("Image2"), &kit::PictureButton::clicked, this, [this] { move(store::RecordMove::First); });
-  connect(button("Image3"), &kit::PictureButton::clicked, this, [this] { move(store::RecordMove::Previous); });
-  connect(button("Image4"), &kit::PictureButton::clicked, this, [this] { move(store::RecordMove::Next); });
-  connect(button("Image5"), &kit::PictureButton::clicked, this, [this] { move(store::RecordMove::Last); });
+  connect(button("Image2"), &kit::PictureButton::clicked, this,
+          [this] { move(store::RecordMove::First); });
+  connect(button("Image3"), &kit::PictureButton::clicked, this,
+          [this] { move(store::RecordMove::Previous); });
+  connect(button("Image4"), &kit::PictureButton::clicked, this,
+          [this] { move(store::RecordMove::Next); });
+  connect(button("Image5"), &kit::PictureButton::clicked, this,
+          [this] { move(store::RecordMove::Last); });
   connect(button("Image6"), &kit::PictureButton::clicked, this, [this] { search(); });
   connect(button("Image7"), &kit::PictureButton::clicked, this, [this] { startNew(); });
   connect(button("Image8"), &kit::PictureButton::clicked, this, [this] { save(); });
@@ -138,7 +141,8 @@ void GroupEditor::showRecord() {
 
 void GroupEditor::move(store::RecordMove move) {
   if (!records_) return;
-  const store::MoveOutcome outcome = store::moveRecord(*table_.get(), move, viewCleared_, host_.console());
+  const store::MoveOutcome outcome =
+      store::moveRecord(*table_.get(), move, viewCleared_, host_.console());
   if (outcome == store::MoveOutcome::Refused) return;
   if (outcome == store::MoveOutcome::ShowRow) showRecord();
   buttons_.show(store::RecordButtons::moved());

@@ -52,7 +52,7 @@ class GroupEditor : public QDialog {
   QLineEdit* number_ = nullptr;
   QLineEdit* name_ = nullptr;
   kit::RecordButtonSet buttons_;
-  bool viewCleared_ = true;   // the boxes show no row
+  bool viewCleared_ = true;  // the boxes show no row
 };
 
 }  // namespace settings::ui

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "kit/host.h"
-#include "store/fault_wording.h"
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/twips.h"
 #include "sheets/key_strings.h"
 #include "sheets/ui/ruled_answer_box.h"
+#include "store/fault_wording.h"
 
 namespace sheets::ui {
 
@@ -37,7 +37,8 @@ constexpr std::array<BoxDef, 4> kMainBoxes = {{{0, 720, kTensFirst60},
                                                {2, 1800, kTensFirst60},
                                                {1, 2880, kTensFirst60},
                                                {3, 3840, kTensSecond60}}};
-constexpr std::array<BoxDef, 2> kCourseBoxes = {{{10, 720, kTensFirst50}, {11, 1560, kTensSecond50}}};
+constexpr std::array<BoxDef, 2> kCourseBoxes = {
+    {{10, 720, kTensFirst50}, {11, 1560, kTensSecond50}}};
 
 struct CaptionDef {
   const char* text;
@@ -165,7 +166,7 @@ db::Table* AnswerKeyFrame::keys() const {
 
 const std::string& AnswerKeyFrame::examNumber() const {
   return host_.state().examNumber(layout_ == KeyLayout::Main ? store::Mode::Tevo
-                                                            : store::Mode::Lumora);
+                                                             : store::Mode::Lumora);
 }
 
 void AnswerKeyFrame::open() {
@@ -252,8 +253,7 @@ void AnswerKeyFrame::saveBooklet() {
       tell(kKeyNotStored, table->fault());
       break;
     case KeySave::CopyNotStored:
-      tell(kKeyCopyNotStored,
-           currentKeys != nullptr ? currentKeys->fault() : db::Fault::Other);
+      tell(kKeyCopyNotStored, currentKeys != nullptr ? currentKeys->fault() : db::Fault::Other);
       break;
   }
 }

@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "kit/host.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
 #include "kit/return_activation.h"
 #include "kit/twips.h"
 #include "sheets/reader_transfer.h"
-#include "sheets/ui/review_controls.h"
 #include "sheets/sheet_as_key.h"
+#include "sheets/ui/review_controls.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "store/open_databases.h"
 

@@ -25,16 +25,16 @@ struct BoxPlace {
 constexpr int kMainLabelLeft = 240;
 constexpr int kMainBoxLeft = 1800;
 const std::vector<BoxPlace> kMainPlaces = {
-    {0, "Soyadı Adı", 360, 2900},        {1, "TC Kimlik No", 780, 1700},
-    {2, "Kitapçık Türü", 1200, 400},     {4, "Genel Yetenek", 2160, 6600},
-    {5, "Genel Kültür", 2880, 6600},     {6, "Eğitim Bilimleri", 3600, 6600},
+    {0, "Soyadı Adı", 360, 2900},    {1, "TC Kimlik No", 780, 1700},
+    {2, "Kitapçık Türü", 1200, 400}, {4, "Genel Yetenek", 2160, 6600},
+    {5, "Genel Kültür", 2880, 6600}, {6, "Eğitim Bilimleri", 3600, 6600},
     {7, nullptr, 4320, 6600},
 };
 constexpr int kCourseLabelLeft = 120;
 constexpr int kCourseBoxLeft = 1560;
 const std::vector<BoxPlace> kCoursePlaces = {
-    {0, "Soyadı Adı", 240, 2400}, {1, "Grup No", 660, 600},  {2, "Öğrenci No", 1080, 900},
-    {3, "Kitapçık Türü", 1500, 400}, {4, "Test", 2280, 5760}, {5, nullptr, 3000, 5760},
+    {0, "Soyadı Adı", 240, 2400},    {1, "Grup No", 660, 600}, {2, "Öğrenci No", 1080, 900},
+    {3, "Kitapçık Türü", 1500, 400}, {4, "Test", 2280, 5760},  {5, nullptr, 3000, 5760},
 };
 constexpr int kBoxHeight = 315;
 constexpr double kAnswerPoints = 8.25;
@@ -52,10 +52,10 @@ struct ButtonRows {
   int keyTop;
   int keyWidth;
 };
-constexpr ButtonRows kMainRows = {4920, 5520, {240, 1920, 3600, 5280, 8400}, 4800, 300, 0, 0,
-                                  7560, 360, 3255};
-constexpr ButtonRows kCourseRows = {3540, 4200, {120, 1755, 3390, 5025, 6660}, 4020, 180, 2580,
-                                    1020, 5700, 240, 2640};
+constexpr ButtonRows kMainRows = {4920, 5520, {240, 1920, 3600, 5280, 8400}, 4800, 300, 0, 0, 7560,
+                                  360,  3255};
+constexpr ButtonRows kCourseRows = {
+    3540, 4200, {120, 1755, 3390, 5025, 6660}, 4020, 180, 2580, 1020, 5700, 240, 2640};
 
 class Cp1254Validator : public QValidator {
  public:
@@ -96,8 +96,8 @@ void ReviewControls::buildBoxes(QWidget* screen, const kit::FilteredLineEdit::Ke
       // The tens ruler of the last box runs on from 6 (Lumora 5); the other
       // boxes' rulers start again at 1.
       const bool last = b + 1 == places.size();
-      const char* tens = tevo ? (last ? kTensSecond60 : kTensFirst60)
-                              : (last ? kTensSecond50 : kTensFirst50);
+      const char* tens =
+          tevo ? (last ? kTensSecond60 : kTensFirst60) : (last ? kTensSecond50 : kTensFirst50);
       RuledAnswerBox ruled(screen, name, static_cast<int>(layout[b].width), kAnswerPoints,
                            QString::fromLatin1(tens),
                            QString::fromLatin1(tevo ? kUnits60 : kUnits50));
@@ -136,8 +136,8 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   const bool tevo = isTevo(review_);
   const ButtonRows& rows = tevo ? kMainRows : kCourseRows;
   const auto& c = rows.columns;
-  using store::RecordMove;
   using kit::RecordPicture;
+  using store::RecordMove;
   SheetReview& r = review_;
   buttons_.navigation = {
       addButton(screen, 2, "İlk Kayıt", RecordPicture::First, c[0], rows.first,
@@ -162,15 +162,15 @@ void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
     r.clear();
     focusName();
   });
-  buttons_.add = addButton(screen, 7, "Yeni Kayıt", RecordPicture::New, c[1], rows.second,
-                           [&r, focusName] {
-                             r.startNewSheet();
-                             focusName();
-                           });
-  buttons_.save = addButton(screen, 8, "Kaydet", RecordPicture::Save, c[2], rows.second,
-                            [&r] { r.save(); });
-  buttons_.remove = addButton(screen, 10, "Sil", RecordPicture::Delete, c[3], rows.second,
-                              [&r] { r.remove(); });
+  buttons_.add =
+      addButton(screen, 7, "Yeni Kayıt", RecordPicture::New, c[1], rows.second, [&r, focusName] {
+        r.startNewSheet();
+        focusName();
+      });
+  buttons_.save =
+      addButton(screen, 8, "Kaydet", RecordPicture::Save, c[2], rows.second, [&r] { r.save(); });
+  buttons_.remove =
+      addButton(screen, 10, "Sil", RecordPicture::Delete, c[3], rows.second, [&r] { r.remove(); });
   exit_ = addButton(screen, 1, "Çıkış", RecordPicture::Exit, c[4], rows.second, {});
 
   for (kit::PictureButton* b : screen->findChildren<kit::PictureButton*>()) {

@@ -40,9 +40,8 @@ int textOffset(const QLineEdit* box) {
   QStyleOptionFrame option;
   option.initFrom(box);
   option.rect = box->rect();
-  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                 &option, box)
-                                     : 0;
+  option.lineWidth =
+      box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
   const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
   return contents.left() + box->textMargins().left() + kLineEditTextMargin;
 }

@@ -13,12 +13,15 @@ class QWidget;
 namespace sheets::ui {
 
 // The units line over a box of 60 or 50 characters.
-inline constexpr const char* kUnits60 = "123456789012345678901234567890123456789012345678901234567890";
+inline constexpr const char* kUnits60 =
+    "123456789012345678901234567890123456789012345678901234567890";
 inline constexpr const char* kUnits50 = "12345678901234567890123456789012345678901234567890";
 // The tens lines over questions 1-60 and 61-120 of a 60-character box, and
 // over questions 1-50 and 51-100 of a 50-character box.
-inline constexpr const char* kTensFirst60 = "         1         2         3         4         5         6";
-inline constexpr const char* kTensSecond60 = "6        7         8         9        10        11        12";
+inline constexpr const char* kTensFirst60 =
+    "         1         2         3         4         5         6";
+inline constexpr const char* kTensSecond60 =
+    "6        7         8         9        10        11        12";
 inline constexpr const char* kTensFirst50 = "         1         2         3         4         5";
 inline constexpr const char* kTensSecond50 = "5        6         7         8         9         10";
 

@@ -1,7 +1,6 @@
 #include "sheets/ui/sheet_grid_window.h"
 
 #include <QAbstractTableModel>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 #include "kit/form_layout.h"
 #include "kit/frame_look.h"
@@ -147,7 +147,8 @@ void SheetGridWindow::buildControls(const QColor& colour) {
 
 void SheetGridWindow::moveTo(long long row) {
   if (!rows_.moveTo(row)) return;
-  const QModelIndex at = model_->index(static_cast<int>(row), std::max(grid_->currentIndex().column(), 0));
+  const QModelIndex at =
+      model_->index(static_cast<int>(row), std::max(grid_->currentIndex().column(), 0));
   grid_->setCurrentIndex(at);
   grid_->scrollTo(at);
   caption_->setText(QString::fromStdString(rows_.caption()));
@@ -157,9 +158,15 @@ void SheetGridWindow::moveBy(int step) {
   const long long last = rows_.rowCount() - 1;
   const long long here = rows_.position();
   switch (step) {
-    case -2: moveTo(0); break;
-    case 2: moveTo(last); break;
-    default: moveTo(std::clamp(here + step, 0LL, std::max(last, 0LL))); break;
+    case -2:
+      moveTo(0);
+      break;
+    case 2:
+      moveTo(last);
+      break;
+    default:
+      moveTo(std::clamp(here + step, 0LL, std::max(last, 0LL)));
+      break;
   }
 }
 

@@ -2,14 +2,14 @@
 
 #include <QPushButton>
 
-#include "kit/host.h"
 #include "kit/frame_look.h"
+#include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
 #include "kit/twips.h"
 #include "sheets/reader_transfer.h"
-#include "sheets/ui/review_controls.h"
 #include "sheets/sheet_as_key.h"
+#include "sheets/ui/review_controls.h"
 #include "sheets/ui/sheet_grid_window.h"
 #include "store/open_databases.h"
 
@@ -113,7 +113,8 @@ void TevoReviewFrame::openGrid() {
 
 void TevoReviewFrame::storeAsKey() {
   controls_->run([this] {
-    storeSheetAsKey(review_, host_.state(), host_.console(), host_.dataControls().mainKeys.recordset(),
+    storeSheetAsKey(review_, host_.state(), host_.console(),
+                    host_.dataControls().mainKeys.recordset(),
                     host_.databases().main.currentKeys.get());
   });
 }
