@@ -13,7 +13,7 @@ bool createBaselineTable(db::Database& db, bool tevo, const std::string& table) 
 long long insertSheets(db::Database& db, bool tevo, const std::filesystem::path& readerFile,
                        const std::string& table) {
   auto results = db.openTable(table);
-  scoring::ReaderFile reader;
+  store::ReaderFile reader;
   if (!results || !reader.open(readerFile)) return -1;
 
   const int examNumber = results->fieldIndex("s_no");

@@ -79,10 +79,10 @@ std::optional<std::filesystem::path> askReaderFile(EvaluationContext& ctx,
       ctx.console.input("Transfer edilecek dosya adı", defaultText).value_or("");
   if (name.empty()) return std::nullopt;
   ctx.state.readerFileName = name + ".dat";
-  const std::filesystem::path file = readerFilePath(ctx.folder, ctx.state.readerFileName);
+  const std::filesystem::path file = store::readerFilePath(ctx.folder, ctx.state.readerFileName);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    ctx.console.message(fileNotFoundMessage(ctx.state.readerFileName));
+    ctx.console.message(store::fileNotFoundMessage(ctx.state.readerFileName));
     return std::nullopt;
   }
   return file;
@@ -98,8 +98,8 @@ Step transferSheets(EvaluationContext& ctx, db::Database& db, db::Table& sheets,
                     const std::function<bool(std::string_view line)>& addSheet) {
   ctx.console.setBusy(true);
   ctx.console.setStatus("Okunan kağıtlar transfer ediliyor...");
-  const std::string unreadable = fileUnreadableMessage(ctx.state.readerFileName);
-  ReaderFile reader;
+  const std::string unreadable = store::fileUnreadableMessage(ctx.state.readerFileName);
+  store::ReaderFile reader;
   if (!reader.open(file)) {
     ctx.console.message(unreadable);
     return Step::Stopped;

@@ -9,11 +9,6 @@
 
 namespace scoring {
 
-using store::fileNotFoundMessage;
-using store::fileUnreadableMessage;
-using store::ReaderFile;
-using store::readerFilePath;
-
 // The columns of a sheet line in each mode; anything past them is ignored.
 inline constexpr std::size_t kMainLineWidth = store::lineWidth(store::kTevoLine);
 inline constexpr std::size_t kCourseLineWidth = store::lineWidth(store::kLumoraLine);

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
   std::vector<int> positions;
-  for (const LineField& f : lineFields(mode)) positions.push_back(sheets.fieldIndex(f.name));
+  for (const store::LineField& f : store::lineFields(mode))
+    positions.push_back(sheets.fieldIndex(f.name));
   return positions;
 }
 
@@ -51,7 +52,7 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
   if (!sheets.removeAll()) return notStored(unit);
   std::string line;
   std::vector<std::string> fields;
-  while (reader.nextLine(line, lineWidth(mode))) {
+  while (reader.nextLine(line, store::lineWidth(mode))) {
     if (!cutSheetLine(mode, line, fields)) continue;
     if (!sheets.addNew()) return notStored(unit);
     for (std::size_t f = 0; f < fields.size(); ++f) {

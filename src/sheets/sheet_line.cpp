@@ -13,7 +13,7 @@ bool isTevo(store::Mode mode) { return mode == store::Mode::Tevo; }
 
 bool cutSheetLine(store::Mode mode, std::string_view line, std::vector<std::string>& fields) {
   if (line.empty()) return false;
-  const auto& layout = lineFields(mode);
+  const auto& layout = store::lineFields(mode);
   fields.resize(layout.size());
   std::size_t column = 0;
   for (std::size_t f = 0; f < layout.size(); ++f) {
@@ -22,9 +22,9 @@ bool cutSheetLine(store::Mode mode, std::string_view line, std::vector<std::stri
     fields[f] = text::decodeCp1254(bytes);
     column += layout[f].width;
   }
-  std::string& booklet = fields[bookletField(mode)];
+  std::string& booklet = fields[store::bookletField(mode)];
   if (isTevo(mode)) {
-    if (line.size() < lineWidth(mode)) booklet = "A";
+    if (line.size() < store::lineWidth(mode)) booklet = "A";
   } else if (booklet == " ") {
     booklet = "A";
   }
@@ -32,10 +32,11 @@ bool cutSheetLine(store::Mode mode, std::string_view line, std::vector<std::stri
 }
 
 void appendSheetLine(store::Mode mode, const std::vector<std::string>& fields, std::string& out) {
-  const auto& layout = lineFields(mode);
+  const auto& layout = store::lineFields(mode);
   for (std::size_t f = 0; f < layout.size(); ++f) {
     std::string_view value = f < fields.size() ? std::string_view(fields[f]) : std::string_view();
-    if (isTevo(mode) && f == bookletField(mode) && (text::utf8Length(value) != 1 || value == " ")) {
+    if (isTevo(mode) && f == store::bookletField(mode) &&
+        (text::utf8Length(value) != 1 || value == " ")) {
       value = "A";
     }
     std::string bytes = text::encodeCp1254(value);

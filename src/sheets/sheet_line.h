@@ -12,13 +12,6 @@
 
 namespace sheets {
 
-// The layouts are the store's: lineFields, lineWidth and bookletField of
-// store/reader_layout.h.
-using store::bookletField;
-using store::LineField;
-using store::lineFields;
-using store::lineWidth;
-
 // The fields of one line, in line order. False for an empty line, which
 // holds no sheet; any other line, one of blanks or NULs included, is a
 // sheet. A short line gives short or empty fields; columns past the layout

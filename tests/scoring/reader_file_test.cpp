@@ -10,7 +10,7 @@
 
 namespace {
 
-using scoring::ReaderFile;
+using store::ReaderFile;
 using Texts = std::vector<std::string>;
 
 Texts linesOf(const testing_support::TempFolder& folder, const std::string& bytes,

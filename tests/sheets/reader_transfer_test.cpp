@@ -128,7 +128,7 @@ TEST(ReaderTransfer, LineEndsAreThoseTheEvaluationReads) {
                                     std::string("\r\n\n\r\n"), std::string("   \n \r\n")}) {
       SheetTable t(mode);
       const auto result = t.importBytes(file);
-      scoring::ReaderFile reader;
+      store::ReaderFile reader;
       ASSERT_TRUE(reader.open(t.folder / "X.dat"));
       long long lines = 0;
       std::string line;

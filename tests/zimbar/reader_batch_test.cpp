@@ -41,7 +41,7 @@ TEST(ReaderBatch, WritesOnlyTheFileOfItsModeWithEverythingAReaderWrites) {
     EXPECT_TRUE(dialogs.messages.empty()) << "nothing to replace, nothing to ask";
     EXPECT_EQ(folder.readFile(other), "reviewed\r\n");
 
-    scoring::ReaderFile reader;
+    store::ReaderFile reader;
     ASSERT_TRUE(reader.open(batch.file()));
     std::set<std::string> booklets;
     bool star = false, shortLine = false, longLine = false;
@@ -50,12 +50,12 @@ TEST(ReaderBatch, WritesOnlyTheFileOfItsModeWithEverythingAReaderWrites) {
     long long lines = 0, sheets = 0;
     while (reader.nextLine(line, 1000)) {
       ++lines;
-      const std::size_t width = sheets::lineWidth(mode);
+      const std::size_t width = store::lineWidth(mode);
       shortLine = shortLine || line.size() < width;
       longLine = longLine || line.size() > width;
       star = star || line.find('*') != std::string::npos;
       if (line.size() >= width)
-        booklets.insert(line.substr(sheets::bookletField(mode) == 4 ? 271 : 28, 1));
+        booklets.insert(line.substr(store::bookletField(mode) == 4 ? 271 : 28, 1));
       sheets += sheets::cutSheetLine(mode, line, fields) ? 1 : 0;
     }
     EXPECT_GE(sheets, 30);
