@@ -97,6 +97,27 @@ TEST(SheetAsKey, StoresNothingUnlessTheBoxesShowARowOfAnExam) {
   EXPECT_EQ(k.keys->recordCount(), 0);
 }
 
+// Kaydet leaves the boxes showing the row it stored, so that row can become
+// the key at once, an edited sheet or a new one alike.
+TEST(SheetAsKey, ASheetJustStoredWithKaydetBecomesTheKey) {
+  for (const bool added : {false, true}) {
+    KeyStore k(Mode::Tevo, {tevoLine("ANAHTAR", "1", "ABC")});
+    const std::vector<std::string> shown = k.review.boxes();
+    if (added) {
+      k.review.startNewSheet();
+      k.review.boxes() = shown;
+    }
+    k.box(sheets::kNameBox) = "DÜZELTİLMİŞ ANAHTAR";
+    ASSERT_TRUE(k.review.save()) << added;
+    k.console.answers = {store::Answer::Cancel};
+    k.store();
+    EXPECT_EQ(k.key("sozel_a").substr(0, 3), "ABC") << added;
+    EXPECT_EQ(k.lastMessage(), std::string(sheets::kKeyStoredPrefix) + "\rBu kayıt silinecek")
+        << added;
+    EXPECT_EQ(k.sheets->recordCount(), added ? 2 : 1);
+  }
+}
+
 TEST(SheetAsKey, AFailedStoreOffersNoDelete) {
   KeyStore k(Mode::Tevo, {tevoLine("ANAHTAR", "1", "ABC")});
   // Without its one row gecicicevap cannot take the key.
