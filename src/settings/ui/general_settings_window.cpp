@@ -83,12 +83,12 @@ std::vector<ValueLine> valueLines(store::SettingsFile& s) {
 constexpr int kInstitutionBox = 18;
 
 // The frames, in the order they are made (and tabbed through).
-struct FrameSpec {
+struct FramePlace {
   const char* name;
   const char* title;
   int left, top, width, height;
 };
-constexpr FrameSpec kFrames[] = {
+constexpr FramePlace kFrames[] = {
     {"Frame1", "", 120, 120, kLeftWidth, 1455},
     {"Frame2", "ARV için", 120, 1695, kLeftWidth, 5160},
     {"Frame3", "VIR için", kRightLeft, 120, kRightWidth, 2655},
@@ -175,10 +175,10 @@ GeneralSettingsWindow::GeneralSettingsWindow(kit::Host& host)
 }
 
 void GeneralSettingsWindow::build() {
-  const auto addFrame = [this](const FrameSpec& spec) {
-    auto* frame = new QGroupBox(utf8(spec.title), this);
-    frame->setObjectName(QString::fromLatin1(spec.name));
-    kit::setTwipsGeometry(frame, spec.left, spec.top, spec.width, spec.height);
+  const auto addFrame = [this](const FramePlace& place) {
+    auto* frame = new QGroupBox(utf8(place.title), this);
+    frame->setObjectName(QString::fromLatin1(place.name));
+    kit::setTwipsGeometry(frame, place.left, place.top, place.width, place.height);
     return frame;
   };
   const auto addBox = [this](QWidget* frame, const BoxGrid& grid, int index) {
