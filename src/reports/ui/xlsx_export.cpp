@@ -45,9 +45,9 @@ using Line = std::vector<const reports::PrintedText*>;
 
 // The printed lines of a band, top to bottom, each left to right: texts
 // whose heights overlap stand on one line, although a smaller font sits
-// lower. A heading printed over another of the same column (the upper line
-// of a two-line heading) joins the one below, so that one row of the sheet
-// names every column.
+// lower. Where a heading stands over another of the same column (the upper
+// line of a two-line heading, see lowerLineOf) the writer joins it to the
+// one below, so that one row of the sheet names every column.
 std::vector<Line> linesOf(const reports::PrintedBand& band) {
   Line texts;
   for (const reports::PrintedText& t : band.texts)
@@ -70,14 +70,32 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
   return lines;
 }
 
-// `upper` is the first line of a two-line heading whose second line is
-// `lower`: the same column, the boxes stacked close, each on a line of
-// several headings (a title line stands alone).
+// `upper` stands over `lower` as one heading: the same column, the boxes
+// stacked close.
 bool stackedHeading(const reports::PrintedText& upper, const reports::PrintedText& lower) {
   constexpr int kStackGap = 40;  // twips
   const int gap = lower.box.top - (upper.box.top + upper.box.height);
   return !upper.number && !lower.number && upper.box.left == lower.box.left &&
          upper.box.width == lower.box.width && gap >= 0 && gap < kStackGap;
+}
+
+// The text of line `l + 1` of which `t` of line `l` is the upper line, or
+// nullptr. Two printed lines make one heading only in a band that heads the
+// rows (a report, page or group header), where a block title stands over its
+// column's heading, and only where both lines hold several headings (a
+// title line stands alone). A details band prints rows: each of its lines is
+// one, however close they stack (the card's key line over its answer line).
+const reports::PrintedText* lowerLineOf(const reports::PrintedBand& band,
+                                        const std::vector<Line>& lines, std::size_t l,
+                                        const reports::PrintedText& t) {
+  const bool heading = band.kind == reports::SectionKind::ReportHeader ||
+                       band.kind == reports::SectionKind::PageHeader ||
+                       band.kind == reports::SectionKind::GroupHeader;
+  if (!heading || l + 1 >= lines.size() || lines[l].size() < 2 || lines[l + 1].size() < 2)
+    return nullptr;
+  const auto under = std::find_if(lines[l + 1].begin(), lines[l + 1].end(),
+                                  [&](auto* u) { return stackedHeading(t, *u); });
+  return under == lines[l + 1].end() ? nullptr : *under;
 }
 
 lxw_col_t columnOf(const std::vector<int>& edges, int left) {
@@ -192,19 +210,18 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
     if (failure != LXW_NO_ERROR) break;
     // One sheet row per printed line of the band.
     const std::vector<Line> lines = linesOf(band);
-    std::map<const reports::PrintedText*, std::string> above;  // upper lines of two-line headings
+    // The upper lines of a heading, joined, by the text they stand over.
+    std::map<const reports::PrintedText*, std::string> above;
     for (std::size_t l = 0; l < lines.size(); ++l) {
       std::map<lxw_col_t, std::string> joined;  // texts that share a cell
       bool wrote = false;
       for (const reports::PrintedText* t : lines[l]) {
         if (failure != LXW_NO_ERROR) break;
-        if (l + 1 < lines.size() && lines[l].size() > 1 && lines[l + 1].size() > 1) {
-          auto under = std::find_if(lines[l + 1].begin(), lines[l + 1].end(),
-                                    [&](auto* u) { return stackedHeading(*t, *u); });
-          if (under != lines[l + 1].end()) {
-            above[*under] = trimmed(t->text);
-            continue;
-          }
+        std::string text = trimmed(t->text);
+        if (auto upper = above.find(t); upper != above.end()) text = upper->second + " " + text;
+        if (const reports::PrintedText* under = lowerLineOf(band, lines, l, *t)) {
+          above[under] = text;
+          continue;
         }
         const lxw_col_t col = columnOf(edges, t->box.left);
         wrote = true;
@@ -213,10 +230,7 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
                                            numberFormat(t->decimals, t->font.bold));
         } else {
           std::string& cell = joined[col];
-          auto upper = above.find(t);
-          for (const std::string& part :
-               {upper == above.end() ? std::string() : upper->second, trimmed(t->text)})
-            if (!part.empty()) cell += (cell.empty() ? "" : " ") + part;
+          cell += (cell.empty() ? "" : " ") + text;
           failure =
               worksheet_write_string(sheet, row, col, cell.c_str(), t->font.bold ? bold : nullptr);
         }
