@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 
@@ -73,19 +73,38 @@ TEST(SheetGridWindow, TevoColumnsAndTheEmptyOnesOfFieldsTheTableLacks) {
   EXPECT_LT(g.window->grid()->columnWidth(2), g.window->grid()->columnWidth(1)) << "proportions";
 }
 
-TEST(SheetGridWindow, TheTcNumberIsShownWhole) {
-  Grid g(Mode::Tevo,
-         {tevoLine("AD", "10000000000", "ABC", 'C'), tevoLine("AD", "88888888888", "", 'A')}, 0);
-  QTableView* grid = g.window->grid();
-  const int margins =
-      2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-  for (int row : {0, 1}) {
-    const QString tc = g.cell(row, 2).trimmed();
-    ASSERT_EQ(tc.size(), 11);
-    EXPECT_EQ(grid->fontMetrics().elidedText(tc, Qt::ElideRight, grid->columnWidth(2) - margins),
-              tc);
+// A cell as the viewport draws it.
+QImage drawn(QTableView* grid, const QRect& cell) { return grid->viewport()->grab(cell).toImage(); }
+
+TEST(SheetGridWindow, TheTcNumberIsDrawnWholeAtTheWindowsRealSize) {
+  // Maximised as it opens, and restored at the size of the window's picture.
+  for (const QSize restored : {QSize(), QSize(900, 400)}) {
+    Grid g(Mode::Tevo,
+           {tevoLine("AD", "10000000000", "ABC", 'C'), tevoLine("AD", "88888888888", "", 'A'),
+            tevoLine("AD", "12345678901", "", 'A')},
+           2);
+    if (restored.isValid()) {
+      g.window->setWindowState(Qt::WindowNoState);
+      g.window->resize(restored);
+    }
+    QCoreApplication::processEvents();
+    QTableView* grid = g.window->grid();
+    EXPECT_LT(grid->columnWidth(2), grid->columnWidth(1)) << "still narrower than the name";
+    // Drawn whole, the number looks the same in a column four times as wide;
+    // elided or cut, its end differs.
+    std::vector<std::pair<QRect, QImage>> cells;
+    for (int row : {0, 1}) {
+      ASSERT_EQ(g.cell(row, 2).trimmed().size(), 11);
+      const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+      cells.emplace_back(cell, drawn(grid, cell));
+    }
+    grid->setColumnWidth(2, 4 * grid->columnWidth(2));
+    QCoreApplication::processEvents();
+    for (const auto& [cell, before] : cells) {
+      EXPECT_TRUE(drawn(grid, cell) == before) << "window " << g.window->width() << " x "
+                                               << g.window->height() << ", row at " << cell.y();
+    }
   }
-  EXPECT_LT(grid->columnWidth(2), grid->columnWidth(1)) << "still narrower than the name";
 }
 
 TEST(SheetGridWindow, LumoraColumnsMatchFieldsWithoutRegardToCase) {

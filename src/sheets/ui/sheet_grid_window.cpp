@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
@@ -90,15 +91,9 @@ void SheetGridWindow::buildControls(const QColor& colour) {
   model_ = new SheetGridModel(rows_, mode_, this);
   grid_->setModel(model_);
   const auto& columns = gridColumns(mode_);
-  // A cell's text stands inside the focus frame's margin and one pixel more
-  // on either side.
-  const int textMargins =
-      2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1);
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    const int digits =
-        grid_->fontMetrics().horizontalAdvance(QString(columns[c].wholeDigits, QChar('0')));
-    const int whole = columns[c].wholeDigits > 0 ? digits + textMargins + 1 : 0;
-    grid_->setColumnWidth(static_cast<int>(c), std::max(kit::px(columns[c].width), whole));
+    grid_->setColumnWidth(static_cast<int>(c),
+                          std::max(kit::px(columns[c].width), wholeWidth(columns[c].wholeDigits)));
   }
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -143,6 +138,22 @@ void SheetGridWindow::buildControls(const QColor& colour) {
   bar->addWidget(caption_, 1);
   arrow("next", Qt::RightArrow, 1);
   arrow("last", Qt::RightArrow, 2);
+}
+
+int SheetGridWindow::wholeWidth(int digits) const {
+  if (digits == 0) return 0;
+  // The style's own measure of a cell holding that many digits: the text at
+  // its fractional width, which a plain advance rounds down and the drawing
+  // then elides, with the text margins, and the grid line the cell gives up.
+  QStyleOptionViewItem item;
+  item.initFrom(grid_);
+  item.font = grid_->font();
+  item.fontMetrics = QFontMetrics(item.font);
+  item.features = QStyleOptionViewItem::HasDisplay;
+  item.text = QString(digits, QChar('0'));
+  item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  const QSize cell = grid_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, {}, grid_);
+  return cell.width() + (grid_->showGrid() ? 1 : 0);
 }
 
 void SheetGridWindow::moveTo(long long row) {

@@ -40,6 +40,8 @@ class SheetGridWindow : public QDialog {
  private:
   void moveTo(long long row);
   void buildControls(const QColor& colour);
+  // The width a column needs to show `digits` digits whole; 0 for none.
+  int wholeWidth(int digits) const;
 
   store::Mode mode_;
   store::WorkingState& state_;
