@@ -2,6 +2,7 @@
 // the row number and the number-and-name column, and differ in their blocks
 // of columns, each column with its heading, its detail and its average in
 // the "Ortalamalar" line.
+#include <algorithm>
 #include <vector>
 
 #include "reports/layout_parts.h"
@@ -44,22 +45,43 @@ struct ListDesign {
 
 constexpr int kRowNumberWidth = 500;
 constexpr int kNameLeft = 560;
-constexpr int kNameWidth = 3880;
-constexpr int kFirstBlock = 4500;
 constexpr int kLineHeight = 260;
 constexpr int kDetailHeight = 260;
 constexpr int kFooterHeight = 380;
-// Values sit this far in from their column's right edge.
+// The first block's rule. Every block stands between two rules: its own at
+// its left edge and the next block's (or the closing one) at its right.
+constexpr int kFirstBlock = 4460;
+// A text keeps this much room from a rule beside it, so that a white gap
+// stays between them however coarse the print. Elsewhere a heading keeps
+// kHeadingGap from its column's edge (two neighbouring headings stand twice
+// that apart), and a right-aligned value stands kInset in from its right edge.
+constexpr int kRuleRoom = 80;
+constexpr int kHeadingGap = 20;
 constexpr int kInset = 80;
-// The vertical rules stand this far left of their block; headings keep this
-// much room from them on either side.
-constexpr int kRuleOffset = 40;
-constexpr int kHeadingRoom = 40;
+constexpr int kNameWidth = kFirstBlock - kRuleRoom - kNameLeft;
 
-// A heading's box over columns from `x`, `width` wide, between the rules.
-Rect headingBox(int x, int top, int width, int height) {
-  return {x - kRuleOffset + kHeadingRoom, top, width - 2 * kHeadingRoom, height};
+// A run of columns from `x`, `width` wide, with whether a rule stands at its
+// left and at its right edge.
+struct Span {
+  int x;
+  int width;
+  bool ruleLeft;
+  bool ruleRight;
+};
+
+// A box over `s`, kept `left` and `right` in from its edges, and at least
+// kRuleRoom from an edge where a rule stands.
+Rect boxOver(const Span& s, int top, int height, int left, int right) {
+  const int from = s.x + (s.ruleLeft ? std::max(kRuleRoom, left) : left);
+  const int to = s.x + s.width - (s.ruleRight ? std::max(kRuleRoom, right) : right);
+  return {from, top, to - from, height};
 }
+
+Rect headingBox(const Span& s, int top, int height) {
+  return boxOver(s, top, height, kHeadingGap, kHeadingGap);
+}
+
+Rect valueBox(const Span& s, int top, int height) { return boxOver(s, top, height, 0, kInset); }
 
 bool hasSubjectHeadings(const ListDesign& d) {
   for (const Block& b : d.blocks)
@@ -122,26 +144,34 @@ Layout build(const ListDesign& d) {
 
   int x = kFirstBlock;
   for (const Block& b : d.blocks) {
-    addColumnRule(l, footer, x - kRuleOffset, blockTop, kDetailHeight, kFooterHeight - 20);
+    addColumnRule(l, footer, x, blockTop, kDetailHeight, kFooterHeight - 20);
     if (b.heading)
-      header.objects.push_back(text(b.heading, headingBox(x, blockTop, widthOf(b), 300),
+      header.objects.push_back(text(b.heading,
+                                    headingBox({x, widthOf(b), true, true}, blockTop, 300),
                                     arial(12, true), Align::Center));
-    for (const Subject& s : b.subjects) {
+    for (std::size_t si = 0; si < b.subjects.size(); ++si) {
+      const Subject& s = b.subjects[si];
+      const bool firstSubject = si == 0;
+      const bool lastSubject = si + 1 == b.subjects.size();
       if (s.heading)
-        header.objects.push_back(text(s.heading, headingBox(x, subjectTop, widthOf(s), 280),
-                                      arial(11, true), Align::Center));
-      for (const Column& c : s.columns) {
+        header.objects.push_back(
+            text(s.heading, headingBox({x, widthOf(s), firstSubject, lastSubject}, subjectTop, 280),
+                 arial(11, true), Align::Center));
+      for (std::size_t ci = 0; ci < s.columns.size(); ++ci) {
+        const Column& c = s.columns[ci];
+        const Span column{x, c.width, firstSubject && ci == 0,
+                          lastSubject && ci + 1 == s.columns.size()};
         if (c.upperHeading)
-          header.objects.push_back(text(c.upperHeading, headingBox(x, subjectTop, c.width, 280),
+          header.objects.push_back(text(c.upperHeading, headingBox(column, subjectTop, 280),
                                         arial(10, true), Align::Center));
-        header.objects.push_back(text(c.heading, headingBox(x, columnTop, c.width, kLineHeight),
+        header.objects.push_back(text(c.heading, headingBox(column, columnTop, kLineHeight),
                                       arial(10, true), Align::Center));
-        const Rect cell{x, 20, c.width - kInset, 220};
+        const Rect cell = valueBox(column, 20, 220);
         details.objects.push_back(isField(c.detail)
                                       ? field(c.detail, cell, arial(10), c.decimals)
                                       : formula(c.detail, cell, arial(10), c.decimals));
         if (c.average)
-          footer.objects.push_back(formula(c.average, {x, 100, c.width - kInset, kLineHeight},
+          footer.objects.push_back(formula(c.average, valueBox(column, 100, kLineHeight),
                                            arial(10, true), c.averageDecimals));
         x += c.width;
       }
@@ -206,7 +236,7 @@ Layout gygkListe() {
                    subject("COĞRAFYA", "Tevo.E_COGD", "Tevo.E_COGY", "cog_d", "cog_y"),
                    subject("T. KÜLTÜRÜ", "Tevo.E_TKUD", "Tevo.E_TKUY", "tku_d", "tku_y"),
                    subject("T. YURT.", "Tevo.E_TYUD", "Tevo.E_TYUY", "tyu_d", "tyu_y")}},
-                 {"TOPLAM", {{nullptr, {{"Puan", "TopPuan", 3, "tvpuanort", 2, 1100}}}}},
+                 {"TOPLAM", {{nullptr, {{"Puan", "TopPuan", 3, "tvpuanort", 2, 1180}}}}},
                  {nullptr,
                   {{nullptr,
                     {{"Sıra", "Tevo.der_GYE", 0, nullptr, 0, 650, "GY"},
