@@ -1,10 +1,14 @@
 #include "sheets/reader_transfer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
-#include "store/fault_wording.h"
-
 #include "sheets/sheet_line.h"
+#include "store/fault_wording.h"
 #include "store/reader_file.h"
 #include "store/replacement_file.h"
 
@@ -28,6 +32,16 @@ std::string fileNotWrittenMessage(const std::string& name) {
   return name + " isimli dosyaya yazılamadı";
 }
 constexpr const char* kSheetsNotStored = "Okunan kağıtlar geçici tabloya yazılamadı";
+
+// rename() would replace a file the operator made read-only. Root may write
+// whatever the permissions say, so the file's mode decides for every user,
+// and for the others also the access the mode gives them.
+bool mayOnlyBeRead(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return false;  // none yet: a new one is made
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
 
 }  // namespace
 
@@ -77,28 +91,36 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
 }
 
 bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
-                         std::string* error) {
+                         std::string* reason) {
+  const auto fail = [reason](const char* why) {
+    if (reason != nullptr) *reason = why;
+    return false;
+  };
+  if (mayOnlyBeRead(file)) return fail(store::reasonText(db::Fault::ReadOnlyFile));
   const std::vector<int> positions = fieldPositions(mode, sheets);
   store::ReplacementFile out(file);
+  // The step of `out` that fails leaves its errno, the reason the operator
+  // is told; it is read before anything else runs.
+  int failedWith = 0;
+  const auto step = [&failedWith](bool done) {
+    if (!done && failedWith == 0) failedWith = errno;
+    return done;
+  };
+  bool written = step(!out.failed());
   std::string chunk;
   std::vector<std::string> fields(positions.size());
-  bool written = true;
   const bool walked = sheets.scanStoredOrder(positions, [&](const std::vector<db::Value>& row) {
     for (std::size_t f = 0; f < row.size(); ++f) fields[f] = row[f].text();
     appendSheetLine(mode, fields, chunk);
     if (chunk.size() >= kWriteChunk) {
-      written = written && out.write(chunk);
+      written = written && step(out.write(chunk));
       chunk.clear();
     }
   });
   // A walk the engine stopped part way must not pass for the whole table.
-  if (!walked) {
-    if (error != nullptr) *error = "rows: " + sheets.lastError();
-    return false;
-  }
-  written = written && out.write(chunk) && out.commit();
-  if (!written && error != nullptr) *error = out.error();
-  return written;
+  if (!walked) return fail(store::reasonText(sheets.fault()));
+  written = written && step(out.write(chunk)) && step(out.commit());
+  return written || fail(store::fileReasonText(failedWith));
 }
 
 ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
@@ -144,11 +166,14 @@ bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets) {
   console.setBusy(true);
-  const bool written = sheets != nullptr &&
-                       writeBackReaderFile(mode, *sheets, store::readerFilePath(folder, fileName));
+  std::string reason = store::reasonText(db::Fault::Other);
+  const bool written =
+      sheets != nullptr &&
+      writeBackReaderFile(mode, *sheets, store::readerFilePath(folder, fileName), &reason);
   console.setBusy(false);
   if (!written) {
-    console.message(fileNotWrittenMessage(fileName), store::Buttons::Ok, store::Icon::Warning);
+    console.message(store::failureMessage(fileNotWrittenMessage(fileName), reason),
+                    store::Buttons::Ok, store::Icon::Warning);
   }
   return written;
 }

@@ -33,9 +33,10 @@ ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& she
 
 // Rewrites `file` from every row of `sheets` in stored order, one line of
 // the mode's layout per row. The old file is replaced only once the new one
-// is complete; false (and `error` says why) leaves it as it was.
+// is complete, and never when its mode lets no one write it; false (and
+// `reason` says why, in the operator's words) leaves it as it was.
 bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesystem::path& file,
-                         std::string* error = nullptr);
+                         std::string* reason = nullptr);
 
 // The review's import: asks "Dosya Adını Giriniz" (Cancel counts as an
 // empty answer), sets `fileName` to the answer + ".dat" and imports that
@@ -52,8 +53,8 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
 
 // The review's end: rewrites the reader file `fileName` in `folder` from
 // `sheets` (none counts as a failed write), the operator kept waiting; false
-// after the message naming the file that could not be written, which stays
-// as it was.
+// after the message naming the file that could not be written and why,
+// which stays as it was.
 bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets);

@@ -1,5 +1,7 @@
 #include "store/fault_wording.h"
 
+#include <cerrno>
+
 namespace store {
 
 using db::Fault;
@@ -26,6 +28,25 @@ const char* reasonText(Fault fault) {
       break;
   }
   return "veritabanı beklenmeyen bir hata bildirdi";
+}
+
+const char* fileReasonText(int errorNumber) {
+  switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return reasonText(Fault::DiskFull);
+    case EACCES:
+    case EPERM:
+      return reasonText(Fault::ReadOnlyFolder);
+    case EROFS:
+      return "dosya sistemi salt okunur";
+    case EIO:
+      return reasonText(Fault::Io);
+    default:
+      break;
+  }
+  return "dosya sistemi beklenmeyen bir hata bildirdi";
 }
 
 std::string failureMessage(std::string_view what, Fault fault) {

@@ -13,6 +13,13 @@ namespace store {
 // "disk dolu", "dosya salt okunur", ...; a general phrase for Other.
 const char* reasonText(db::Fault fault);
 
+// Why a file replaced through a new one beside it could not be written,
+// from the errno of the step that failed: a full disk or a size limit gives
+// "disk dolu", a refused permission "klasöre yazılamıyor" (the new file goes
+// into the folder; a target that may only be read is refused before any
+// step, as reasonText(db::Fault::ReadOnlyFile)).
+const char* fileReasonText(int errorNumber);
+
 // What could not be stored and why, as one sentence:
 // failureMessage("Sonuç tablosuna yazılamadı", db::Fault::DiskFull) gives
 // "Sonuç tablosuna yazılamadı: disk dolu.".

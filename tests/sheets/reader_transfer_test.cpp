@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "db/connection.h"
@@ -40,6 +41,20 @@ std::string courseLine(const std::string& name, const std::string& group, const 
   line.resize(20, ' ');
   line += group + number + bookletAndAnswers;
   return line;
+}
+
+// The write-back of `t` into `name` while no file may grow past `bytes`:
+// a write beyond fails as on a full disk.
+bool writeBackUnderSizeLimit(SheetTable& t, const std::string& name, rlim_t bytes,
+                             std::string* reason = nullptr) {
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool written = sheets::writeBackReaderFile(t.mode, *t.sheets, t.folder / name, reason);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  return written;
 }
 
 TEST(TevoReaderFile, AFullLineImportsIntoItsFiveFieldsAndComesBackByteForByte) {
@@ -200,14 +215,7 @@ TEST(ReaderTransfer, AFailedWriteBackKeepsTheOldFile) {
   for (int i = 0; i < 2000; ++i) many += mainLine("N", "1", 'A') + "\r\n";
   t.importBytes(many, "BIG.dat");
   t.folder.writeFile("BIG.dat", old);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 100000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "BIG.dat");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_FALSE(written);
+  EXPECT_FALSE(writeBackUnderSizeLimit(t, "BIG.dat", 100000));
   EXPECT_EQ(t.folder.readFile("BIG.dat"), old);
   std::size_t leftovers = 0;
   for (const auto& entry : std::filesystem::directory_iterator(t.folder.path())) {
@@ -217,24 +225,50 @@ TEST(ReaderTransfer, AFailedWriteBackKeepsTheOldFile) {
 }
 
 TEST(ReaderTransfer, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
-  SheetTable t(Mode::Tevo);
-  const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
-  t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "RO.dat");
-  t.folder.writeFile("RO.dat", old);
-  std::filesystem::permissions(t.folder / "RO.dat", std::filesystem::perms(0444));
-  // A folder anyone may write in, so that only the file's own permission is in the way.
-  std::filesystem::permissions(t.folder.path(), std::filesystem::perms::all,
-                               std::filesystem::perm_options::add);
-  bool written = true;
-  {
-    const testing_support::ReadOnly asUser(t.folder / "RO.dat");  // still 0444, as an ordinary user
-    written = sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "RO.dat");
+  // Root may write whatever the permissions say: as the tests run (as root
+  // or not) and as an ordinary user, the file's mode alone keeps it.
+  for (const bool asOrdinaryUser : {false, true}) {
+    SCOPED_TRACE(asOrdinaryUser ? "as an ordinary user" : "as the tests run");
+    SheetTable t(Mode::Tevo);
+    const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
+    t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "RO.dat");
+    t.folder.writeFile("RO.dat", old);
+    std::filesystem::permissions(t.folder / "RO.dat", std::filesystem::perms(0444));
+    // A folder anyone may write in, so that only the file's own permission is in the way.
+    std::filesystem::permissions(t.folder.path(), std::filesystem::perms::all,
+                                 std::filesystem::perm_options::add);
+    bool written = true;
+    std::string reason;
+    {
+      std::optional<testing_support::ReadOnly> asUser;  // still 0444
+      if (asOrdinaryUser) asUser.emplace(t.folder / "RO.dat");
+      written = sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "RO.dat", &reason);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, "dosya salt okunur");
+    EXPECT_EQ(t.folder.readFile("RO.dat"), old);
+    EXPECT_EQ(
+        std::filesystem::status(t.folder / "RO.dat").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms(0444));
   }
-  EXPECT_FALSE(written);
-  EXPECT_EQ(t.folder.readFile("RO.dat"), old);
-  EXPECT_EQ(
-      std::filesystem::status(t.folder / "RO.dat").permissions() & std::filesystem::perms::all,
-      std::filesystem::perms(0444));
+}
+
+TEST(ReaderTransfer, AFailedWriteBackSaysWhyInTheOperatorsWords) {
+  SheetTable t(Mode::Tevo);
+  std::string many;
+  for (int i = 0; i < 2000; ++i) many += mainLine("N", "1", 'A') + "\r\n";
+  t.importBytes(many, "YENI.dat");
+  std::filesystem::remove(t.folder / "YENI.dat");
+  std::string reason;
+  EXPECT_FALSE(writeBackUnderSizeLimit(t, "YENI.dat", 100000, &reason));
+  EXPECT_EQ(reason, "disk dolu") << "a size limit fails the write like a full disk";
+  {
+    const testing_support::ReadOnly folder(t.folder.path());
+    EXPECT_FALSE(
+        sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "YENI.dat", &reason));
+  }
+  EXPECT_EQ(reason, "klasöre yazılamıyor");
+  EXPECT_FALSE(std::filesystem::exists(t.folder / "YENI.dat"));
 }
 
 TEST(ReaderTransfer, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {

@@ -139,7 +139,8 @@ TEST(CourseReview, AFailedWriteBackRefusesToClose) {
   std::filesystem::create_directory(l.p.folder / "SINIF.dat");
   l.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
   l.press(l.window, 1);
-  EXPECT_EQ(l.w.dialogs.messages.at(0), "SINIF.dat isimli dosyaya yazılamadı");
+  EXPECT_EQ(l.w.dialogs.messages.at(0),
+            "SINIF.dat isimli dosyaya yazılamadı: dosya sistemi beklenmeyen bir hata bildirdi.");
   QCoreApplication::processEvents();
   ASSERT_NE(l.course(), nullptr);
   EXPECT_TRUE(l.w.ana.menusLocked());
@@ -167,7 +168,8 @@ TEST(CourseReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
     l.w.dialogs.answers = {store::Answer::Ok, store::Answer::Yes};
     l.window->close();  // the close box
     EXPECT_EQ(l.w.dialogs.messages,
-              (std::vector<std::string>{"SINIF.dat isimli dosyaya yazılamadı", question}));
+              (std::vector<std::string>{"SINIF.dat isimli dosyaya yazılamadı: klasöre yazılamıyor.",
+                                        question}));
     EXPECT_TRUE(l.gone());
   }
   EXPECT_FALSE(l.w.ana.menusLocked());

@@ -178,7 +178,8 @@ TEST(MainReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
   std::filesystem::remove(t.p.folder / "SINIF.dat");
   std::filesystem::create_directory(t.p.folder / "SINIF.dat");
   t.press(t.f, 1);
-  EXPECT_EQ(t.lastMessage(), "SINIF.dat isimli dosyaya yazılamadı");
+  EXPECT_EQ(t.lastMessage(),
+            "SINIF.dat isimli dosyaya yazılamadı: dosya sistemi beklenmeyen bir hata bildirdi.");
   EXPECT_FALSE(t.f->isHidden());
   EXPECT_TRUE(t.w.ana.menusLocked());
   std::filesystem::remove(t.p.folder / "SINIF.dat");
@@ -209,7 +210,8 @@ TEST(MainReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
   std::filesystem::create_directory(t.p.folder / "SINIF.dat");
   app_testing::keyClick(t.name(), Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(t.w.ended, 0);
-  EXPECT_EQ(t.lastMessage(), "SINIF.dat isimli dosyaya yazılamadı");
+  EXPECT_EQ(t.lastMessage(),
+            "SINIF.dat isimli dosyaya yazılamadı: dosya sistemi beklenmeyen bir hata bildirdi.");
   EXPECT_FALSE(t.f->isHidden());
   EXPECT_TRUE(t.w.ana.menusLocked());
 }
