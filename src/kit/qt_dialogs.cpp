@@ -75,7 +75,35 @@ void reserveTitleWidth(QWidget& box) {
   }
 }
 
+BoxesOverScreen* innermost = nullptr;
+
+// A box that stands where BoxesOverScreen says, once it has taken its size.
+template <class Box>
+class PlacedBox : public Box {
+ public:
+  using Box::Box;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Box::showEvent(event);
+    if (const QWidget* screen = BoxesOverScreen::current()) {
+      const QPoint centre = screen->mapToGlobal(screen->rect().center());
+      this->move(centre - this->rect().center());
+    }
+  }
+};
+
 }  // namespace
+
+BoxesOverScreen::BoxesOverScreen(QWidget* screen) : outer_(innermost), screen_(screen) {
+  innermost = this;
+}
+
+BoxesOverScreen::~BoxesOverScreen() { innermost = outer_; }
+
+QWidget* BoxesOverScreen::current() {
+  return innermost != nullptr ? innermost->screen_.data() : nullptr;
+}
 
 QWidget* askingWindow(QWidget* owner) {
   for (QWidget* w = QApplication::activeWindow(); w != nullptr; w = w->parentWidget()) {
@@ -90,8 +118,8 @@ QWidget* QtModalDialogs::parentWindow() const { return askingWindow(owner_); }
 
 store::Answer QtModalDialogs::message(const std::string& text, store::Buttons buttons,
                                       store::Icon icon, const std::string& title) {
-  QMessageBox box(boxIcon(icon), titleOrApplication(title), shownText(text), boxButtons(buttons),
-                  parentWindow());
+  PlacedBox<QMessageBox> box(boxIcon(icon), titleOrApplication(title), shownText(text),
+                             boxButtons(buttons), parentWindow());
   reserveTitleWidth(box);
   switch (box.exec()) {
     case QMessageBox::Cancel:
@@ -109,7 +137,7 @@ store::Answer QtModalDialogs::message(const std::string& text, store::Buttons bu
 std::optional<std::string> QtModalDialogs::input(const std::string& prompt,
                                                  const std::string& defaultText,
                                                  const std::string& title) {
-  QInputDialog box(parentWindow());
+  PlacedBox<QInputDialog> box(parentWindow());
   box.setWindowTitle(titleOrApplication(title));
   box.setLabelText(shownText(prompt));
   box.setTextValue(QString::fromStdString(defaultText));

@@ -1,5 +1,7 @@
 #pragma once
 // Message and input boxes as the operator sees them.
+#include <QPointer>
+
 #include "store/operator_console.h"
 
 class QWidget;
@@ -10,6 +12,25 @@ namespace kit {
 // window, when it is the active window and `owner` or one of its windows,
 // so that the box gives the activation back to it; otherwise over `owner`.
 QWidget* askingWindow(QWidget* owner);
+
+// While one lives, the boxes stand centred over `screen`, a frame of the
+// main window such as the TEVO review, rather than over the whole window.
+// Their parent is still the window, so that when one closes the activation
+// goes back to it and the focus to the control of `screen` that had it.
+class BoxesOverScreen {
+ public:
+  explicit BoxesOverScreen(QWidget* screen);
+  ~BoxesOverScreen();
+  BoxesOverScreen(const BoxesOverScreen&) = delete;
+  BoxesOverScreen& operator=(const BoxesOverScreen&) = delete;
+
+  // The screen of the innermost one alive, or nullptr.
+  static QWidget* current();
+
+ private:
+  BoxesOverScreen* outer_;
+  QPointer<QWidget> screen_;
+};
 
 class QtModalDialogs : public store::ModalDialogs {
  public:

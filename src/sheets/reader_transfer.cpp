@@ -43,6 +43,26 @@ bool mayOnlyBeRead(const std::filesystem::path& file) {
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// The review's end: rewrites the reader file `fileName` in `folder` from
+// `sheets` (none counts as a failed write), the operator kept waiting; false
+// after the message naming the file that could not be written and why,
+// which stays as it was.
+bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
+                      const std::filesystem::path& folder, const std::string& fileName,
+                      db::Table* sheets) {
+  console.setBusy(true);
+  std::string reason = store::reasonText(db::Fault::Other);
+  const bool written =
+      sheets != nullptr &&
+      writeBackReaderFile(mode, *sheets, store::readerFilePath(folder, fileName), &reason);
+  console.setBusy(false);
+  if (!written) {
+    console.message(store::failureMessage(fileNotWrittenMessage(fileName), reason),
+                    store::Buttons::Ok, store::Icon::Warning);
+  }
+  return written;
+}
+
 }  // namespace
 
 ImportResult importReaderFile(store::Mode mode, db::Database& db, db::Table& sheets,
@@ -162,26 +182,15 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
   return outcome;
 }
 
-bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
+bool writeBackOrLeave(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets) {
-  console.setBusy(true);
-  std::string reason = store::reasonText(db::Fault::Other);
-  const bool written =
-      sheets != nullptr &&
-      writeBackReaderFile(mode, *sheets, store::readerFilePath(folder, fileName), &reason);
-  console.setBusy(false);
-  if (!written) {
-    console.message(store::failureMessage(fileNotWrittenMessage(fileName), reason),
-                    store::Buttons::Ok, store::Icon::Warning);
-  }
-  return written;
-}
-
-std::string leaveWithoutWriteBackQuestion(const std::string& fileName) {
-  return "Düzeltilen kağıtlar " + fileName +
-         " dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere dosyaya yazılmadan "
-         "kapatılsın mı?";
+  if (writeBackAndTell(mode, console, folder, fileName, sheets)) return true;
+  const std::string question = "Düzeltilen kağıtlar " + fileName +
+                               " dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere "
+                               "dosyaya yazılmadan kapatılsın mı?";
+  return console.message(question, store::Buttons::YesNo, store::Icon::Question) ==
+         store::Answer::Yes;
 }
 
 }  // namespace sheets

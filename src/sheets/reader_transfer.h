@@ -52,15 +52,12 @@ ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,
                           std::string& fileName, db::DataControl& sheets);
 
 // The review's end: rewrites the reader file `fileName` in `folder` from
-// `sheets` (none counts as a failed write), the operator kept waiting; false
-// after the message naming the file that could not be written and why,
-// which stays as it was.
-bool writeBackAndTell(store::Mode mode, store::OperatorConsole& console,
+// `sheets` (none counts as a failed write), the operator kept waiting. When
+// that fails, after the message naming the file and why, it asks whether
+// the review may close without it, the corrections staying in ARGECICI and
+// the file as it was. True when the review may close: written, or Evet.
+bool writeBackOrLeave(store::Mode mode, store::OperatorConsole& console,
                       const std::filesystem::path& folder, const std::string& fileName,
                       db::Table* sheets);
-
-// Asked after a failed write-back: whether the review may close without the
-// reader file `fileName`, the stored sheets staying in ARGECICI.
-std::string leaveWithoutWriteBackQuestion(const std::string& fileName);
 
 }  // namespace sheets

@@ -128,6 +128,44 @@ TEST(QtModalDialogs, ABoxAskedForByOneOfTheOwnersWindowsStandsOverIt) {
   EXPECT_EQ(parent, &owner);
 }
 
+TEST(QtModalDialogs, BoxesOverAFrameOfTheWindowStandOverThatFrame) {
+  QWidget owner;
+  owner.setGeometry(0, 0, 900, 700);
+  auto* frame = new QWidget(&owner);
+  frame->setGeometry(20, 420, 300, 200);
+  auto* box = new QLineEdit(frame);
+  owner.show();
+  owner.activateWindow();
+  box->setFocus();
+  ASSERT_TRUE(app_testing::waitUntil([&] { return QApplication::focusWidget() == box; }));
+  kit::QtModalDialogs real(&owner);
+  store::ModalDialogs& dialogs = real;
+  const auto centreOfTheBox = [&] {
+    QPoint centre;
+    app_testing::whenModalOpens([&](QWidget* modal) {
+      centre = modal->frameGeometry().center();
+      ASSERT_TRUE(app_testing::waitUntil(
+          [&] { return QGuiApplication::focusWindow() == modal->windowHandle(); }));
+      qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.message("Kapatılsın mı?", store::Buttons::YesNo, store::Icon::Question),
+              store::Answer::No);
+    return centre;
+  };
+  const QPoint overTheWindow = centreOfTheBox();
+  // Within a window frame's width: the two centres lie far apart.
+  constexpr int kNear = 10;
+  EXPECT_LE((overTheWindow - owner.geometry().center()).manhattanLength(), kNear);
+  {
+    const kit::BoxesOverScreen over(frame);
+    const QPoint overTheFrame = centreOfTheBox();
+    EXPECT_LE((overTheFrame - frame->mapToGlobal(frame->rect().center())).manhattanLength(), kNear);
+  }
+  // The box's parent is the window, so the activation comes back to it and
+  // its focus to the frame's box.
+  EXPECT_EQ(owner.focusWidget(), box);
+}
+
 TEST(QtModalDialogs, InputBoxGivesTheTypedTextOrNothingOnCancel) {
   QWidget owner;
   kit::QtModalDialogs real(&owner);

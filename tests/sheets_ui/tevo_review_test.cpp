@@ -10,6 +10,7 @@
 #include "kit/twips.h"
 #include "review_window_fixture.h"
 #include "sheets/ui/sheet_grid_window.h"
+#include "support/real_faults.h"
 #include "text/cp1254.h"
 #include "zimbar/reader_batch.h"
 
@@ -177,8 +178,10 @@ TEST(MainReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
   t.press(t.f, 8);
   std::filesystem::remove(t.p.folder / "SINIF.dat");
   std::filesystem::create_directory(t.p.folder / "SINIF.dat");
+  t.w.dialogs.messages.clear();
+  t.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
   t.press(t.f, 1);
-  EXPECT_EQ(t.lastMessage(),
+  EXPECT_EQ(t.w.dialogs.messages.at(0),
             "SINIF.dat isimli dosyaya yazılamadı: dosya sistemi beklenmeyen bir hata bildirdi.");
   EXPECT_FALSE(t.f->isHidden());
   EXPECT_TRUE(t.w.ana.menusLocked());
@@ -208,12 +211,63 @@ TEST(MainReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
   t.press(t.f, 8);
   std::filesystem::remove(t.p.folder / "SINIF.dat");
   std::filesystem::create_directory(t.p.folder / "SINIF.dat");
+  t.w.dialogs.messages.clear();
+  t.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
   app_testing::keyClick(t.name(), Qt::Key_Escape, QStringLiteral("\x1b"));
   EXPECT_EQ(t.w.ended, 0);
-  EXPECT_EQ(t.lastMessage(),
+  EXPECT_EQ(t.w.dialogs.messages.at(0),
             "SINIF.dat isimli dosyaya yazılamadı: dosya sistemi beklenmeyen bir hata bildirdi.");
   EXPECT_FALSE(t.f->isHidden());
   EXPECT_TRUE(t.w.ana.menusLocked());
+}
+
+TEST(MainReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
+  const std::string question =
+      "Düzeltilen kağıtlar SINIF.dat dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere "
+      "dosyaya yazılmadan kapatılsın mı?";
+  const std::vector<std::string> told = {
+      "SINIF.dat isimli dosyaya yazılamadı: klasöre yazılamıyor.", question};
+  // Esc in a box goes on as after a written file: the program ends.
+  for (const bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc in a box" : "Çıkış");
+    Tevo t;
+    t.name()->setText("DÜZELTİLDİ");
+    t.press(t.f, 8);  // Kaydet
+    QLineEdit* typedIn = ReviewWindows::box(t.f, "txtFi_1");
+    typedIn->setFocus();
+    const auto leave = [&] {
+      if (esc) {
+        app_testing::keyClick(typedIn, Qt::Key_Escape, QStringLiteral("\x1b"));
+      } else {
+        t.press(t.f, 1);
+      }
+    };
+    {
+      const testing_support::ReadOnly folder(t.p.folder.path());
+      t.w.dialogs.messages.clear();
+      t.w.dialogs.answers = {store::Answer::Ok, store::Answer::No};
+      leave();
+      EXPECT_EQ(t.w.dialogs.messages, told);
+      EXPECT_FALSE(t.f->isHidden()) << "Hayır keeps the review";
+      EXPECT_TRUE(t.w.ana.menusLocked());
+      EXPECT_EQ(t.w.ended, 0);
+      EXPECT_EQ(t.w.ana.focusWidget(), typedIn) << "the operator goes on in the box";
+      t.w.dialogs.messages.clear();
+      t.w.dialogs.answers = {store::Answer::Ok, store::Answer::Yes};
+      leave();
+      EXPECT_EQ(t.w.dialogs.messages, told);
+    }
+    EXPECT_EQ(t.w.ended, esc ? 1 : 0);
+    if (!esc) {
+      EXPECT_TRUE(t.f->isHidden());
+      EXPECT_FALSE(t.w.ana.menusLocked());
+    }
+    EXPECT_EQ(t.p.folder.readFile("SINIF.dat"),
+              kSheets[0] + "\r\n" + kSheets[1] + "\r\n" + kSheets[2] + "\r\n" + kSheets[3] + "\r\n")
+        << "the reader file as it was";
+    EXPECT_EQ(t.column("sinav.mdb", "E_Adi").at(0).rfind("DÜZELTİLDİ", 0), 0u)
+        << "kept in ARGECICI";
+  }
 }
 
 TEST(MainReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {

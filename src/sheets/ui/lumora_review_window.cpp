@@ -84,10 +84,8 @@ void LumoraReviewWindow::activate() {
 void LumoraReviewWindow::closeEvent(QCloseEvent* event) {
   store::OperatorConsole& console = host_.console();
   if (!importAbandoned_) {
-    if (!writeBackAndTell(store::Mode::Lumora, console, host_.folder(), readerFileName_,
-                          sheets_.recordset()) &&
-        console.message(leaveWithoutWriteBackQuestion(readerFileName_), store::Buttons::YesNo,
-                        store::Icon::Question) != store::Answer::Yes) {
+    if (!writeBackOrLeave(store::Mode::Lumora, console, host_.folder(), readerFileName_,
+                          sheets_.recordset())) {
       // The operator may free the disk or the folder and close again.
       event->ignore();
       return;

@@ -6,6 +6,7 @@
 #include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
+#include "kit/qt_dialogs.h"
 #include "kit/twips.h"
 #include "sheets/reader_transfer.h"
 #include "sheets/sheet_as_key.h"
@@ -76,23 +77,26 @@ void TevoReviewFrame::showSheetRecord() {
 char32_t TevoReviewFrame::filterKey(char32_t code) {
   // Esc in a box ends the program at once. The sheets stored with Kaydet live
   // only in ARGECICI until the write-back, and the next import or evaluation
-  // reads the file again, so they are written back first; when that fails the
-  // operator has been told and the program goes on.
-  if (code == kEscape && !writeBack()) return 0;
+  // reads the file again, so they are written back first; when that fails
+  // the program ends only if the operator chooses to leave without it.
+  if (code == kEscape && !writeBackOrLeave()) return 0;
   return host_.filterKey(code);
 }
 
-bool TevoReviewFrame::writeBack() {
-  return writeBackAndTell(store::Mode::Tevo, host_.console(), host_.folder(),
-                          host_.state().readerFileName, host_.dataControls().sheets.recordset());
+bool TevoReviewFrame::writeBackOrLeave() {
+  // The review is a frame of the main window: its boxes stand over it, and
+  // after Hayır the operator goes on in the box they were in.
+  const kit::BoxesOverScreen over(this);
+  return sheets::writeBackOrLeave(store::Mode::Tevo, host_.console(), host_.folder(),
+                                  host_.state().readerFileName,
+                                  host_.dataControls().sheets.recordset());
 }
 
 void TevoReviewFrame::writeBackAndClose() {
-  if (!writeBack()) {
-    // The old file stays; the corrections stay in ARGECICI and the review
-    // stays open, so that nothing is lost without a word.
-    return;
-  }
+  // Kept open, the old file stays and the corrections stay in ARGECICI, so
+  // that nothing is lost without a word; the operator may free the folder
+  // and leave again.
+  if (!writeBackOrLeave()) return;
   controls_->run([this] { review_.clearSheetView(); });
   host_.releaseMenus(this);
   if (isAncestorOf(focusWidget())) host_.mainWindow()->setFocus();

@@ -2,7 +2,7 @@
 // Frame2 of the main window: the TEVO review of the sheets that "&Kontrol"
 // imported into ARGECICI of sinav.mdb, shown at 10, 840 with the reader
 // file's name as its caption. "Çıkış" and Esc in a box write the reader file
-// back.
+// back; while that fails the operator may leave without it.
 #include <QGroupBox>
 
 #include "sheets/sheet_review.h"
@@ -35,8 +35,9 @@ class TevoReviewFrame : public QGroupBox {
   // The boxes' key filter: the main window's, with the review written back
   // before Esc ends the program.
   char32_t filterKey(char32_t code);
-  // The reader file from ARGECICI; false, the operator told, when it failed.
-  bool writeBack();
+  // The reader file from ARGECICI; when that fails, the operator told, true
+  // only if they choose to leave the review without it.
+  bool writeBackOrLeave();
   void writeBackAndClose();
   void openGrid();
   void storeAsKey();
