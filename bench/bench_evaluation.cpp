@@ -36,6 +36,7 @@
 #include "scoring/lumora_evaluation.h"
 #include "scoring/tevo_evaluation.h"
 #include "sheet_batch.h"
+#include "store/file_size_limit.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
 #include "timing.h"
@@ -266,6 +267,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  store::ignoreFileSizeSignal();
   // The window's console processes the pending events on every row; the
   // benchmark's does the same, so it needs an application object.
   QCoreApplication application(argc, argv);

@@ -37,6 +37,7 @@
 #include "../timing.h"
 #include "db/table.h"
 #include "reports/item_frequencies.h"
+#include "store/file_size_limit.h"
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
 
@@ -199,6 +200,7 @@ bool measure(const fs::path& folder, const Analysis& a, const std::string& exam,
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  store::ignoreFileSizeSignal();
   long long lumora = 100000, tevo = 100000, tevoGroups = 10000;
   unsigned seed = 1;
   fs::path folder;

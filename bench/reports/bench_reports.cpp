@@ -23,6 +23,7 @@
 #include "reports/ui/report_screens.h"
 #include "resident_memory.h"
 #include "sheet_batch.h"
+#include "store/file_size_limit.h"
 #include "store/result_tables.h"
 #include "tevo_reports.h"
 #include "timing.h"
@@ -73,6 +74,7 @@ bool writeResults(const std::filesystem::path& folder, int rows, std::string& er
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  store::ignoreFileSizeSignal();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
   if (rows < 0 || rows > 1000000) {

@@ -26,6 +26,7 @@
 #include "sheets/reader_transfer.h"
 #include "sheets/sheet_grid.h"
 #include "sheets/ui/sheet_grid_window.h"
+#include "store/file_size_limit.h"
 #include "store/working_state.h"
 #include "timing.h"
 
@@ -133,6 +134,7 @@ void report(const char* mode, long long sheets, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  store::ignoreFileSizeSignal();
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   int qtArgc = 1;
   QApplication application(qtArgc, argv);

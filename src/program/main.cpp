@@ -7,8 +7,10 @@
 #include "reports/ui/report_screens.h"
 #include "settings/ui/settings_screens.h"
 #include "sheets/ui/sheet_screens.h"
+#include "store/file_size_limit.h"
 
 int main(int argc, char* argv[]) {
+  store::ignoreFileSizeSignal();
   QApplication application(argc, argv);
   kit::setUpApplication(application);
   app::Ana ana;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -13,15 +12,6 @@
 namespace store {
 
 namespace {
-
-// A write past a size limit must fail like a full disk, not end the program.
-void ignoreFileSizeSignal() {
-  static const bool ignored = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)ignored;
-}
 
 // mkstemp replaces the six X of the pattern with letters and digits.
 bool isTemporaryName(const std::string& name, const std::string& prefix) {
@@ -38,7 +28,6 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
 }  // namespace
 
 ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
-  ignoreFileSizeSignal();
   const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
   // rename() would replace a file the operator made read-only; its access is
   // judged for the effective user, as a write into it would be.

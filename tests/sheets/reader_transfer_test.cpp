@@ -12,6 +12,7 @@
 #include "scoring/reader_file.h"
 #include "sheet_fixture.h"
 #include "sheets/sheet_line.h"
+#include "store/file_size_limit.h"
 #include "support/real_faults.h"
 #include "text/cp1254.h"
 
@@ -47,6 +48,7 @@ std::string courseLine(const std::string& name, const std::string& group, const 
 // a write beyond fails as on a full disk.
 bool writeBackUnderSizeLimit(SheetTable& t, const std::string& name, rlim_t bytes,
                              std::string* reason = nullptr) {
+  store::ignoreFileSizeSignal();  // as the program does at its start
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   rlimit small = saved;

@@ -4,13 +4,13 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <vector>
+
+#include "store/file_size_limit.h"
 
 namespace store {
 namespace {
@@ -162,7 +162,7 @@ TEST_F(SettingsFileOnDisk, AWriteThatFailsPartWayLeavesTheOldFile) {
   SettingsFile large;
   large.institutionName = std::string(10000, 'K');
   // A file size limit fails the write part way, as a full disk does.
-  std::signal(SIGXFSZ, SIG_IGN);
+  ignoreFileSizeSignal();
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   rlimit small = saved;

@@ -6,11 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
 #include <string>
 
 #include "db/connection.h"
+#include "store/file_size_limit.h"
 
 namespace testing_support {
 
@@ -64,8 +63,9 @@ std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes,
   const pid_t child = fork();
   if (child < 0) return std::nullopt;
   if (child == 0) {
-    // Without this the first write past the limit would end the child.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // As every program does at its start; without it the first write past
+    // the limit would end the child.
+    store::ignoreFileSizeSignal();
     const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
     _exit(work() ? 0 : 1);

@@ -6,10 +6,12 @@
 #include "kit/application_setup.h"
 #include "kit/path_text.h"
 #include "kit/qt_dialogs.h"
+#include "store/file_size_limit.h"
 #include "zimbar/reader_batch.h"
 #include "zimbar/reader_window.h"
 
 int main(int argc, char* argv[]) {
+  store::ignoreFileSizeSignal();
   QApplication application(argc, argv);
   kit::setUpApplication(application);
   const auto mode = zimbar::modeOfArguments(std::vector<std::string>(argv + 1, argv + argc));
