@@ -80,10 +80,11 @@ bool isStartKey(std::string_view key) {
 
 // Line 1 as both readers take it; `current` keeps the cut value because the
 // start-up reader carries it on to the following lines.
-int readStartMode(std::string_view line) {
-  const std::size_t k = line.find('=');
-  if (k == std::string_view::npos || !isStartKey(line.substr(0, k))) return 0;
-  return text::roundToInt16(text::leadingNumber(line.substr(k + 1))).value_or(0);
+int readStartMode(std::string& current) {
+  const std::size_t k = current.find('=');
+  if (k == std::string::npos || !isStartKey(std::string_view(current).substr(0, k))) return 0;
+  current.erase(0, k + 1);
+  return text::roundToInt16(text::leadingNumber(current)).value_or(0);
 }
 
 // Line breaks inside a value would shift every later line.
@@ -146,16 +147,18 @@ StartupSettings readStartupSettings(std::string_view fileBytes) {
     ++next;
   };
 
-  // Each test reads the last line read, after its first "=": in a short file
-  // the line-14 and line-18 tests both look at its last line as it stands.
+  // Each test cuts the current text after its first "=" and keeps the cut:
+  // in a short file the next test looks past the first "=" of what is left.
   readLine();
   s.startMode = readStartMode(current);
 
   for (int i = 0; i < 13; ++i) readLine();
-  s.logoOnLists = trimBlanks(afterEquals(current)) == "1";
+  current = std::string(afterEquals(current));
+  s.logoOnLists = trimBlanks(current) == "1";
 
   for (int i = 0; i < 4; ++i) readLine();
-  s.namesFromFile = trimBlanks(afterEquals(current)) == "1";
+  current = std::string(afterEquals(current));
+  s.namesFromFile = trimBlanks(current) == "1";
   return s;
 }
 
@@ -206,7 +209,8 @@ SettingsFile readSettingsFile(std::string_view bytes) {
   std::vector<std::string> lines = splitLines(bytes);
   lines.resize(std::max(lines.size(), kLineCount));
   SettingsFile s;
-  s.startMode = readStartMode(lines[0]);
+  std::string first = lines[0];
+  s.startMode = readStartMode(first);
   readValueLine(lines[1], s.sozel);
   readValueLine(lines[2], s.sayisal);
   readValueLine(lines[3], s.turkce);

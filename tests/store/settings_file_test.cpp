@@ -60,12 +60,14 @@ TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
   };
   const Case cases[] = {
       {"default file", "Arvfen=1\r\n", {1, true, true}},
+      // The cut value of line 1 is carried past the end of a short file.
       {"key in any case and blanks", "arvfen = 3", {3, false, false}},
-      // A short file's last line is tested after its first "=", once for
-      // each test: never after its second.
-      {"one line, a second = in its value", "Arvfen=x=1\r\n", {0, false, false}},
-      {"14 lines ending with a second =", fourteenLines("Logo=a=1"), {1, false, false}},
-      {"14 lines ending with a second = and blanks", fourteenLines("Logo= = 1"), {1, false, false}},
+      // Each test keeps its cut, so in a short file the next test looks past
+      // the first "=" of what is left.
+      {"one line, a second = in its value", "Arvfen=3=1\r\n", {3, true, true}},
+      {"one line, no number before the second =", "Arvfen=x=1\r\n", {0, true, true}},
+      {"14 lines ending with a second =", fourteenLines("Logo=a=1"), {1, false, true}},
+      {"14 lines ending with a second = and blanks", fourteenLines("Logo= = 1"), {1, false, true}},
       {"no line end", "Arvfen=2", {2, false, false}},
       {"first line without =", "Arvfen 1\r\n", {0, false, false}},
       // Line 1 is only cut for its own key, so its "=1" still ticks the rest.
@@ -85,6 +87,9 @@ TEST(StartupSettings, ReadsTheThreeValuesByTheStartupRule) {
       {"14 lines ending Logo=0", fourteenLines("Logo=0"), {1, false, false}},
       {"lone LF line ends", fourteenLines("Logo=1", "\n"), {1, true, true}},
       {"lone CR at the end of the file", withoutLastLf(fourteenLines("Logo=1")), {1, true, true}},
+      // Fourteen lines joined into one: only the cuts reach its last "=".
+      {"one long line ending with a lone CR", fourteenLines("Logo=1\r", ""), {1, true, true}},
+      {"one long line, CR inside it kept", fourteenLines("Logo=1\r ", ""), {1, false, false}},
       {"CR inside a line is kept",
        withoutLastLineEnd(fourteenLines("Logo=1\r ")),
        {1, false, false}},
