@@ -13,17 +13,30 @@ namespace store {
 namespace {
 
 constexpr std::size_t kLineCount = 18;
+// Far more than any line the program writes; a longer one is no settings line.
+constexpr std::size_t kLineLimit = 64 * 1024;
 
-// The whole file; nullopt when it cannot be opened or read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& file) {
+// The bytes of the file's first 18 lines, nothing after them, so that a huge
+// file or a device that never ends (a link to /dev/zero) costs no more than
+// 18 bounded lines. A line longer than the bound is cut there and is the last
+// one read. nullopt when the file cannot be opened or read.
+std::optional<std::string> readLeadingLines(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   // Read through the stream rather than its buffer, so that a read error (a
   // directory opens but cannot be read) shows as badbit instead of escaping.
   std::string bytes;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  std::size_t lines = 0;
+  std::size_t lineLength = 0;
+  char c = 0;
+  while (lines < kLineCount && lineLength < kLineLimit && in.get(c)) {
+    bytes.push_back(c);
+    if (c == '\n') {
+      ++lines;
+      lineLength = 0;
+    } else {
+      ++lineLength;
+    }
   }
   if (in.bad()) return std::nullopt;
   return bytes;
@@ -163,13 +176,13 @@ StartupSettings readStartupSettings(std::string_view fileBytes) {
 }
 
 std::optional<StartupSettings> loadStartupSettings(const std::filesystem::path& file) {
-  const auto bytes = readFileBytes(file);
+  const auto bytes = readLeadingLines(file);
   if (!bytes) return std::nullopt;
   return readStartupSettings(*bytes);
 }
 
 std::optional<SettingsFile> loadSettingsFile(const std::filesystem::path& file) {
-  const auto bytes = readFileBytes(file);
+  const auto bytes = readLeadingLines(file);
   if (!bytes) return std::nullopt;
   return readSettingsFile(*bytes);
 }

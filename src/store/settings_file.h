@@ -2,7 +2,7 @@
 // sinav.ini: 18 positional lines in code page 1254 with CR LF line ends.
 // Start-up reads only three values from it, with the forgiving rule the
 // program has always used; the general-settings window reads and writes all
-// 18 lines.
+// 18 lines. From disk only the first 18 lines are read, each up to a bound.
 #include <array>
 #include <filesystem>
 #include <optional>

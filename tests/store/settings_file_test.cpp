@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -186,6 +187,21 @@ TEST_F(SettingsFileOnDisk, AWriteThatFailsPartWayLeavesTheOldFile) {
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"new.ini", "sinav.ini"}));
+}
+
+TEST_F(SettingsFileOnDisk, ADeviceThatNeverEndsIsReadOnlyAsFarAsTheLinesGo) {
+  const auto file = dir_ / "sinav.ini";
+  std::filesystem::create_symlink("/dev/zero", file);
+  // Read whole, the device would run until memory ran out; the child gets
+  // a few seconds.
+  EXPECT_EXIT(
+      {
+        alarm(5);
+        const auto startup = loadStartupSettings(file);
+        const auto all = loadSettingsFile(file);
+        std::exit(startup && startup->startMode == 0 && !startup->logoOnLists && all ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 bool sameStartup(const std::optional<StartupSettings>& a, const StartupSettings& b) {
