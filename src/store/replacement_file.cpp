@@ -7,28 +7,78 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <random>
 
 namespace store {
 
 namespace {
 
-// mkstemp replaces the six X of the pattern with letters and digits.
-bool isTemporaryName(const std::string& name, const std::string& prefix) {
-  constexpr std::size_t kSuffix = 6;
-  if (name.size() != prefix.size() + kSuffix || !name.starts_with(prefix)) return false;
-  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    const char c = name[i];
-    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!alnum) return false;
+constexpr std::size_t kSuffix = 6;
+constexpr std::string_view kSuffixLetters =
+    "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
+}
+
+// ".NAME." followed by six letters or digits; with an empty `name`, that of
+// any NAME.
+bool isTemporaryName(const std::string& file, const std::string& name) {
+  if (file.size() < kSuffix + 3 || file[0] != '.' || file[file.size() - kSuffix - 1] != '.') {
+    return false;
   }
-  return true;
+  const std::string_view stem(file.data() + 1, file.size() - kSuffix - 2);
+  if (stem.empty() || (!name.empty() && stem != name)) return false;
+  return file.find_first_not_of(kSuffixLetters, file.size() - kSuffix) == std::string::npos;
+}
+
+// A whole-file lock on the open file description, so that it holds against
+// every other opening of the file, in this process too.
+bool lockWholeFile(int fd, short type, int command) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return fcntl(fd, command, &lock) == 0;
+}
+
+// Removes the file when nobody holds it: a writer's lock keeps this read
+// lock from being taken.
+void removeUnheld(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  if (lockWholeFile(fd, F_RDLCK, F_OFD_SETLK) && fstat(fd, &opened) == 0 &&
+      S_ISREG(opened.st_mode) && lstat(path.c_str(), &named) == 0 &&
+      named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+    unlink(path.c_str());
+  }
+  close(fd);
+}
+
+void removeUnheldCopies(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (isTemporaryName(it->path().filename().string(), name)) removeUnheld(it->path());
+  }
+}
+
+std::string randomSuffix() {
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> pick(0, kSuffixLetters.size() - 1);
+  std::string suffix;
+  for (std::size_t i = 0; i < kSuffix; ++i) suffix += kSuffixLetters[pick(random)];
+  return suffix;
 }
 
 }  // namespace
 
+void removeStaleReplacements(const std::filesystem::path& folder) {
+  removeUnheldCopies(folder, {});
+}
+
 ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
-  const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
   // rename() would replace a file the operator made read-only; its access is
   // judged for the effective user, as a write into it would be.
   if (faccessat(AT_FDCWD, target_.c_str(), F_OK, AT_EACCESS) == 0 &&
@@ -36,37 +86,53 @@ ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::mo
     fail("open");
     return;
   }
-  removeStaleCopies(folder);
-  std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = mkstemp(name.data());
-  if (fd_ < 0) {
-    fail("create");
-    return;
-  }
-  temporary_ = name.data();
-  // mkstemp makes the file private to its owner; the new file keeps the
-  // old one's permissions.
+  const std::filesystem::path folder = folderOf(target_);
+  removeUnheldCopies(folder, target_.filename().string());
+  if (!createHeldTemporary(folder)) return;
+  // The replaced file keeps its permissions; a new one has what the open
+  // gave it from the umask.
   struct stat old {};
-  fchmod(fd_, stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  if (stat(target_.c_str(), &old) == 0 && fchmod(fd_, old.st_mode & 07777) != 0) fail("chmod");
+}
+
+// Made with O_EXCL under a fresh name, so that no other writer has it, and
+// locked at once. A cleaner that removed it before the lock was taken leaves
+// it without a name: then another one is made.
+bool ReplacementFile::createHeldTemporary(const std::filesystem::path& folder) {
+  const std::string prefix = (folder / ("." + target_.filename().string() + ".")).string();
+  constexpr int kTries = 100;
+  for (int i = 0; i < kTries; ++i) {
+    const std::string name = prefix + randomSuffix();
+    const int fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return fail("create");
+    }
+    struct stat made {};
+    if (!lockWholeFile(fd, F_WRLCK, F_OFD_SETLKW) || fstat(fd, &made) != 0) {
+      close(fd);
+      unlink(name.c_str());
+      return fail("lock");
+    }
+    if (made.st_nlink == 0) {
+      close(fd);
+      continue;
+    }
+    fd_ = fd;
+    held_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    temporary_ = name;
+    if (held_ < 0) return fail("lock");
+    return true;
+  }
+  errno = EEXIST;
+  return fail("create");
 }
 
 ReplacementFile::~ReplacementFile() {
   if (fd_ >= 0) close(fd_);
+  // Removed while still held, so that no cleaner takes it for a stale one.
   if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
-}
-
-void ReplacementFile::removeStaleCopies(const std::filesystem::path& folder) const {
-  const std::string prefix = "." + target_.filename().string() + ".";
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::filesystem::path& path = it->path();
-    if (isTemporaryName(path.filename().string(), prefix) && it->is_regular_file(ec) && !ec) {
-      std::filesystem::remove(path, ec);
-    }
-  }
+  if (held_ >= 0) close(held_);
 }
 
 bool ReplacementFile::fail(const char* step) {
@@ -96,9 +162,10 @@ bool ReplacementFile::commit() {
   if (close(fd) != 0) return fail("close");
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return fail("rename");
   committed_ = true;
+  close(held_);
+  held_ = -1;
   // The rename itself reaches the disk with the folder's entry.
-  const std::filesystem::path folder = target_.parent_path().empty() ? "." : target_.parent_path();
-  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);
     close(dir);

@@ -4,8 +4,15 @@
 // the old one. Until commit() succeeds the old file stays as it was, so a
 // full disk or a failure half way never leaves a truncated copy. An old
 // file that may only be read is left as it is: the replacement fails.
-// Temporary files of the same target left by a run that ended half way
-// (".NAME.XXXXXX" beside NAME) are removed before the new one is made.
+//
+// The temporary file is ".NAME.XXXXXX" beside NAME (six letters or digits).
+// Its writer holds a lock on it until it is renamed or removed, so that a
+// temporary file nobody holds is one a run left behind when it was killed:
+// those of the same target are removed before a new one is made, and those
+// of the program folder at start-up. A writer's file is never removed.
+//
+// A replaced file keeps its mode; a new one gets the mode the umask gives
+// any new file. The descriptors are closed in a program started meanwhile.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,14 +38,21 @@ class ReplacementFile {
 
  private:
   bool fail(const char* step);
-  void removeStaleCopies(const std::filesystem::path& folder) const;
+  bool createHeldTemporary(const std::filesystem::path& folder);
 
   std::filesystem::path target_;
   std::string temporary_;
   int fd_ = -1;
+  // The same open file as fd_, kept open until the rename so that the lock
+  // outlives the checked close of fd_.
+  int held_ = -1;
   bool failed_ = false;
   bool committed_ = false;
   std::string error_;
 };
+
+// Removes the temporary files of replacements in `folder` that no writer
+// holds; those of running writers stay.
+void removeStaleReplacements(const std::filesystem::path& folder);
 
 }  // namespace store
