@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "kit/path_text.h"
+#include "store/replacement_file.h"
 #include "store/settings_file.h"
 #include "store/startup_tables.h"
 
@@ -12,6 +13,8 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
                  store::DataControls& controls, store::WorkingState& state) {
   // File names the operator types (reader files) are relative to this folder.
   QDir::setCurrent(kit::pathText(folder));
+  // Copies that a run killed while it replaced a file left behind.
+  store::removeStaleReplacements(folder);
   state.deletePromptPrefix.clear();
   controls.bind(folder / store::kMainDatabaseFile, folder / store::kCourseDatabaseFile);
 

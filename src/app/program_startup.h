@@ -9,9 +9,10 @@
 
 namespace app {
 
-// Makes `folder` the current folder, names the data controls' databases,
-// opens both databases with every table the run keeps open, and reads the
-// start mode and the list settings from sinav.ini, writing the one-line
+// Makes `folder` the current folder, removes the hidden copies that killed
+// runs left there while they replaced a file, names the data controls'
+// databases, opens both databases with every table the run keeps open, and
+// reads the start mode and the list settings from sinav.ini, writing the one-line
 // default file only when it cannot be opened. False when a database or one
 // of the tables every exam needs cannot be opened; the program must then
 // end, and nothing after that check has run.

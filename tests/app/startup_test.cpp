@@ -5,6 +5,7 @@
 
 #include "kit/mode_look.h"
 #include "started_window.h"
+#include "store/replacement_file.h"
 #include "text/turkish_text.h"
 
 namespace {
@@ -46,6 +47,18 @@ TEST(Startup, StartModeThreeOpensTheLumoraChooserInTeal) {
   EXPECT_EQ(w.child<QAction>("ARV")->isChecked(), false);
   // The file could be opened, so it is not rewritten.
   EXPECT_EQ(p.folder.readFile("sinav.ini"), "Arvfen=3\r\n");
+}
+
+TEST(Startup, RemovesTheCopiesKilledRunsLeftButNotThoseBeingWritten) {
+  ProgramFolder p;
+  p.folder.writeFile(".TEVO.dat.Ab12cd", "left by a killed run");
+  store::ReplacementFile running(p.folder / "LUM.dat");
+  ASSERT_TRUE(running.write("written meanwhile"));
+  StartedWindow w(p.folder);
+  ASSERT_TRUE(w.started);
+  EXPECT_FALSE(std::filesystem::exists(p.folder / ".TEVO.dat.Ab12cd"));
+  EXPECT_TRUE(running.commit()) << running.error();
+  EXPECT_EQ(p.folder.readFile("LUM.dat"), "written meanwhile");
 }
 
 struct TableShape {
