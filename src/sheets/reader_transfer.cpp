@@ -119,28 +119,21 @@ bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesys
   if (mayOnlyBeRead(file)) return fail(store::reasonText(db::Fault::ReadOnlyFile));
   const std::vector<int> positions = fieldPositions(mode, sheets);
   store::ReplacementFile out(file);
-  // The step of `out` that fails leaves its errno, the reason the operator
-  // is told; it is read before anything else runs.
-  int failedWith = 0;
-  const auto step = [&failedWith](bool done) {
-    if (!done && failedWith == 0) failedWith = errno;
-    return done;
-  };
-  bool written = step(!out.failed());
+  bool written = !out.failed();
   std::string chunk;
   std::vector<std::string> fields(positions.size());
   const bool walked = sheets.scanStoredOrder(positions, [&](const std::vector<db::Value>& row) {
     for (std::size_t f = 0; f < row.size(); ++f) fields[f] = row[f].text();
     appendSheetLine(mode, fields, chunk);
     if (chunk.size() >= kWriteChunk) {
-      written = written && step(out.write(chunk));
+      written = written && out.write(chunk);
       chunk.clear();
     }
   });
   // A walk the engine stopped part way must not pass for the whole table.
   if (!walked) return fail(store::reasonText(sheets.fault()));
-  written = written && step(out.write(chunk)) && step(out.commit());
-  return written || fail(store::fileReasonText(failedWith));
+  written = written && out.write(chunk) && out.commit();
+  return written || fail(store::fileReasonText(out.errorNumber()));
 }
 
 ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,

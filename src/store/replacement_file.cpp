@@ -110,8 +110,10 @@ bool ReplacementFile::createHeldTemporary(const std::filesystem::path& folder) {
     }
     struct stat made {};
     if (!lockWholeFile(fd, F_WRLCK, F_OFD_SETLKW) || fstat(fd, &made) != 0) {
+      const int why = errno;
       close(fd);
       unlink(name.c_str());
+      errno = why;
       return fail("lock");
     }
     if (made.st_nlink == 0) {
@@ -136,7 +138,10 @@ ReplacementFile::~ReplacementFile() {
 }
 
 bool ReplacementFile::fail(const char* step) {
-  if (!failed_) error_ = std::string(step) + ": " + std::strerror(errno);
+  if (!failed_) {
+    errorNumber_ = errno;
+    error_ = std::string(step) + ": " + std::strerror(errorNumber_);
+  }
   failed_ = true;
   return false;
 }

@@ -35,6 +35,8 @@ class ReplacementFile {
   bool failed() const { return failed_; }
   bool commit();
   const std::string& error() const { return error_; }
+  // The system's error number of the step that failed, 0 while none has.
+  int errorNumber() const { return errorNumber_; }
 
  private:
   bool fail(const char* step);
@@ -49,6 +51,7 @@ class ReplacementFile {
   bool failed_ = false;
   bool committed_ = false;
   std::string error_;
+  int errorNumber_ = 0;
 };
 
 // Removes the temporary files of replacements in `folder` that no writer
