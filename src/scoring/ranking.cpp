@@ -120,8 +120,10 @@ Step computeStandardScoresAndRanks(db::Database& db, db::Table& results,
   const int standard = results.fieldIndex("E_TVPUAN");
   // The sums and the scores do not depend on the order of the rows, so they
   // go in stored order, the cheapest walk, whatever index `results` has.
+  // Only another program can have taken the table away (deleting the
+  // exam while a message of the run waited); the fault is in the connection.
   const auto stored = db.openTable(results.name());
-  if (!stored) return Step::Done;
+  if (!stored) return Step::NotStored;
 
   console.hideProgress();
   console.setStatus("Hesaplama yapılıyor...");
@@ -201,7 +203,7 @@ Step rankCourseResults(db::Database& db, db::Table& results, int transferCount,
 Step rankCourseResults(db::Database& db, db::Table& results, db::IndexesSetAside& indexes,
                        int transferCount, store::OperatorConsole& console) {
   const auto stored = db.openTable(results.name());
-  if (!stored) return Step::Done;
+  if (!stored) return Step::NotStored;
   console.hideProgress();
   console.setStatus("Sıralama yapılıyor...");
   RowProgress progress(console, 3.0 * transferCount);

@@ -6,8 +6,9 @@
 // once for all the values it gets. No row is kept in memory, only a number
 // per row and rank (and, for the TEVO standard score, whose rank is decided
 // in memory as its index would order it, the weighted score). Every walk stops when the operator
-// asks to end the program (Stopped) or a write fails (NotStored, with the fault in the database's
-// connection and no message shown); the caller then rolls its unit of work back.
+// asks to end the program (Stopped) or a write fails or the table cannot be opened again
+// (NotStored, with the fault in the database's connection and no message shown); the caller then
+// rolls its unit of work back.
 //
 // The indexes of the values a writing walk writes are set aside while it
 // writes (see db::IndexesSetAside), and every index is built again before a

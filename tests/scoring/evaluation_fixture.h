@@ -24,12 +24,16 @@ class OperatorScript : public testing_support::ScriptedConsole {
  public:
   int endAfterEvents = -1;
   std::function<void()> duringEvents;
+  // Runs while a message box waits for the operator, as another copy of
+  // the program may meanwhile.
+  std::function<void(const std::string& text)> duringMessage;
   std::vector<store::Buttons> buttons;    // of each message box
   std::vector<std::string> defaultTexts;  // of each input box
 
   store::Answer message(const std::string& text, store::Buttons b, store::Icon icon,
                         const std::string& title) override {
     buttons.push_back(b);
+    if (duringMessage) duringMessage(text);
     return ScriptedConsole::message(text, b, icon, title);
   }
   std::optional<std::string> input(const std::string& prompt, const std::string& defaultText,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -120,6 +121,30 @@ TEST_F(RankingTest, ATableWithoutTheFirstRankIndexStillGetsItsScores) {
   EXPECT_EQ(column("arv1", "E_TVPUAN"), (Texts{"18.69", "42.6", "66.52", "90.43"}));
   EXPECT_EQ(column("arv1", "der_TEV"), (Texts{"4", "3", "2", "1"}));
   EXPECT_EQ(column("arv1", "der_GYE"), (Texts{"", "", "", ""})) << "no index, no rank";
+}
+
+TEST_F(RankingTest, AResultsTableThatCannotBeOpenedAgainFailsTheWalk) {
+  // Another copy of the program deleted the exam after this one took its
+  // table: a walk that commits without its ranks would report them done.
+  const struct {
+    const char* name;
+    db::TableDef (*layout)(std::string_view);
+    std::function<scoring::Step(db::Table&)> rank;
+  } cases[] = {
+      {"TEVO", store::mainResultTableDef,
+       [&](db::Table& t) {
+         return scoring::computeStandardScoresAndRanks(*db, t, 90, 2, console);
+       }},
+      {"Lumora", store::courseResultTableDef,
+       [&](db::Table& t) { return scoring::rankCourseResults(*db, t, 2, console); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto results = table(c.layout("arv1"), {{{"E_Adi", "A"}}, {{"E_Adi", "B"}}});
+    ASSERT_TRUE(testing_support::openOrFail(folder / "t.mdb")->dropTable("arv1"));
+    EXPECT_EQ(c.rank(*results), scoring::Step::NotStored);
+    EXPECT_NE(db->fault(), db::Fault::None);
+  }
 }
 
 // The ranks as the passes are written out: set the index, walk it from one

@@ -432,6 +432,26 @@ TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
   EXPECT_EQ(console.lastStatus(), "Tamamlandı.");
 }
 
+TEST_F(TevoEvaluationTest, AnExamDeletedWhileTheKeysMessageWaitsEndsAsNotStored) {
+  addConstants();
+  addKeys({{"sayisal_a", rep('A', 120)}});
+  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10))});
+  run(0);
+  EXPECT_TRUE(open.main.keys->removeAll());
+  console = {};
+  // Another copy of the program deletes the exam meanwhile.
+  console.duringMessage = [this](const std::string& text) {
+    if (text == kKeysMissing) {
+      EXPECT_TRUE(testing_support::openOrFail(db().file())->dropTable("arv7"));
+    }
+  };
+  run(2);
+  EXPECT_EQ(console.messages,
+            (Texts{kKeysMissing,
+                   "Sonuç tablosuna yazılamadı: veritabanı beklenmeyen bir hata bildirdi."}));
+  EXPECT_EQ(console.lastStatus(), "") << "a run without its ranks never ends as complete";
+}
+
 TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
