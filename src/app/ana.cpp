@@ -133,8 +133,9 @@ bool Ana::eventFilter(QObject* watched, QEvent* event) {
 bool Ana::start(const std::filesystem::path& folder) {
   folder_ = folder;
   move(0, 0);
-  if (!loadProgram(folder, open_, controls_, state_)) {
-    console().message("Önemli Bir dosya silinmiş");
+  std::string failure;
+  if (!loadProgram(folder, open_, controls_, state_, failure)) {
+    console().message(failure);
     endProgram();
     return false;
   }

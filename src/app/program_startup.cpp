@@ -10,7 +10,7 @@
 namespace app {
 
 bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 store::DataControls& controls, store::WorkingState& state) {
+                 store::DataControls& controls, store::WorkingState& state, std::string& failure) {
   // File names the operator types (reader files) are relative to this folder.
   QDir::setCurrent(kit::pathText(folder));
   // Copies that a run killed while it replaced a file left behind.
@@ -18,7 +18,7 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
   state.deletePromptPrefix.clear();
   controls.bind(folder / store::kMainDatabaseFile, folder / store::kCourseDatabaseFile);
 
-  if (!store::openStartupTables(folder, open)) return false;
+  if (!store::openStartupTables(folder, open, &failure)) return false;
 
   state.activeMode = store::Mode::Tevo;
   state.ilkgecis = true;

@@ -114,7 +114,7 @@ class CourseEvaluation {
   // The results table, after the operator agreed to overwrite an earlier
   // evaluation, or created on the first one as one unit. Stopped when the
   // operator declined, and after its message when it or ARGECICI cannot be
-  // had.
+  // had or it lacks a field.
   Step openTables() {
     store::ModeTables& mode = ctx_.open.course;
     std::unique_ptr<db::Table> table;
@@ -123,6 +123,10 @@ class CourseEvaluation {
       const std::string name = store::resultTableName(state_.courseExamNumber);
       table = db.openTable(name);
       if (table) {
+        if (const auto lacking = store::missingCourseResultField(db, name)) {
+          console_.message(*lacking);
+          return Step::Stopped;
+        }
         const store::Answer answer = console_.message(
             "Bu sınav daha önceden değerlendirilmiş." + state_.lineBreak +
                 "Tekrar değerlendirmek için Tamam'ı vazgeçmek için İptal'i tıklatın.",

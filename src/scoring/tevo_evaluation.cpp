@@ -200,13 +200,18 @@ class MainEvaluation {
 
   // The results table, created on the exam's first evaluation and brought
   // up to date otherwise, each as one unit. Stopped or NotStored, after its
-  // message, when it or ARGECICI cannot be had.
+  // message, when it or ARGECICI cannot be had; Stopped, before anything is
+  // written, when it lacks a field.
   Step openTables() {
     store::ModeTables& mode = ctx_.open.main;
     std::unique_ptr<db::Table> table;
     if (mode.db) {
       db::Database& db = *mode.db;
       const std::string name = store::resultTableName(state_.mainExamNumber);
+      if (const auto lacking = store::missingMainResultField(db, name)) {
+        console_.message(*lacking);
+        return Step::Stopped;
+      }
       const bool exists = db.hasTable(name);
       EvaluationUnit unit(db, console_, exists ? kResultsNotStored : kResultsNotCreated);
       const bool ready =

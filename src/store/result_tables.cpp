@@ -1,6 +1,7 @@
 #include "store/result_tables.h"
 
 #include "db/connection.h"
+#include "store/table_fields.h"
 
 namespace store {
 
@@ -110,6 +111,17 @@ bool ensureResultBookletFields(db::Database& mainDb, std::string_view table) {
 bool ensureNumaraIndex(db::Database& mainDb, std::string_view table) {
   if (!mainDb.hasTable(table) || mainDb.hasIndex(table, "Numara")) return true;
   return mainDb.appendIndex(table, db::IndexDef{"Numara", {"E_Grno"}});
+}
+
+std::optional<std::string> missingMainResultField(const db::Database& mainDb,
+                                                  std::string_view table) {
+  return missingFieldMessage(mainDb, table, mainResultTableDef(table).fields,
+                             {"E_Kit", "E_KitFen"});
+}
+
+std::optional<std::string> missingCourseResultField(const db::Database& courseDb,
+                                                    std::string_view table) {
+  return missingFieldMessage(courseDb, table, courseResultTableDef(table).fields);
 }
 
 }  // namespace store

@@ -3,6 +3,7 @@
 // layout of its mode, the student table, and the upgrades that older TEVO
 // tables receive. Creation stops at its first failing step; what was done
 // before that step stays.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,14 @@ bool ensureBookletField(db::Database& mainDb, std::string_view table);
 // E_Kit, then E_KitFen, each appended when the results table lacks it.
 bool ensureResultBookletFields(db::Database& mainDb, std::string_view table);
 bool ensureNumaraIndex(db::Database& mainDb, std::string_view table);
+
+// The message for the first field of its layout that an exam's results table
+// lacks (see table_fields.h), the booklet fields that the upgrades append
+// passed over; nothing when it has them all or does not exist yet. The
+// report layouts read the whole layout, the evaluations most of it.
+std::optional<std::string> missingMainResultField(const db::Database& mainDb,
+                                                  std::string_view table);
+std::optional<std::string> missingCourseResultField(const db::Database& courseDb,
+                                                    std::string_view table);
 
 }  // namespace store

@@ -28,32 +28,16 @@ bool parseType(const std::string& word, db::FieldType& type) {
 
 }  // namespace
 
-bool applySchemaText(db::Database& db, std::string_view schemaText, std::string* error) {
+bool parseSchemaText(std::string_view schemaText, std::vector<SchemaTable>& tables,
+                     std::string* error) {
   std::istringstream in{std::string(schemaText)};
   std::string line;
   int lineNumber = 0;
-  db::TableDef table;
-  std::vector<db::IndexDef> indexes;
-  int rows = 0;
+  tables.clear();
 
   auto report = [&](const std::string& what) {
     if (error != nullptr) *error = "line " + std::to_string(lineNumber) + ": " + what;
     return false;
-  };
-  auto flush = [&]() -> bool {
-    if (table.name.empty()) return true;
-    if (!db.appendTable(table)) return report(db.lastError());
-    for (const db::IndexDef& index : indexes) {
-      if (!db.appendIndex(table.name, index)) return report(db.lastError());
-    }
-    auto rs = db.openTable(table.name);
-    for (int i = 0; i < rows; ++i) {
-      if (!rs || !rs->addNew() || !rs->update()) return report("cannot add a row");
-    }
-    table = db::TableDef{};
-    indexes.clear();
-    rows = 0;
-    return true;
   };
 
   while (std::getline(in, line)) {
@@ -63,30 +47,54 @@ bool applySchemaText(db::Database& db, std::string_view schemaText, std::string*
     std::string keyword;
     if (!(words >> keyword)) continue;
     if (keyword == "table") {
-      if (!flush()) return false;
-      if (!(words >> table.name)) return report("table without a name");
-    } else if (keyword == "field") {
+      tables.emplace_back();
+      if (!(words >> tables.back().def.name)) return report("table without a name");
+      continue;
+    }
+    if (tables.empty()) return report(keyword + " outside a table");
+    SchemaTable& table = tables.back();
+    if (keyword == "field") {
       db::FieldDef field;
       std::string type;
-      if (table.name.empty() || !(words >> field.name >> type) || !parseType(type, field.type)) {
+      if (!(words >> field.name >> type) || !parseType(type, field.type)) {
         return report("bad field");
       }
       if (field.type == db::FieldType::Text && !(words >> field.size))
         return report("text without size");
-      table.fields.push_back(field);
+      table.def.fields.push_back(field);
     } else if (keyword == "index") {
       db::IndexDef index;
-      if (table.name.empty() || !(words >> index.name)) return report("bad index");
+      if (!(words >> index.name)) return report("bad index");
       for (std::string key; words >> key;) index.fields.push_back(key);
       if (index.fields.empty()) return report("index without fields");
-      indexes.push_back(index);
+      table.def.indexes.push_back(index);
     } else if (keyword == "row") {
-      ++rows;
+      ++table.rows;
     } else {
       return report("unknown keyword " + keyword);
     }
   }
-  return flush();
+  return true;
+}
+
+bool applySchemaText(db::Database& db, std::string_view schemaText, std::string* error) {
+  std::vector<SchemaTable> tables;
+  if (!parseSchemaText(schemaText, tables, error)) return false;
+  auto report = [&](const SchemaTable& table, const std::string& what) {
+    if (error != nullptr) *error = "table " + table.def.name + ": " + what;
+    return false;
+  };
+  for (const SchemaTable& table : tables) {
+    if (!db.appendTable(table.def)) return report(table, db.lastError());
+    for (const db::IndexDef& index : table.def.indexes) {
+      if (!db.appendIndex(table.def.name, index)) return report(table, db.lastError());
+    }
+    auto rs = db.openTable(table.def.name);
+    for (int i = 0; i < table.rows; ++i) {
+      if (!rs || !rs->addNew() || !rs->update()) return report(table, "cannot add a row");
+    }
+  }
+  return true;
 }
 
 }  // namespace store

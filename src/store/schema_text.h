@@ -9,10 +9,23 @@
 //   # ...                   comment
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/database.h"
 
 namespace store {
+
+// A table of the text: its fields and indexes, and the empty rows it ships
+// with.
+struct SchemaTable {
+  db::TableDef def;
+  int rows = 0;
+};
+
+// The tables in the order the text gives them; false, with the line in
+// `error`, when the text is malformed.
+bool parseSchemaText(std::string_view schemaText, std::vector<SchemaTable>& tables,
+                     std::string* error = nullptr);
 
 bool applySchemaText(db::Database& db, std::string_view schemaText, std::string* error = nullptr);
 

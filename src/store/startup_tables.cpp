@@ -1,10 +1,35 @@
 #include "store/startup_tables.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "store/result_tables.h"
+#include "store/schema_text.h"
+#include "store/shipped_schemas.h"
+#include "store/table_fields.h"
 
 namespace store {
 
 namespace {
+
+// The message for the first field that a shipped table of `db` lacks, of
+// those its schema text gives. Only the presence of arvgenel matters, no
+// operation reads the rows of Ogrenci, and E_Kit is appended by start-up
+// itself (silently, also where it cannot be).
+std::optional<std::string> missingShippedField(const db::Database& db,
+                                               std::string_view schemaText) {
+  std::vector<SchemaTable> tables;
+  // The build made the shipped databases from this text, so it parses.
+  parseSchemaText(schemaText, tables);
+  for (const SchemaTable& table : tables) {
+    if (table.def.name == "arvgenel" || table.def.name == "Ogrenci") continue;
+    if (auto message = missingFieldMessage(db, table.def.name, table.def.fields, {"E_Kit"})) {
+      return message;
+    }
+  }
+  return std::nullopt;
+}
 
 std::unique_ptr<db::Table> openIn(ModeTables& mode, const char* table, bool& ok) {
   auto t = mode.db ? mode.db->openTable(table) : nullptr;
@@ -19,7 +44,12 @@ void openDatabasesOf(const std::filesystem::path& folder, OpenDatabases& open) {
 
 }  // namespace
 
-bool openStartupTables(const std::filesystem::path& folder, OpenDatabases& open) {
+bool openStartupTables(const std::filesystem::path& folder, OpenDatabases& open,
+                       std::string* failure) {
+  const auto fail = [&](std::string message) {
+    if (failure != nullptr) *failure = std::move(message);
+    return false;
+  };
   // Waits while another copy compacts the databases. Without a lock file (a
   // folder this user may only read) the copy runs unlocked: it can write
   // nothing there, and no copy can compact without the file.
@@ -40,7 +70,14 @@ bool openStartupTables(const std::filesystem::path& folder, OpenDatabases& open)
   open.course.groupFrequency = openIn(open.course, "Frekans1", required);
   open.main.general = openIn(open.main, "arvgenel", required);
   open.course.general = openIn(open.course, "arvgenel", required);
-  if (!required) return false;
+  if (!required) return fail(kFileDeletedMessage);
+  // Before anything else is written: the tables open, and a missing field
+  // would read as empty.
+  const std::pair<const db::Database*, std::string_view> shipped[] = {
+      {open.main.db.get(), kMainSchemaText}, {open.course.db.get(), kCourseSchemaText}};
+  for (const auto& [db, schemaText] : shipped) {
+    if (auto message = missingShippedField(*db, schemaText)) return fail(std::move(*message));
+  }
 
   bool sheetsAndStudents = true;
   open.main.sheets = openIn(open.main, "ARGECICI", sheetsAndStudents);

@@ -96,6 +96,16 @@ TEST(Startup, MissingRequiredTableEndsTheProgramBeforeTheWindowShows) {
   EXPECT_EQ(shapeOf(p.folder / "sinav.mdb"), before);
 }
 
+TEST(Startup, AShippedTableWithoutAFieldEndsTheProgramNamingIt) {
+  ProgramFolder p;
+  EXPECT_TRUE(testing_support::openOrFail(p.folder / "lum.mdb")->deleteField("sabit", "dy"));
+  StartedWindow w(p.folder);
+  EXPECT_FALSE(w.started);
+  EXPECT_EQ(w.ended, 1);
+  EXPECT_EQ(w.dialogs.messages,
+            std::vector<std::string>{"lum.mdb dosyasındaki sabit tablosunda dy alanı yok."});
+}
+
 TEST(Startup, MissingDatabaseEndsTheProgram) {
   ProgramFolder p;
   std::filesystem::remove(p.folder / "sinav.mdb");
