@@ -91,6 +91,7 @@ void Ana::buildClientArea() {
   placeFrame(progress_, 120, 5640);
 
   chooser_ = new ExamChooserFrame(client_);
+  chooser_->installEventFilter(this);
   connect(chooser_->accept, &QPushButton::clicked, this, &Ana::examChooserAccepted);
   connect(chooser_->cancel, &QPushButton::clicked, this, [this] { hideFrame(chooser_); });
   // Tamam is the window's default button: Enter in the chooser presses it.
@@ -115,7 +116,9 @@ void Ana::placeFrame(QWidget* frame, int leftTwips, int topTwips) {
 
 bool Ana::eventFilter(QObject* watched, QEvent* event) {
   if (toolbar_ == nullptr) return QMainWindow::eventFilter(watched, event);
-  if (watched == client_ && event->type() == QEvent::Resize) {
+  if (watched == chooser_ && event->type() == QEvent::Hide) {
+    enableFramesUnderChooser();
+  } else if (watched == client_ && event->type() == QEvent::Resize) {
     const int w = client_->width();
     toolbar_->setGeometry(0, 0, w, kit::px(kToolbarHeight));
     statusBar_->setGeometry(0, client_->height() - kit::px(kStatusBarHeight), w,
@@ -198,13 +201,16 @@ void Ana::keyPressEvent(QKeyEvent* event) {
   pressedHere_ = keyForWindow() ? key : 0;
   // Keys the window's controls leave unused come here. Esc presses the
   // window's cancel button, İptal of Frame6, while it is shown; Enter its
-  // default button, Tamam of the exam chooser.
+  // default button, Tamam of the exam chooser, only when typed in the
+  // chooser: an Enter that a box of another frame leaves unused is no
+  // choice of an exam.
   if (key == Qt::Key_Escape && stageFrame_->isVisible()) {
     escapeTakenByCancel_ = true;
     if (stageFrame_->cancel->isEnabled()) stageFrame_->cancel->click();
     return;
   }
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chooser_->isVisible()) {
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chooser_->isVisible() &&
+      chooser_->isAncestorOf(focusWidget())) {
     chooser_->accept->click();
     return;
   }
@@ -251,6 +257,12 @@ void Ana::lockMenus() {
   sinavMenu_->menuAction()->setEnabled(false);
   raporlarMenu_->menuAction()->setEnabled(false);
   toolbar_->setEnabled(false);
+  // A disabled menu keeps its Alt letter: Alt+B would open nothing and press
+  // nothing in the frame. Only a disabled bar gives the letters up.
+  menuBar()->setEnabled(false);
+  // The chooser locks nothing; a screen opened over it would leave it taking
+  // the keys typed in the screen, so it closes as İptal closes it.
+  hideFrame(chooser_);
 }
 
 void Ana::unlockMenus() {
@@ -259,6 +271,7 @@ void Ana::unlockMenus() {
   sinavMenu_->menuAction()->setEnabled(true);
   raporlarMenu_->menuAction()->setEnabled(true);
   toolbar_->setEnabled(true);
+  menuBar()->setEnabled(true);
 }
 
 bool Ana::menusLocked() const { return !sinavMenu_->menuAction()->isEnabled(); }
@@ -291,6 +304,24 @@ std::string Ana::status() const { return staLabel_->text().toStdString(); }
 void Ana::resetProgress() { progress_->reset(kit::modeColour(state_.activeMode)); }
 void Ana::showProgress(double done, double total) { progress_->advance(done, total); }
 void Ana::hideProgress() { progress_->hide(); }
+
+void Ana::disableFramesUnderChooser() {
+  for (QWidget* frame : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (frame == chooser_ || frame == toolbar_ || frame == statusBar_ || frame == progress_ ||
+        frame->isHidden() || !frame->isEnabled()) {
+      continue;
+    }
+    frame->setEnabled(false);
+    underChooser_.emplace_back(frame);
+  }
+}
+
+void Ana::enableFramesUnderChooser() {
+  for (const QPointer<QWidget>& frame : underChooser_) {
+    if (frame) frame->setEnabled(true);
+  }
+  underChooser_.clear();
+}
 
 void Ana::hideFrame(QWidget* frame) {
   const bool heldFocus = frame->isAncestorOf(focusWidget());

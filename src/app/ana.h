@@ -60,7 +60,10 @@ class Ana : public QMainWindow, public kit::Host {
 
   // The main menus and the toolbar, around every working frame and window.
   // No counter: one unlock ends any number of locks, and a command that
-  // unlocks at its end also ends the holds of the screens it opened.
+  // unlocks at its end also ends the holds of the screens it opened. The
+  // menu bar itself is disabled with them, so that the Alt letters of the
+  // locked menus leave those of the working frames free. The exam chooser,
+  // which locks nothing, closes when a screen that locks opens over it.
   void lockMenus() override;
   void unlockMenus() override;
   bool menusLocked() const;
@@ -135,6 +138,10 @@ class Ana : public QMainWindow, public kit::Host {
   void keepWindowSizeTip();
   // No control of the window holds the focus, so a key is the window's own.
   bool keyForWindow() const;
+  // The working frames shown under the exam chooser take no keys while it
+  // stands over them, their buttons' Alt letters included.
+  void disableFramesUnderChooser();
+  void enableFramesUnderChooser();
 
   // Menu and toolbar commands.
   void grupgirClick();
@@ -176,6 +183,7 @@ class Ana : public QMainWindow, public kit::Host {
   std::unique_ptr<WindowConsole> console_;
 
   std::vector<QPointer<QObject>> menuHolders_;
+  std::vector<QPointer<QWidget>> underChooser_;
 
   std::function<void()> programEnd_;
   bool endRequested_ = false;

@@ -103,6 +103,9 @@ void Ana::showExamNumberChooser() {
   chooser_->combo->setCurrentIndex(-1);
   chooser_->combo->setEditText(QString());
   chooser_->show();
+  // Only the start mode's activation opens it over a working frame: the
+  // return from the TEVO review's grid before any exam was accepted.
+  disableFramesUnderChooser();
   chooser_->combo->setFocus();
 }
 

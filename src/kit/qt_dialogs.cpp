@@ -75,9 +75,9 @@ void reserveTitleWidth(QWidget& box) {
   }
 }
 
-BoxesOverScreen* innermost = nullptr;
+BoxesOver* innermost = nullptr;
 
-// A box that stands where BoxesOverScreen says, once it has taken its size.
+// A box that stands where BoxesOver says, once it has taken its size.
 template <class Box>
 class PlacedBox : public Box {
  public:
@@ -86,7 +86,7 @@ class PlacedBox : public Box {
  protected:
   void showEvent(QShowEvent* event) override {
     Box::showEvent(event);
-    if (const QWidget* screen = BoxesOverScreen::current()) {
+    if (const QWidget* screen = BoxesOver::current()) {
       const QPoint centre = screen->mapToGlobal(screen->rect().center());
       this->move(centre - this->rect().center());
     }
@@ -95,15 +95,11 @@ class PlacedBox : public Box {
 
 }  // namespace
 
-BoxesOverScreen::BoxesOverScreen(QWidget* screen) : outer_(innermost), screen_(screen) {
-  innermost = this;
-}
+BoxesOver::BoxesOver(QWidget* screen) : outer_(innermost), screen_(screen) { innermost = this; }
 
-BoxesOverScreen::~BoxesOverScreen() { innermost = outer_; }
+BoxesOver::~BoxesOver() { innermost = outer_; }
 
-QWidget* BoxesOverScreen::current() {
-  return innermost != nullptr ? innermost->screen_.data() : nullptr;
-}
+QWidget* BoxesOver::current() { return innermost != nullptr ? innermost->screen_.data() : nullptr; }
 
 QWidget* askingWindow(QWidget* owner) {
   for (QWidget* w = QApplication::activeWindow(); w != nullptr; w = w->parentWidget()) {
@@ -114,7 +110,10 @@ QWidget* askingWindow(QWidget* owner) {
 
 // A box asked for by one of the owner's own windows (a constants window)
 // stands over that window and gives the activation back to it.
-QWidget* QtModalDialogs::parentWindow() const { return askingWindow(owner_); }
+QWidget* QtModalDialogs::parentWindow() const {
+  if (QWidget* screen = BoxesOver::current()) return screen->window();
+  return askingWindow(owner_);
+}
 
 store::Answer QtModalDialogs::message(const std::string& text, store::Buttons buttons,
                                       store::Icon icon, const std::string& title) {

@@ -13,22 +13,25 @@ namespace kit {
 // so that the box gives the activation back to it; otherwise over `owner`.
 QWidget* askingWindow(QWidget* owner);
 
-// While one lives, the boxes stand centred over `screen`, a frame of the
-// main window such as the TEVO review, rather than over the whole window.
-// Their parent is still the window, so that when one closes the activation
-// goes back to it and the focus to the control of `screen` that had it.
-class BoxesOverScreen {
+// While one lives, the boxes stand centred over `screen` and belong to its
+// window: a frame of the main window such as the TEVO review, or a window of
+// its own such as the Lumora review. A window that asks again right after one
+// of its boxes has closed, before the activation has come back to it, would
+// otherwise see its question over the main window, which would then take the
+// focus. As the boxes belong to the screen's window, the activation goes back
+// to it when one closes, and the focus to the control of `screen` that had it.
+class BoxesOver {
  public:
-  explicit BoxesOverScreen(QWidget* screen);
-  ~BoxesOverScreen();
-  BoxesOverScreen(const BoxesOverScreen&) = delete;
-  BoxesOverScreen& operator=(const BoxesOverScreen&) = delete;
+  explicit BoxesOver(QWidget* screen);
+  ~BoxesOver();
+  BoxesOver(const BoxesOver&) = delete;
+  BoxesOver& operator=(const BoxesOver&) = delete;
 
   // The screen of the innermost one alive, or nullptr.
   static QWidget* current();
 
  private:
-  BoxesOverScreen* outer_;
+  BoxesOver* outer_;
   QPointer<QWidget> screen_;
 };
 

@@ -157,7 +157,7 @@ TEST(QtModalDialogs, BoxesOverAFrameOfTheWindowStandOverThatFrame) {
   constexpr int kNear = 10;
   EXPECT_LE((overTheWindow - owner.geometry().center()).manhattanLength(), kNear);
   {
-    const kit::BoxesOverScreen over(frame);
+    const kit::BoxesOver over(frame);
     const QPoint overTheFrame = centreOfTheBox();
     EXPECT_LE((overTheFrame - frame->mapToGlobal(frame->rect().center())).manhattanLength(), kNear);
   }

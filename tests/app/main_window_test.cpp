@@ -302,7 +302,7 @@ TEST(MainWindow, ChooserTakesATypedPrefixOfAListedNumberAsTyped) {
   EXPECT_EQ(w.ana.windowTitle(), QStringLiteral("TEVO  Sınav no: 1"));
 }
 
-TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereTheDefault) {
+TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereInTheChooserTheDefault) {
   ProgramFolder p;
   StartedWindow w(p.folder);
   auto* chooser = w.child<QGroupBox>("Frame13");
@@ -314,7 +314,8 @@ TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereTheDefault) {
   EXPECT_TRUE(w.ana.state().ilkgecis);
   EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
 
-  // The keypad's Enter too, and on the window itself Enter goes to Tamam.
+  // The keypad's Enter too. Tamam takes an Enter typed in the chooser only,
+  // not one that reaches the window from elsewhere.
   w.child<QAction>("sinavdegis")->trigger();
   w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
   cancel->setFocus();
@@ -326,6 +327,10 @@ TEST(MainWindow, EnterPressesTheFocusedButtonAndElsewhereTheDefault) {
   w.child<QComboBox>("Combo12")->setEditText(QStringLiteral("5"));
   w.ana.setFocus();
   app_testing::keyClick(&w.ana, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(chooser->isVisible());
+  EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "");
+  w.child<QComboBox>("Combo12")->setFocus();
+  app_testing::keyClick(w.child<QComboBox>("Combo12"), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_EQ(w.ana.state().examNumber(store::Mode::Tevo), "5");
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "kit/input_events.h"
 #include "kit/twips.h"
 #include "tevo_report_window.h"
 #include "zip_entry.h"
@@ -161,6 +162,28 @@ TEST_F(TevoReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
   // The preview stays open on its own.
   ASSERT_TRUE(w.preview("PreKarne"));
   EXPECT_TRUE(w.preview("PreKarne")->isVisible());
+}
+
+// The locked "&Bilgi" and "&Sınav" menus leave their Alt letters to the
+// panel, whose lists they open as the other letters do.
+TEST_F(TevoReportPanelTest, ItsAltLettersOpenTheirListsUnderTheLockedMenus) {
+  openPanel();
+  const struct {
+    Qt::Key key;
+    const char* text;
+    const char* window;
+  } letters[] = {{Qt::Key_B, "b", "PreEBListe"},
+                 {Qt::Key_S, "s", "PreIsimListe"},
+                 {Qt::Key_Y, "y", "PreGYGKListe"}};
+  for (const auto& l : letters) {
+    SCOPED_TRACE(l.window);
+    w.ana().activateWindow();
+    ASSERT_TRUE(app_testing::waitUntil([&] { return QApplication::activeWindow() == &w.ana(); }));
+    app_testing::keyClick(panel->combo, l.key, QString::fromLatin1(l.text), Qt::AltModifier);
+    // A button's Alt letter clicks it a moment later, as it shows the press.
+    EXPECT_TRUE(app_testing::waitUntil([&] { return w.preview(l.window) != nullptr; }));
+  }
+  EXPECT_TRUE(w.ana().menusLocked());
 }
 
 // Whether the hourglass was up when a window was made on the main window:

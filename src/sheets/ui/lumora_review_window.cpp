@@ -10,6 +10,7 @@
 #include "kit/host.h"
 #include "kit/mode_look.h"
 #include "kit/picture_button.h"
+#include "kit/qt_dialogs.h"
 #include "kit/return_activation.h"
 #include "kit/twips.h"
 #include "sheets/reader_transfer.h"
@@ -84,9 +85,13 @@ void LumoraReviewWindow::activate() {
 void LumoraReviewWindow::closeEvent(QCloseEvent* event) {
   store::OperatorConsole& console = host_.console();
   if (!importAbandoned_) {
+    // The question follows the failure's message at once: both stand over
+    // this window, and the focus comes back to the box it was in.
+    const kit::BoxesOver over(this);
     if (!writeBackOrLeave(store::Mode::Lumora, console, host_.folder(), readerFileName_,
                           sheets_.recordset())) {
       // The operator may free the disk or the folder and close again.
+      activateWindow();
       event->ignore();
       return;
     }

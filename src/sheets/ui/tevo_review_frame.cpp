@@ -86,7 +86,7 @@ char32_t TevoReviewFrame::filterKey(char32_t code) {
 bool TevoReviewFrame::writeBackOrLeave() {
   // The review is a frame of the main window: its boxes stand over it, and
   // after Hayır the operator goes on in the box they were in.
-  const kit::BoxesOverScreen over(this);
+  const kit::BoxesOver over(this);
   return sheets::writeBackOrLeave(store::Mode::Tevo, host_.console(), host_.folder(),
                                   host_.state().readerFileName,
                                   host_.dataControls().sheets.recordset());
