@@ -435,6 +435,109 @@ def correct_first_sheet(road, click, places):
     road.escape_on(ASKING, lambda: click(places["previous"]), "first_record_esc")
 
 
+def check_caption(road, caption, after):
+    road.goes_on(after)
+    check(road.title(road.main) == caption, f"the caption {caption!r} after {after}")
+
+
+def enter_under_covering_frames(road):
+    """Exam 3 chosen, then 7 typed into the chooser without Enter and a
+    working frame opened over it: the review of YOL, the key screen, the
+    evaluation stage. Enter in the frame chooses no exam: the caption stays
+    exam 3's. Exam 7 is chosen again at the end."""
+    road.menu("alt+s", "n")
+    choose_exam(road, "3", "exam_3_chosen")
+    caption = "TEVO  Sınav no: 3"
+
+    def covered(open_frame, name):
+        road.menu("alt+s", "n")
+        road.type("7")
+        open_frame()
+        road.shot(name)
+        road.key("Return")
+        check_caption(road, caption, f"Enter in the {name}")
+
+    def review():
+        road.menu("alt+b", "k")
+        road.answer(ASKING, "YOL", "kontrol_over_chooser")
+        road.click_in_frame(REVIEW_FRAME, TEVO_REVIEW["boxes"][1])
+    covered(review, "review_over_chooser")
+    road.click_in_frame(REVIEW_FRAME, TEVO_REVIEW["exit"])
+
+    def keys():
+        road.menu("alt+b", "c")
+        road.click_in_frame(KEY_FRAME, KEY_BOXES[0])
+    covered(keys, "keys_over_chooser")
+    road.click_in_frame(KEY_FRAME, KEY_EXIT)
+
+    def stage():
+        road.menu("alt+b", "d")
+        road.click_in_frame(STAGE_FRAME, stage_option(0))
+    covered(stage, "stage_over_chooser")
+    road.key("Escape")  # İptal of the stage frame
+    check_caption(road, caption, "Esc on the stage frame")
+
+    road.menu("alt+s", "n")
+    choose_exam(road, "7", "exam_7_chosen_again")
+
+
+def report_panel_letters(road):
+    """Alt+B and Alt+S of the TEVO report panel, whose letters the locked
+    "&Bilgi" and "&Sınav" menus share: each opens its list (Esc on the export
+    prompt first), and Alt+K closes the panel."""
+    road.menu("alt+r", "k")
+    for letter, name in (("alt+b", "sciences_list"), ("alt+s", "name_list")):
+        before = road.windows(".+")
+        road.escape_on(EXPORT, lambda: road.key(letter), f"{name}_export_esc", before)
+        preview = road.new_window(before, f"the preview of {letter}")
+        road.shot(name)
+        road.x.run(["xdotool", "windowclose", str(preview)], check=False)
+        road.gone(preview, "the preview")
+        road.x.run(["xdotool", "windowactivate", "--sync", str(road.main)], check=False)
+    road.key("alt+k")
+    road.goes_on("Kapat of the report panel")
+
+
+def centre(road, wid):
+    geometry = road.x.run(["xdotool", "getwindowgeometry", str(wid)]).stdout
+    x, y = map(int, re.search(r"Position: (\d+),(\d+)", geometry).groups())
+    w, h = map(int, re.search(r"Geometry: (\d+)x(\d+)", geometry).groups())
+    return x + w // 2, y + h // 2
+
+
+def hayir_then_esc(road, window, places, file_name):
+    """A write-back that fails (a folder in the reader file's place): Çıkış
+    from a sheet box, Tamam on the failure, Hayır on the question whether to
+    close without the file. The question stands over the review, the focus
+    comes back to it, and the next Esc, in the box, ends nothing. The folder
+    goes again, so that the next Çıkış writes the file."""
+    reader_file = os.path.join(road.folder, file_name)
+    os.remove(reader_file)
+    os.mkdir(reader_file)
+    road.x.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
+    road.click_in_window(window, places["boxes"][0])
+    road.click_in_window(window, places["exit"])
+    failed = road.window(ASKING)
+    road.shot("write_back_failed")
+    road.key("Return")
+    road.gone(failed, "the failure's message")
+    question = road.window(ASKING)
+    road.shot("leave_question")
+    (qx, qy), (rx, ry) = centre(road, question), centre(road, window)
+    check(abs(qx - rx) < 40 and abs(qy - ry) < 40,
+          f"the question at {qx},{qy} stands over the review at {rx},{ry}")
+    road.key("alt+h")
+    road.gone(question, "the question")
+    wait_for(lambda: road.x.run(["xdotool", "getwindowfocus"], check=False).stdout.strip()
+             == str(window), "the focus back in the review")
+    road.key("Escape")
+    road.goes_on("Esc after Hayır")
+    road.shot("after_hayir_esc")
+    check(window in road.windows(COURSE_REVIEW), "the review stays after Hayır and Esc")
+    check(not road.windows(ASKING), "Esc in the box asks nothing")
+    os.rmdir(reader_file)
+
+
 def begin(road, file_name, lines):
     """The road's reader file in its folder, and the program started."""
     with open(os.path.join(road.folder, file_name), "wb") as f:
@@ -482,6 +585,7 @@ def tevo_road(display, folder, shots, results):
     road.running("the key screen")
 
     reader_program(road, "TEVO.dat")
+    enter_under_covering_frames(road)
 
     # Kontrol: Esc on its prompt, then the review of YOL.
     road.escape_on(ASKING, lambda: road.menu("alt+b", "k"), "kontrol_prompt_esc")
@@ -526,6 +630,7 @@ def tevo_road(display, folder, shots, results):
 
     # Karne ve Listeler: Liste, exported as PDF and as XLSX.
     list_exports(road, True, os.path.join(results, "tevo_liste"))
+    report_panel_letters(road)
 
     # İpucu: Esc leaves it open, Alt+T closes it.
     road.menu("alt+s", "p")
@@ -586,6 +691,7 @@ def course_road(display, folder, shots, results):
     window = road.window(COURSE_REVIEW)
     places = COURSE_REVIEW_PLACES
     correct_first_sheet(road, lambda place: road.click_in_window(window, place), places)
+    hayir_then_esc(road, window, places, "LUMYOL.dat")
     road.x.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
     road.click_in_window(window, places["exit"])
     road.gone(window, "the review")
