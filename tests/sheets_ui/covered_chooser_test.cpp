@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <functional>
 
 #include "review_window_fixture.h"
 
@@ -25,20 +26,19 @@ struct Covered : ReviewWindows {
 // opened over it: Enter in one of the screen's boxes chooses no exam.
 TEST(CoveredChooser, EnterInABoxOfAScreenOpenedOverTheChooserKeepsTheExam) {
   const struct {
-    const char* screen;
     const char* frame;
     const char* box;
-  } screens[] = {{"kontrol", "Frame2", "txtFi_1"}, {"cevap", "Frame1", "txtFields_0"}};
+    std::function<void(Covered&)> open;
+  } screens[] = {
+      {"Frame2", "txtFi_1", [](Covered& c) { c.kontrol("SINIF"); }},
+      {"Frame1", "txtFields_0", [](Covered& c) { c.w.child<QAction>("cevap")->trigger(); }},
+  };
   for (const auto& s : screens) {
-    SCOPED_TRACE(s.screen);
+    SCOPED_TRACE(s.frame);
     Covered c;
     c.chooseExam(false, "3");
     c.typeInChooser(QStringLiteral("7"));
-    if (std::string(s.screen) == "kontrol") {
-      c.kontrol("SINIF");
-    } else {
-      c.w.child<QAction>(s.screen)->trigger();
-    }
+    s.open(c);
     QWidget* frame = c.w.child<QWidget>(s.frame);
     ASSERT_TRUE(frame->isVisible());
     EXPECT_FALSE(c.chooser()->isVisible()) << "the screen closes the chooser under it";
