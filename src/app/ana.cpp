@@ -136,9 +136,8 @@ bool Ana::eventFilter(QObject* watched, QEvent* event) {
 bool Ana::start(const std::filesystem::path& folder) {
   folder_ = folder;
   move(0, 0);
-  std::string failure;
-  if (!loadProgram(folder, open_, controls_, state_, failure)) {
-    console().message(failure);
+  if (const std::string refusal = loadProgram(folder, open_, controls_, state_); !refusal.empty()) {
+    console().message(refusal);
     endProgram();
     return false;
   }

@@ -41,9 +41,10 @@ class Ana : public QMainWindow, public kit::Host {
   explicit Ana(store::ModalDialogs* dialogs = nullptr);
   ~Ana() override;
 
-  // The program's start in `folder`. False when a database or a table every
-  // exam needs is missing: the operator has been told and the program has
-  // been ended, so the window must not be shown.
+  // The program's start in `folder`. False when another copy runs on the
+  // folder, its lock cannot be held, or a database or a table every exam
+  // needs is missing: the operator has been told and the program has been
+  // ended, so the window must not be shown.
   bool start(const std::filesystem::path& folder);
 
   // One of the program's windows has handed the activation back to the main

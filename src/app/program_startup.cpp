@@ -9,8 +9,29 @@
 
 namespace app {
 
-bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
-                 store::DataControls& controls, store::WorkingState& state, std::string& failure) {
+namespace {
+
+// Without the lock this copy cannot know that it is the folder's only one,
+// and two copies overwrite each other's temporary tables and reader files.
+std::string lockRefusal(const std::filesystem::path& folder, store::FolderLock& lock) {
+  switch (lock.hold(folder)) {
+    case store::FolderLock::Outcome::Held:
+      return {};
+    case store::FolderLock::Outcome::HeldByAnother:
+      return "Program bu klasörde başka bir pencerede ya da bilgisayarda zaten çalışıyor.";
+    case store::FolderLock::Outcome::Unavailable:
+      break;
+  }
+  return lock.failure() +
+         "\rProgram bu klasörde çalışan tek kopya olduğundan emin olamadığı için kapanıyor.";
+}
+
+}  // namespace
+
+std::string loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open,
+                        store::DataControls& controls, store::WorkingState& state) {
+  if (std::string refusal = lockRefusal(folder, open.lock); !refusal.empty()) return refusal;
+
   // File names the operator types (reader files) are relative to this folder.
   QDir::setCurrent(kit::pathText(folder));
   // Copies that a run killed while it replaced a file left behind.
@@ -18,7 +39,7 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
   state.deletePromptPrefix.clear();
   controls.bind(folder / store::kMainDatabaseFile, folder / store::kCourseDatabaseFile);
 
-  if (!store::openStartupTables(folder, open, &failure)) return false;
+  if (std::string failure; !store::openStartupTables(folder, open, &failure)) return failure;
 
   state.activeMode = store::Mode::Tevo;
   state.ilkgecis = true;
@@ -35,7 +56,7 @@ bool loadProgram(const std::filesystem::path& folder, store::OpenDatabases& open
     state.logoOnLists = read->logoOnLists;
     state.namesFromFile = read->namesFromFile;
   }
-  return true;
+  return {};
 }
 
 }  // namespace app

@@ -105,17 +105,6 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataC
   const fs::path courseFile = folder / kCourseDatabaseFile;
   const fs::path temporary = folder / kTemporaryCompactFile;
 
-  // An idle connection of another copy holds no engine lock, so only the
-  // copies' own lock shows that another program has the databases open.
-  switch (open.lock.takeExclusive(folder)) {
-    case FolderLock::Outcome::Held:
-      break;
-    case FolderLock::Outcome::HeldByAnother:
-      return "Veritabanları başka bir programda açık.";
-    case FolderLock::Outcome::NoLockFile:
-      return std::string("Kilit dosyası ") + kFolderLockFile + " açılamadı.";
-  }
-
   const fs::path empty = folder / kEmptyDatabaseFile;
   controls.bind(empty, empty);
   if (!controls.refreshAll()) return empty.filename().string() + " açılamadı.";
@@ -155,8 +144,6 @@ bool compactDatabases(const fs::path& folder, OpenDatabases& open, DataControls&
                       OperatorConsole& console, FileOps& files) {
   bool closed = false;
   std::string failure = releaseAndCompact(folder, open, controls, console, files, closed);
-  // The other copies may open the databases again, this one among them.
-  open.lock.share(folder);
 
   // Success or not, the main window gets its databases and screens back.
   if (closed && !reopenTables(folder, open)) {

@@ -7,54 +7,75 @@
 
 #include <cerrno>
 
+#include "store/fault_wording.h"
+
 namespace store {
+
+namespace {
+
+// Why the file could not be opened for writing: `made` tells whether the
+// failing step made it or opened the one that was there.
+db::Fault openFault(int error, bool made) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return made ? db::Fault::ReadOnlyFolder : db::Fault::ReadOnlyFile;
+    case EROFS:
+      return db::Fault::ReadOnlyFolder;
+    case ENOSPC:
+    case EDQUOT:
+      return db::Fault::DiskFull;
+    default:
+      return db::Fault::Io;
+  }
+}
+
+std::string lockFileText() { return std::string("Kilit dosyası ") + kFolderLockFile; }
+
+}  // namespace
 
 FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool FolderLock::openIn(const std::filesystem::path& folder) {
-  const auto file = folder / kFolderLockFile;
-  if (fd_ >= 0 && file == file_) return true;
-  if (fd_ >= 0) ::close(fd_);
-  file_ = file;
-  // Every user's copy must be able to open it for writing, which an
-  // exclusive hold needs; nobody writes into it.
+bool FolderLock::open(const std::filesystem::path& file) {
+  // Every user's copy must be able to open it for writing, which the lock
+  // needs; nobody writes into it.
   fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd_ >= 0) {
     ::fchmod(fd_, 0666);
     return true;
   }
-  fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
-  // A folder this user may only read still lets it hold the lock shared.
-  if (fd_ < 0) fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  return fd_ >= 0;
+  const bool exists = errno == EEXIST;
+  if (exists) fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd_ >= 0) return true;
+  failure_ = failureMessage(lockFileText() + " açılamadı", openFault(errno, !exists));
+  return false;
 }
 
-FolderLock::Outcome FolderLock::lock(short type, bool wait) {
-  // A lock of the open file description, not of the process: it conflicts
-  // with every other opening of the file, the program's own included, and
-  // closing some other descriptor of the file does not drop it.
+FolderLock::Outcome FolderLock::hold(const std::filesystem::path& folder) {
+  if (fd_ >= 0) return Outcome::Held;
+  failure_.clear();
+  if (!open(folder / kFolderLockFile)) return Outcome::Unavailable;
+  // A lock of the open file description, not of the process: closing some
+  // other descriptor of the file does not drop it. F_OFD_SETLK never waits.
   struct flock range {};
-  range.l_type = type;
+  range.l_type = F_WRLCK;
   range.l_whence = SEEK_SET;
   range.l_start = 0;
   range.l_len = 0;
-  while (::fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range) != 0) {
-    if (errno == EINTR) continue;
-    return errno == EAGAIN || errno == EACCES ? Outcome::HeldByAnother : Outcome::NoLockFile;
-  }
-  return Outcome::Held;
-}
-
-FolderLock::Outcome FolderLock::share(const std::filesystem::path& folder) {
-  if (!openIn(folder)) return Outcome::NoLockFile;
-  return lock(F_RDLCK, true);
-}
-
-FolderLock::Outcome FolderLock::takeExclusive(const std::filesystem::path& folder) {
-  if (!openIn(folder)) return Outcome::NoLockFile;
-  return lock(F_WRLCK, false);
+  int result;
+  do {
+    result = ::fcntl(fd_, F_OFD_SETLK, &range);
+  } while (result != 0 && errno == EINTR);
+  if (result == 0) return Outcome::Held;
+  const int error = errno;
+  ::close(fd_);
+  fd_ = -1;
+  if (error == EAGAIN || error == EACCES) return Outcome::HeldByAnother;
+  // A file system without locks (ENOLCK: no lock manager behind the mount).
+  failure_ = failureMessage(lockFileText() + " kilitlenemedi", "dosya sistemi kilit vermiyor");
+  return Outcome::Unavailable;
 }
 
 }  // namespace store

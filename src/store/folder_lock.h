@@ -1,11 +1,13 @@
 #pragma once
-// The lock every running copy of the program holds on its folder's
-// databases: an advisory lock on a small file beside them. Each copy holds
-// it shared for as long as it runs; "Dosya Düzenleme" holds it exclusively
-// while it replaces the files, so it never moves a database another copy has
-// open. The lock belongs to the open file, so the system releases it when
-// the copy ends, also when it is killed.
+// The lock that keeps one running copy of the program per folder: an
+// advisory lock on a small file beside the databases, which every copy holds
+// exclusively from its start to its end. A copy never waits for it: while
+// another copy holds it, the new one is refused at once. The lock belongs to
+// the open file, so the system releases it when the copy ends, also when it
+// is killed, and it conflicts with every other opening of the file, in the
+// same process as in any other.
 #include <filesystem>
+#include <string>
 
 namespace store {
 
@@ -13,25 +15,27 @@ inline constexpr const char* kFolderLockFile = "sinav.kilit";
 
 class FolderLock {
  public:
-  enum class Outcome { Held, HeldByAnother, NoLockFile };
+  enum class Outcome { Held, HeldByAnother, Unavailable };
 
   FolderLock() = default;
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // Holds the lock shared, waiting while another copy holds it exclusively;
-  // also turns this copy's exclusive hold back into a shared one.
-  Outcome share(const std::filesystem::path& folder);
-  // Holds it exclusively at once, or leaves this copy's hold as it was.
-  Outcome takeExclusive(const std::filesystem::path& folder);
+  // Holds the folder's lock alone, or answers at once why not. Unavailable
+  // when the file cannot be made, opened for writing (which an exclusive lock
+  // needs) or locked at all. Once held, a further call changes nothing.
+  Outcome hold(const std::filesystem::path& folder);
+
+  // After Unavailable: what failed and why, naming the file, as one sentence
+  // ("Kilit dosyası sinav.kilit açılamadı: klasöre yazılamıyor.").
+  const std::string& failure() const { return failure_; }
 
  private:
-  bool openIn(const std::filesystem::path& folder);
-  Outcome lock(short type, bool wait);
+  bool open(const std::filesystem::path& file);
 
-  std::filesystem::path file_;
-  int fd_ = -1;
+  int fd_ = -1;  // open only while the lock is held
+  std::string failure_;
 };
 
 }  // namespace store

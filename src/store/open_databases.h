@@ -1,6 +1,6 @@
 #pragma once
 // The databases and tables the main window holds open for the whole run,
-// and its hold on the folder's lock.
+// and the lock that makes it the folder's one running copy.
 #include <filesystem>
 #include <memory>
 
@@ -23,7 +23,8 @@ struct ModeTables {
 };
 
 struct OpenDatabases {
-  // Taken before the databases open and released after they close.
+  // Taken before anything of the folder is opened, released after the
+  // databases close.
   FolderLock lock;
   ModeTables main;                      // sinav.mdb, the TEVO mode
   ModeTables course;                    // lum.mdb, the Lumora mode

@@ -50,10 +50,6 @@ bool openStartupTables(const std::filesystem::path& folder, OpenDatabases& open,
     if (failure != nullptr) *failure = std::move(message);
     return false;
   };
-  // Waits while another copy compacts the databases. Without a lock file (a
-  // folder this user may only read) the copy runs unlocked: it can write
-  // nothing there, and no copy can compact without the file.
-  open.lock.share(folder);
   openDatabasesOf(folder, open);
   if (open.main.db) ensureBookletField(*open.main.db, "ARGECICI");
 

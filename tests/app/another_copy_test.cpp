@@ -1,8 +1,9 @@
-// Dosya Düzenleme while another copy of the program runs on the same folder.
+// A second copy of the program on a folder where a real one runs.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QProcess>
-#include <map>
 
 #include "kit/input_events.h"
 #include "kit/path_text.h"
@@ -16,23 +17,20 @@ namespace fs = std::filesystem;
 using app_testing::ProgramFolder;
 using app_testing::StartedWindow;
 
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> files(const testing_support::TempFolder& folder) {
-  std::map<std::string, std::string> all;
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    all[name] = folder.readFile(name);
-  }
-  return all;
-}
-
-// True once another process holds the folder's lock.
+// True once another process holds the folder's lock. Only looks: taking the
+// lock, even for a moment, could refuse the other copy's start.
 bool heldElsewhere(const fs::path& folder) {
-  store::FolderLock probe;
-  return probe.takeExclusive(folder) == store::FolderLock::Outcome::HeldByAnother;
+  const int fd = ::open((folder / store::kFolderLockFile).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  const bool held = ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
 }
 
-TEST(AnotherCopy, DosyaDuzenlemeRefusesUntilTheOtherCopyHasEndedHoweverItEnded) {
+TEST(AnotherCopy, IsRefusedWithoutATraceUntilTheRunningOneHasEndedHoweverItEnded) {
   const struct {
     const char* name;
     void (*end)(QProcess&);
@@ -51,19 +49,24 @@ TEST(AnotherCopy, DosyaDuzenlemeRefusesUntilTheOtherCopyHasEndedHoweverItEnded) 
     ASSERT_TRUE(other.waitForStarted());
     ASSERT_TRUE(app_testing::waitUntil([&] { return heldElsewhere(p.folder.path()); }, 20000));
 
-    StartedWindow w(p.folder);
-    ASSERT_TRUE(w.started);
-    const auto before = files(p.folder);
-    w.child<QAction>("dosduz")->trigger();
-    EXPECT_EQ(w.dialogs.messages,
-              std::vector<std::string>{
-                  "Dosya Düzenleme işlemi yapılamadı.\rVeritabanları başka bir programda açık."});
-    EXPECT_EQ(files(p.folder), before) << "no file changed";
-    EXPECT_FALSE(w.ana.menusLocked());
+    const auto before = p.folder.files();
+    {
+      StartedWindow second(p.folder);
+      EXPECT_FALSE(second.started);
+      EXPECT_EQ(second.ended, 1);
+      EXPECT_EQ(second.dialogs.messages,
+                std::vector<std::string>{
+                    "Program bu klasörde başka bir pencerede ya da bilgisayarda zaten çalışıyor."});
+    }
+    EXPECT_EQ(p.folder.files(), before) << "no file changed";
+    EXPECT_EQ(other.state(), QProcess::Running);
 
     e.end(other);
     ASSERT_TRUE(other.waitForFinished());
-    w.dialogs.messages.clear();
+    StartedWindow w(p.folder);
+    ASSERT_TRUE(w.started);
+    EXPECT_TRUE(w.dialogs.messages.empty());
+    // The one copy may replace the databases.
     w.child<QAction>("dosduz")->trigger();
     EXPECT_TRUE(w.dialogs.messages.empty());
     EXPECT_EQ(w.ana.status(), "Dosya Düzenleme işlemi tamamlandı.");

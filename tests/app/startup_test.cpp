@@ -2,10 +2,14 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <memory>
+#include <optional>
 
 #include "kit/mode_look.h"
 #include "started_window.h"
+#include "store/folder_lock.h"
 #include "store/replacement_file.h"
+#include "support/real_faults.h"
 #include "text/turkish_text.h"
 
 namespace {
@@ -104,6 +108,47 @@ TEST(Startup, AShippedTableWithoutAFieldEndsTheProgramNamingIt) {
   EXPECT_EQ(w.ended, 1);
   EXPECT_EQ(w.dialogs.messages,
             std::vector<std::string>{"lum.mdb dosyasındaki sabit tablosunda dy alanı yok."});
+}
+
+TEST(Startup, ACopyThatCannotHoldTheFolderAloneEndsBeforeItOpensOrWritesAnything) {
+  const std::string unsure =
+      "\rProgram bu klasörde çalışan tek kopya olduğundan emin olamadığı için kapanıyor.";
+  enum class Fault { AnotherCopy, ReadOnlyLockFile, ReadOnlyFolder };
+  const struct {
+    const char* name;
+    Fault fault;
+    std::string message;
+  } cases[] = {
+      {"another copy runs", Fault::AnotherCopy,
+       "Program bu klasörde başka bir pencerede ya da bilgisayarda zaten çalışıyor."},
+      {"a lock file that may only be read", Fault::ReadOnlyLockFile,
+       "Kilit dosyası sinav.kilit açılamadı: dosya salt okunur." + unsure},
+      {"a folder where the lock file cannot be made", Fault::ReadOnlyFolder,
+       "Kilit dosyası sinav.kilit açılamadı: klasöre yazılamıyor." + unsure},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFolder p;  // no sinav.ini: a start that went on would write it
+    auto running = std::make_unique<store::FolderLock>();  // makes the lock file as well
+    if (c.fault != Fault::ReadOnlyFolder) {
+      ASSERT_EQ(running->hold(p.folder.path()), store::FolderLock::Outcome::Held);
+    }
+    if (c.fault != Fault::AnotherCopy) running.reset();
+    std::optional<testing_support::ReadOnly> readOnly;
+    if (c.fault == Fault::ReadOnlyLockFile) readOnly.emplace(p.folder / store::kFolderLockFile);
+    if (c.fault == Fault::ReadOnlyFolder) readOnly.emplace(p.folder.path());
+    const auto before = p.folder.files();
+
+    StartedWindow w(p.folder);
+    EXPECT_FALSE(w.started);
+    EXPECT_EQ(w.ended, 1);
+    EXPECT_FALSE(w.ana.isVisible());
+    EXPECT_EQ(w.dialogs.messages, std::vector<std::string>{c.message});
+    for (const char* file : {"sinav.mdb", "lum.mdb", "gecici.mdb"}) {
+      EXPECT_EQ(db::Database::openConnectionCount(p.folder / file), 0) << file;
+    }
+    EXPECT_EQ(p.folder.files(), before);
+  }
 }
 
 TEST(Startup, MissingDatabaseEndsTheProgram) {

@@ -538,6 +538,51 @@ def hayir_then_esc(road, window, places, file_name):
     os.rmdir(reader_file)
 
 
+def folder_files(folder):
+    """Every file of the program folder with its bytes and its time of change,
+    but for the running program's own log."""
+    state = {}
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        if name != "program.log" and os.path.isfile(path):
+            state[name] = (read(folder, name), os.stat(path).st_mtime_ns)
+    return state
+
+
+def second_copy_refused(road):
+    """A second sinav started on the folder while the first runs: it says so
+    in its own message box, ends after its OK with nothing opened or written,
+    and the first copy goes on."""
+    before = folder_files(road.folder)
+    env = dict(road.x.env, QT_QPA_PLATFORM="xcb", LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8")
+    with tempfile.TemporaryFile() as log:
+        second = subprocess.Popen([os.path.join(road.folder, "sinav")], cwd=road.folder,
+                                  env=env, stdout=log, stderr=log)
+        try:
+            def its_windows(title):
+                out = road.x.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                  str(second.pid), "--name", title], check=False)
+                return [int(w) for w in out.stdout.split()]
+            message = wait_for(lambda: its_windows(ASKING) or second.poll() is not None,
+                               "the second copy's message")
+            check(second.poll() is None, "the second copy shows its message before it ends")
+            road.x.run(["xdotool", "windowactivate", "--sync", str(message[-1])], check=False)
+            road.shot("second_copy_message")
+            check(folder_files(road.folder) == before,
+                  "the second copy has changed no file while its message is shown")
+            check(not its_windows(r"Sınav no"), "the second copy shows no main window")
+            road.key("Return")
+            code = second.wait(CEILING)
+        finally:
+            if second.poll() is None:
+                second.kill()
+                second.wait()
+    check(code == 0, f"the second copy ends by itself after its OK (code {code})")
+    check(folder_files(road.folder) == before, "the second copy leaves every file as it was")
+    road.running("the second copy")
+    road.x.run(["xdotool", "windowactivate", "--sync", str(road.main)], check=False)
+
+
 def begin(road, file_name, lines):
     """The road's reader file in its folder, and the program started."""
     with open(os.path.join(road.folder, file_name), "wb") as f:
@@ -591,6 +636,7 @@ def tevo_road(display, folder, shots, results):
     road.escape_on(ASKING, lambda: road.menu("alt+b", "k"), "kontrol_prompt_esc")
     road.menu("alt+b", "k")
     road.answer(ASKING, "YOL", "kontrol_prompt")
+    second_copy_refused(road)
     review = TEVO_REVIEW
     correct_first_sheet(road, lambda place: road.click_in_frame(REVIEW_FRAME, place), review)
     road.escape_on(GRID, lambda: road.click_in_frame(REVIEW_FRAME, review["grid"]), "grid_esc")

@@ -54,6 +54,15 @@ std::string TempFolder::readFile(const std::string& name) const {
   return text.str();
 }
 
+std::map<std::string, std::string> TempFolder::files() const {
+  std::map<std::string, std::string> all;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    const std::string name = entry.path().filename().string();
+    all[name] = readFile(name);
+  }
+  return all;
+}
+
 std::unique_ptr<db::Database> openOrFail(const std::filesystem::path& file) {
   std::string error;
   auto db = db::Database::open(file, &error);

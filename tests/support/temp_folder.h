@@ -2,6 +2,7 @@
 // A fresh folder per test, removed afterwards, with the shipped databases
 // built from the repository's schema text on request.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class TempFolder {
   void shipAll() const;
   void writeFile(const std::string& name, const std::string& bytes) const;
   std::string readFile(const std::string& name) const;
+  // Every file of the folder by name, with its bytes.
+  std::map<std::string, std::string> files() const;
 
  private:
   std::filesystem::path path_;
