@@ -18,13 +18,17 @@ bool FileOps::remove(const fs::path& file) {
   return !fs::exists(file, ec) && !ec;
 }
 
-bool FileOps::rename(const fs::path& from, const fs::path& to) {
-  // The system call would silently replace the target; a live database or a
-  // backup must never be overwritten that way.
+bool FileOps::link(const fs::path& file, const fs::path& name) {
+  return ::link(file.c_str(), name.c_str()) == 0;
+}
+
+bool FileOps::copy(const fs::path& file, const fs::path& copy) {
   std::error_code ec;
-  if (fs::exists(to, ec) || ec) return false;
-  fs::rename(from, to, ec);
-  return !ec;
+  return fs::copy_file(file, copy, fs::copy_options::none, ec) && !ec;
+}
+
+bool FileOps::replace(const fs::path& from, const fs::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool FileOps::compact(const fs::path& source, const fs::path& destination) {
@@ -54,47 +58,36 @@ std::string renameFailure(const fs::path& from, const fs::path& to) {
          " olarak değiştirilemedi.";
 }
 
-// Compacts one database into its backup name, checks the copy and swaps it in.
-// Whatever step fails, the live file is in place again afterwards (or, when
-// even that rename fails, still whole under the backup name, which the text
-// then says) and no copy of ours is left behind. Empty text on success.
+// Compacts one database into the temporary name, checks the copy and swaps
+// it in. Whatever step fails or wherever the program is stopped, the live
+// name stays on a whole database: the old file until the one rename, the
+// compacted one after it. On a failure no copy of ours is left behind. Empty
+// text on success.
 std::string swapInCompacted(const fs::path& live, const fs::path& backup, const fs::path& temporary,
                             FileOps& files) {
   const std::string liveName = live.filename().string();
-  if (!files.compact(live, backup)) {
-    files.remove(backup);
-    return liveName + " sıkıştırılamadı.";
-  }
-  if (!files.verify(backup)) {
-    files.remove(backup);
-    return "Sıkıştırılmış " + liveName + " denetimden geçmedi.";
-  }
-  if (!files.sync(backup)) {
-    files.remove(backup);
-    return "Sıkıştırılmış " + liveName + " diske yazılamadı.";
-  }
-  if (!files.rename(backup, temporary)) {
-    files.remove(backup);
-    return renameFailure(backup, temporary);
-  }
-  if (!files.rename(live, backup)) {
-    files.remove(temporary);
-    return renameFailure(live, backup);
-  }
-  if (!files.rename(temporary, live)) {
-    std::string text = renameFailure(temporary, live);
-    if (files.rename(backup, live)) {
-      files.remove(temporary);
-    } else {
-      text += kLineBreak;
-      text += "Önceki " + liveName + ", " + backup.filename().string() + " adıyla duruyor.";
-    }
-    return text;
-  }
-  if (!files.sync(live.parent_path())) {
+  std::string failure;
+  if (!files.compact(live, temporary)) {
+    failure = liveName + " sıkıştırılamadı.";
+  } else if (!files.verify(temporary)) {
+    failure = "Sıkıştırılmış " + liveName + " denetimden geçmedi.";
+  } else if (!files.sync(temporary)) {
+    failure = "Sıkıştırılmış " + liveName + " diske yazılamadı.";
+  } else if (!files.link(live, backup) && !(files.copy(live, backup) && files.sync(backup))) {
+    // A file system without hard links (some network shares) gets a copy.
+    failure = liveName + " dosyasının yedeği " + backup.filename().string() + " olarak alınamadı.";
+  } else if (!files.replace(temporary, live)) {
+    failure = renameFailure(temporary, live);
+  } else if (!files.sync(live.parent_path())) {
     return "Klasördeki ad değişiklikleri diske yazılamadı.";
+  } else {
+    return {};
   }
-  return {};
+  // The previous backup was removed before the first swap, and one of a file
+  // that stays live would be only a second name for it or a partial copy.
+  files.remove(temporary);
+  files.remove(backup);
+  return failure;
 }
 
 // Steps from the release of the databases to the second swap; empty text
@@ -112,7 +105,7 @@ std::string releaseAndCompact(const fs::path& folder, OpenDatabases& open, DataC
 
   closeDatabases(open);
   closed = true;
-  // Renaming a file that is open does not fail here, so a window still
+  // Replacing a file that is open does not fail here, so a window still
   // holding a database (a report preview) must be caught before anything moves.
   for (const fs::path& live : {mainFile, courseFile}) {
     if (db::Database::openConnectionCount(live) > 0) {

@@ -9,6 +9,7 @@
 
 #include "store/result_tables.h"
 #include "store/startup_tables.h"
+#include "support/kill_at_name_change.h"
 #include "support/scripted_console.h"
 #include "support/temp_folder.h"
 
@@ -227,6 +228,34 @@ TEST(Compaction, WithoutTheEmptyDatabaseNothingIsTouched) {
   EXPECT_FALSE(scene.exists("arvyedek.mdb"));
 }
 
+// The program killed as it asks for each change of a name in turn, before
+// that change is made: the moments between two steps of a swap included.
+TEST(Compaction, AKillAtAnyStepLeavesBothLiveDatabasesWhole) {
+  bool killedBetweenBackupAndSwap = false;
+  int change = 1;
+  for (;; ++change) {
+    SCOPED_TRACE("killed at name change " + std::to_string(change));
+    Scene scene;
+    const auto killed = testing_support::inChildKilledAtNameChange(change, [&] { scene.run(); });
+    ASSERT_TRUE(killed.has_value());
+    if (!*killed) break;
+    if (scene.exists("arvyedek.mdb") && scene.exists("arvkemo.mdb")) {
+      killedBetweenBackupAndSwap = true;
+    }
+    for (const auto& [live, before] :
+         {std::pair{"sinav.mdb", &scene.mainBefore}, std::pair{"lum.mdb", &scene.courseBefore}}) {
+      const std::string now = dump(scene.folder / live);
+      EXPECT_TRUE(now == *before) << live << (now == "<missing>" ? " is missing" : " changed");
+    }
+    // The next run starts from what the killed one left.
+    EXPECT_TRUE(scene.run()) << scene.console.messages.at(0);
+    scene.expectLiveIntactAndReopened();
+    EXPECT_FALSE(scene.exists("arvkemo.mdb"));
+  }
+  EXPECT_TRUE(killedBetweenBackupAndSwap);
+  EXPECT_GT(change, 7) << "three removals and two swaps";
+}
+
 // Real file operations, except that the k-th call fails; a failing compaction
 // leaves a partial file behind, as a full disk would.
 class FailingFileOps : public store::FileOps {
@@ -236,9 +265,20 @@ class FailingFileOps : public store::FileOps {
   bool remove(const fs::path& file) override {
     return step("remove " + file.filename().string()) && FileOps::remove(file);
   }
-  bool rename(const fs::path& from, const fs::path& to) override {
-    return step("rename " + from.filename().string() + " " + to.filename().string()) &&
-           FileOps::rename(from, to);
+  bool link(const fs::path& file, const fs::path& name) override {
+    return step("link " + file.filename().string() + " " + name.filename().string()) &&
+           FileOps::link(file, name);
+  }
+  bool copy(const fs::path& file, const fs::path& copy) override {
+    if (step("copy " + file.filename().string() + " " + copy.filename().string())) {
+      return FileOps::copy(file, copy);
+    }
+    std::ofstream(copy) << "partial";
+    return false;
+  }
+  bool replace(const fs::path& from, const fs::path& to) override {
+    return step("replace " + from.filename().string() + " " + to.filename().string()) &&
+           FileOps::replace(from, to);
   }
   bool compact(const fs::path& source, const fs::path& destination) override {
     if (step("compact " + source.filename().string())) {
@@ -285,37 +325,57 @@ TEST(Compaction, FailureAtAnyFileStepLeavesBothLiveDatabasesInPlace) {
       break;
     }
     SCOPED_TRACE("failing step " + std::to_string(failAt) + ": " + files.failed());
+    EXPECT_FALSE(scene.exists("arvkemo.mdb"));
+    if (files.failed().rfind("link ", 0) == 0) {
+      EXPECT_TRUE(done) << "the backup is a copy";
+      EXPECT_TRUE(scene.console.messages.empty());
+      continue;
+    }
     EXPECT_FALSE(done);
     scene.expectLiveIntactAndReopened();
-    EXPECT_FALSE(scene.exists("arvkemo.mdb"));
     ASSERT_EQ(scene.console.messages.size(), 1u);
     EXPECT_EQ(scene.console.messages[0].rfind("Dosya Düzenleme işlemi yapılamadı.\r", 0), 0u);
   }
-  // Three removals, then per database a compaction, its check, its sync,
-  // three renames and the folder's sync.
-  EXPECT_EQ(stepsOfACleanRun, 17);
+  // Three removals, then per database a compaction, its check, its sync, the
+  // backup's link, the one rename and the folder's sync.
+  EXPECT_EQ(stepsOfACleanRun, 15);
 }
 
-TEST(Compaction, TheNewFileIsOnDiskBeforeItTakesTheLiveNameAndTheRenamesAfter) {
-  Scene scene;
-  FailingFileOps files(0);
-  ASSERT_TRUE(scene.run(files));
-  const std::vector<std::string> swap = {"compact sinav.mdb",
-                                         "verify arvyedek.mdb",
-                                         "sync arvyedek.mdb",
-                                         "rename arvyedek.mdb arvkemo.mdb",
-                                         "rename sinav.mdb arvyedek.mdb",
-                                         "rename arvkemo.mdb sinav.mdb",
-                                         "sync folder",
-                                         "compact lum.mdb",
-                                         "verify lumyedek.mdb",
-                                         "sync lumyedek.mdb",
-                                         "rename lumyedek.mdb arvkemo.mdb",
-                                         "rename lum.mdb lumyedek.mdb",
-                                         "rename arvkemo.mdb lum.mdb",
-                                         "sync folder"};
-  const std::vector<std::string> steps(files.steps().begin() + 3, files.steps().end());
-  EXPECT_EQ(steps, swap);
+TEST(Compaction, TheNewFileIsOnDiskBeforeItTakesTheLiveNameAndTheRenameAfter) {
+  const std::vector<std::string> mainLinked = {"compact sinav.mdb",
+                                               "verify arvkemo.mdb",
+                                               "sync arvkemo.mdb",
+                                               "link sinav.mdb arvyedek.mdb",
+                                               "replace arvkemo.mdb sinav.mdb",
+                                               "sync folder"};
+  const std::vector<std::string> courseLinked = {
+      "compact lum.mdb",           "verify arvkemo.mdb",          "sync arvkemo.mdb",
+      "link lum.mdb lumyedek.mdb", "replace arvkemo.mdb lum.mdb", "sync folder"};
+  const struct {
+    const char* name;
+    int failAt;
+    std::vector<std::string> swaps;
+  } cases[] = {
+      {"linked backups", 0, {}},
+      // The copy must be on the disk before the live name leaves the file.
+      {"a copied backup",
+       7,
+       {"compact sinav.mdb", "verify arvkemo.mdb", "sync arvkemo.mdb",
+        "link sinav.mdb arvyedek.mdb", "copy sinav.mdb arvyedek.mdb", "sync arvyedek.mdb",
+        "replace arvkemo.mdb sinav.mdb", "sync folder"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    FailingFileOps files(c.failAt);
+    ASSERT_TRUE(scene.run(files));
+    std::vector<std::string> expected = c.swaps.empty() ? mainLinked : c.swaps;
+    expected.insert(expected.end(), courseLinked.begin(), courseLinked.end());
+    const std::vector<std::string> steps(files.steps().begin() + 3, files.steps().end());
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(dump(scene.folder / "arvyedek.mdb"), scene.mainBefore);
+    EXPECT_EQ(dump(scene.folder / "lumyedek.mdb"), scene.courseBefore);
+  }
 }
 
 }  // namespace
