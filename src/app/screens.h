@@ -13,23 +13,23 @@ namespace app {
 
 struct Screens {
   // "&Cevap Anahtarları": Frame1 (TEVO) and Frame8 (Lumora), both at 0, 840;
-  // run only with an exam number in the active mode, after LockMenus.
+  // run only with an exam number in the active mode, after Ana::lockMenus().
   std::function<void()> mainAnswerKeys;
   std::function<void()> courseAnswerKeys;
 
   // "&Kontrol": reader-file import with the TEVO review Frame2 (at 10, 840),
-  // and the Lumora review window; after LockMenus and clearing the status
-  // line. The TEVO review calls Ana::updateCaption() when it closes.
+  // and the Lumora review window; after Ana::lockMenus() and clearing the
+  // status line. The TEVO review calls Ana::updateCaption() when it closes.
   std::function<void()> mainReview;
   std::function<void()> courseReview;
 
   // "&Sabit bilgiler": frmSABITLER and frmSABITd, modeless; run only with an
-  // exam number in the active mode, after LockMenus.
+  // exam number in the active mode, after Ana::lockMenus().
   std::function<void()> mainConstants;
   std::function<void()> courseConstants;
 
   // "&Karne ve Listeler": Frame3 and Frame9, both at 60, 840, after
-  // LockMenus.
+  // Ana::lockMenus().
   std::function<void()> mainReports;
   std::function<void()> courseReports;
 
@@ -45,7 +45,7 @@ struct Screens {
 
   // The TEVO review: whether Frame2 is on screen, and showing the current
   // row of the sheets' data control in its boxes. The main window's
-  // activation moves that row to GridRowPosition first.
+  // activation first moves that row to the working state's gridRowPosition.
   std::function<bool()> mainReviewVisible;
   std::function<void()> showSheetRecord;
 };

@@ -22,8 +22,8 @@ inline constexpr std::array<LumoraSortChoice, 4> kLumoraSortChoices{{
 }};
 
 // SetCourseListOrder: exact, case-sensitive match of the combo's text; no
-// match keeps ListSortIndex and leaves the list ungrouped; the caption is
-// always the combo's text.
+// match keeps the working state's listSortIndex and leaves the list
+// ungrouped; the caption is always the combo's text.
 void setCourseListOrder(const std::string& comboText, store::WorkingState& state);
 
 // The preview a list button opens once the order is set: the grouped list

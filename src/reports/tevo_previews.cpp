@@ -50,10 +50,11 @@ std::vector<PreviewWindowRow> tevoPreviews() {
   card.texts = [](const store::WorkingState& st) {
     return Texts{{"Text19", st.mainInstitutionName}, {"Text33", st.mainExamDate}};
   };
-  // The card's record selection is CardSelectionFormula. Our formulas have
-  // no comparison, so no selection text can be read as a condition; like
-  // every failing step after the guard it is skipped, and every row gets a
-  // card (the only text the program can set names fields of no TEVO table).
+  // The card's record selection is the working state's cardSelectionFormula.
+  // Our formulas have no comparison, so no selection text can be read as a
+  // condition; like every failing step after the guard it is skipped, and
+  // every row gets a card (the only text the program can set names fields of
+  // no TEVO table).
 
   PreviewWindowRow names = listRow("PreIsimListe", isimListe);
   names.resultsIndex = [](const store::WorkingState& st) {

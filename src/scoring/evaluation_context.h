@@ -17,7 +17,9 @@ struct EvaluationContext {
   store::WorkingState& state;    // activeMode, exam numbers, lineBreak, evaluationStage, ...
   store::OperatorConsole&
       console;  // message/input boxes, status line, progress, busy pointer, processEvents
-  std::function<void()> openConstantsWindow;  // "Click of sabit": opens the mode's constants window
+  // "&Sabit bilgiler" (Ana::openConstantsWindow): opens the mode's constants
+  // window.
+  std::function<void()> openConstantsWindow;
 };
 
 // Window events processed between the sheets of a run can reach a command

@@ -5,7 +5,8 @@
 
 namespace scoring {
 
-// The Lumora run, up to and including its end steps except UnlockMenus.
+// The Lumora run, up to and including its end steps except unlocking the
+// menus, which the main window does after this returns (Ana::unlockMenus).
 //
 // A run stopped by a faulty key entry or by the operator ending the program
 // leaves the results table as it was before the run; the sheets moved into

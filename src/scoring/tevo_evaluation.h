@@ -9,8 +9,9 @@ namespace scoring {
 
 // The TEVO run for state.evaluationStage (0..3), from the constants check to
 // the status "Tamamlandı.", the normal pointer and hiding the progress display.
-// The window does LockMenus/ResetProgress before (when the command starts), and
-// UnlockMenus and hiding the stage frame after this returns.
+// The main window locks the menus and resets the progress display before (when
+// the command starts: Ana::lockMenus, Ana::resetProgress), and unlocks the
+// menus and hides the stage frame after this returns.
 //
 // A run stopped by a faulty key entry or by the operator ending the program
 // leaves the results table as it was before the run; the sheets moved into

@@ -46,8 +46,8 @@ namespace {
 
 // The twelve count boxes, turss to olcss.
 constexpr std::array<int, 12> kCountBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-// LegacyCountSlots 1 to 10: matss, itass, cogss, tkuss, gelss, ogrss, rehss,
-// pross, tyuss, turss.
+// The boxes that fill the working state's legacyCountSlots, in slot order:
+// matss, itass, cogss, tkuss, gelss, ogrss, rehss, pross, tyuss, turss.
 constexpr std::array<int, 10> kLegacySlotBoxes = {1, 2, 3, 4, 6, 7, 8, 9, 5, 0};
 
 // Activate fills the TEVO boxes in this order, "En Yüksek ASP" first.

@@ -58,7 +58,8 @@ enum class Activation {
 };
 
 // The window's Activate: loads the boxes from the exam's row, or creates the
-// row. TEVO also sets TopWeightedScoreText from the loaded "En Yüksek ASP".
+// row. TEVO also sets the working state's topWeightedScoreText from the
+// loaded "En Yüksek ASP".
 Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
                              const std::string& examNumber, BoxTexts& boxes,
                              store::WorkingState& state);

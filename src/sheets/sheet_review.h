@@ -61,15 +61,16 @@ class SheetReview {
   // Kaydet. False when nothing was stored: the boxes were incomplete, or
   // the store failed, and then boxes, mode and row are as they were.
   bool save();
-  // Sil: asks DeletePromptPrefix + "Bu kayıt silinecek", clears the prefix,
-  // and deletes the current row on OK.
+  // Sil: asks the working state's deletePromptPrefix + "Bu kayıt silinecek",
+  // clears the prefix, and deletes the current row on OK.
   bool remove();
 
   // Tablo: the position handed to the grid view, -1 without a current row.
   long long currentPosition();
   // Back from the grid view (either mode) or from the main window (Lumora):
-  // the row at GridRowPosition, or, with `lastRowWhenInvalid`, the last row
-  // when that position names none; then ShowSheetRecord.
+  // the row at the working state's gridRowPosition, or, with
+  // `lastRowWhenInvalid`, the last row when that position names none; then
+  // showSheetRecord().
   void moveToGridPosition(bool lastRowWhenInvalid);
 
   // The boxes were filled from the current row, or stored into it by
@@ -90,7 +91,7 @@ class SheetReview {
   store::RecordChanges changes_;  // new-sheet mode
   bool nameSearchActive_ = false;
   std::string searchText_;
-  // ClearSheetView emptied the boxes and no row has filled them since.
+  // clearSheetView() emptied the boxes and no row has filled them since.
   bool viewCleared_ = true;
   bool showsStoredRow_ = false;
 };

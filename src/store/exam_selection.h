@@ -28,6 +28,11 @@ bool examNumberAcceptable(std::string_view candidate);
 // that is not negative (30 gives " 30", 0.5 gives " .5", -2 gives "-2").
 std::string basicNumberText(double value);
 
+// The exam number columns hold this many characters.
+inline constexpr std::size_t kExamNumberLength = 4;
+inline constexpr const char* kExamNumberTooLongMessage =
+    "Sınav numarası en çok 4 karakter olabilir.";
+
 enum class ExamChoice {
   Refused,        // out of range: nothing changed
   TooLong,        // longer than the exam number columns hold: nothing changed, the
@@ -48,11 +53,6 @@ enum class ExamChoice {
 // remaining steps run; a write that fails ends the loading instead: it is
 // rolled back, the working state is as it was, and `dialogs` (when given)
 // shows what could not be written and why.
-// The exam number columns hold this many characters.
-inline constexpr std::size_t kExamNumberLength = 4;
-inline constexpr const char* kExamNumberTooLongMessage =
-    "Sınav numarası en çok 4 karakter olabilir.";
-
 ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open, WorkingState& state,
                             ExamPicker* picker = nullptr, ModalDialogs* dialogs = nullptr);
 

@@ -10,7 +10,7 @@
 namespace store {
 
 db::TableDef fourSubjectResultTableDef(std::string_view name);  // 90 fields, 20 indexes
-// The 107 fields AddSubjectDetailFields appends, in order.
+// The 107 fields addSubjectDetailFields appends, in order.
 std::vector<db::FieldDef> subjectDetailFields();
 
 // Stops at its first failing step, like the other creating operations.

@@ -31,7 +31,7 @@ class ConstantsWindow : public QDialog {
   ConstantsWindow(kit::Host& host, ConstantsLayout layout);
   ~ConstantsWindow() override;
 
-  // The menu command after LockMenus: a new window, or the open one brought
+  // The menu command after Ana::lockMenus(): a new window, or the open one brought
   // to the front (which runs its Activate).
   static void showFor(kit::Host& host, ConstantsLayout layout, QPointer<ConstantsWindow>& open);
 

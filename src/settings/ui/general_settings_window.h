@@ -1,9 +1,9 @@
 #pragma once
 // GenSabit "Genel Sabitler": every line of sinav.ini in one window. No
 // command of the main window opens it; the Load fills it from the file and
-// from StartMode, an option click sets StartMode at once, and "&Tamam"
-// rewrites the whole file and the two list settings. The close box writes
-// nothing.
+// from the working state's startMode, an option click sets startMode at
+// once, and "&Tamam" rewrites the whole file and the two list settings. The
+// close box writes nothing.
 #include <QDialog>
 #include <map>
 

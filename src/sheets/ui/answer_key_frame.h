@@ -26,7 +26,7 @@ class AnswerKeyFrame : public QGroupBox {
  public:
   AnswerKeyFrame(kit::Host& host, KeyLayout layout);
 
-  // The menu command after LockMenus: shows the frame, creates the exam's
+  // The menu command after Ana::lockMenus(): shows the frame, creates the exam's
   // row when it is missing and loads booklet "A".
   void open();
 

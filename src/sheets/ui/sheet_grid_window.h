@@ -2,7 +2,7 @@
 // FrmGrid (TEVO) and FrmGridD (Lumora), "Son Kontrol": every sheet of
 // ARGECICI in stored order, read-only, modal and maximised. The row current
 // when the window closes, however it closes, goes back to the review screen
-// through GridRowPosition (-1 without a row).
+// through the working state's gridRowPosition (-1 without a row).
 #include <QDialog>
 #include <filesystem>
 

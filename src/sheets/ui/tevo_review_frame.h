@@ -19,7 +19,7 @@ class TevoReviewFrame : public QGroupBox {
  public:
   explicit TevoReviewFrame(kit::Host& host);
 
-  // The "&Kontrol" command in the TEVO mode, after LockMenus: asks for the
+  // The "&Kontrol" command in the TEVO mode, after Ana::lockMenus(): asks for the
   // reader file, imports it and shows the first sheet, or ends with the menus
   // unlocked.
   void importAndShow();
