@@ -46,6 +46,10 @@ class Table {
   static std::unique_ptr<Table> open(std::shared_ptr<Connection> connection, std::string_view name,
                                      bool dynaset);
   ~Table();
+  // It owns the live statement of its walk through the table: two copies
+  // would step one statement between them.
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   const std::string& name() const { return name_; }
   const std::vector<FieldDef>& fields() const { return fields_; }

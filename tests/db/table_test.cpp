@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 #include "db/connection.h"
 #include "db/database.h"
@@ -80,6 +81,12 @@ TEST_F(TableTest, OpeningAMissingTableFailsAndNamesIgnoreCase) {
   EXPECT_TRUE(t->setIndex("grupsos"));
   EXPECT_FALSE(t->setIndex("missing"));
   EXPECT_EQ(t->currentIndex(), "GrupSos");
+}
+
+// A recordset owns the statement it walks with; only one object may step it.
+TEST(Table, CannotBeCopied) {
+  EXPECT_FALSE(std::is_copy_constructible_v<db::Table>);
+  EXPECT_FALSE(std::is_copy_assignable_v<db::Table>);
 }
 
 TEST_F(TableTest, SeekFindsTheFirstMatchInIndexOrderOrReportsNoMatch) {
