@@ -16,14 +16,6 @@ std::string quoteIdentifier(std::string_view name) {
   return out;
 }
 
-std::string foldName(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 Connection::~Connection() { close(); }
 
 void Connection::close() {

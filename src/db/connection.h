@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/fault.h"
+#include "db/name_folding.h"
 #include "db/table_def.h"
 #include "db/value.h"
 
@@ -18,8 +19,6 @@ namespace db {
 
 // Quotes an identifier for SQL text, whatever characters it holds.
 std::string quoteIdentifier(std::string_view name);
-// Lower-cases ASCII letters only: the engine matches names that way.
-std::string foldName(std::string_view name);
 
 class Connection {
  public:

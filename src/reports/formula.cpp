@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "db/connection.h"
+#include "db/name_folding.h"
 #include "reports/blanks.h"
 
 namespace reports {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "db/connection.h"
+#include "db/name_folding.h"
 #include "reports/formula.h"
 #include "reports/number_format.h"
 

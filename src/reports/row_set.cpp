@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "db/connection.h"
+#include "db/name_folding.h"
 #include "db/table.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #include "store/result_tables.h"
 
-#include "db/connection.h"
+#include "db/name_folding.h"
 #include "store/table_fields.h"
 
 namespace store {
