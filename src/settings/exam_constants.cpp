@@ -63,9 +63,10 @@ const ConstantsBox* findBox(const std::array<ConstantsBox, N>& boxes, int index)
   return nullptr;
 }
 
-const ConstantsBox& boxOf(ConstantsLayout layout, int index) {
-  return layout == ConstantsLayout::Main ? *findBox(kMainConstantsBoxes, index)
-                                         : *findBox(kCourseConstantsBoxes, index);
+// nullptr when the layout has no box of that index.
+const ConstantsBox* boxOf(ConstantsLayout layout, int index) {
+  return layout == ConstantsLayout::Main ? findBox(kMainConstantsBoxes, index)
+                                         : findBox(kCourseConstantsBoxes, index);
 }
 
 std::string shownValue(db::Table& row, const ConstantsBox& box) {
@@ -147,7 +148,9 @@ Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
                              store::WorkingState& state) {
   const bool tevo = layout == ConstantsLayout::Main;
   if (store::findExamRow(sabit, examNumber)) {
-    const auto load = [&](int index) { boxes[index] = shownValue(sabit, boxOf(layout, index)); };
+    const auto load = [&](int index) {
+      if (const ConstantsBox* box = boxOf(layout, index)) boxes[index] = shownValue(sabit, *box);
+    };
     if (tevo) {
       for (int index : kMainLoadOrder) load(index);
       state.topWeightedScoreText = boxes[main_box::kTopScore];
@@ -240,11 +243,12 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
     // The state takes what the row now holds: the typed text where it was
     // stored, the stored value where nothing was.
     const auto stored = [&](int index) {
-      const ConstantsBox& b = boxOf(layout, index);
+      const ConstantsBox* b = boxOf(layout, index);
+      if (b == nullptr) return std::string();
       for (const ColumnWrite& w : writes) {
-        if (w.box == &b) return boxes[index];
+        if (w.box == b) return boxes[index];
       }
-      return sabit.get(b.column).text();
+      return sabit.get(b->column).text();
     };
     state.courseInstitutionName = stored(course_box::kInstitution);
     state.courseName = stored(course_box::kCourseName);
