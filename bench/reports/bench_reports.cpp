@@ -117,7 +117,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
       });
       const char* window = reports::lumoraListWindow(state, false);
-      reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(window);
+      reports::ui::PreviewWindows* previews = reports::ui::previewWindows(ana);
+      reports::ui::PreviewWindow* preview = previews ? previews->window(window) : nullptr;
       if (!preview || !console.messages.empty()) {
         std::cerr << "the preview did not open\n";
         return 1;

@@ -98,7 +98,8 @@ bool measureTevoReports(app::Ana& ana, const std::string& exam, int rows) {
       p.button->click();
       QCoreApplication::processEvents();
     });
-    reports::ui::PreviewWindow* preview = reports::ui::previewWindows(ana).window(p.window);
+    reports::ui::PreviewWindows* previews = reports::ui::previewWindows(ana);
+    reports::ui::PreviewWindow* preview = previews ? previews->window(p.window) : nullptr;
     if (!preview) {
       std::cerr << p.window << " did not open\n";
       ok = false;

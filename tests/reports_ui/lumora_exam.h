@@ -2,6 +2,7 @@
 // A program folder with an evaluated Lumora exam, and a main window started
 // on it with the report screens installed.
 #include <QApplication>
+#include <stdexcept>
 
 #include "app/started_window.h"
 #include "db/table.h"
@@ -89,7 +90,11 @@ struct ReportWindow {
 
   app::Ana& ana() { return window->ana; }
   testing_support::ScriptedConsole& console() { return window->dialogs; }
-  reports::ui::PreviewWindows& previews() { return reports::ui::previewWindows(window->ana); }
+  reports::ui::PreviewWindows& previews() {
+    reports::ui::PreviewWindows* previews = reports::ui::previewWindows(window->ana);
+    if (previews == nullptr) throw std::logic_error("the report screens are not installed");
+    return *previews;
+  }
   // Opens the named preview; nullptr when it did not open.
   reports::ui::PreviewWindow* openPreview(const std::string& name) {
     previews().open(name);

@@ -48,10 +48,10 @@ void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   installItemAnalysis(ana);
 }
 
-PreviewWindows& previewWindows(app::Ana& ana) {
-  return static_cast<ReportScreens*>(
-             ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly))
-      ->previews;
+PreviewWindows* previewWindows(app::Ana& ana) {
+  auto* screens = dynamic_cast<ReportScreens*>(
+      ana.findChild<QObject*>(QStringLiteral("reportScreens"), Qt::FindDirectChildrenOnly));
+  return screens ? &screens->previews : nullptr;
 }
 
 }  // namespace reports::ui

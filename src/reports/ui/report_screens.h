@@ -17,7 +17,8 @@ class PreviewWindows;
 // It must outlive the main window.
 void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt = nullptr);
 
-// The installed previews of `ana`, for the panels and tests.
-PreviewWindows& previewWindows(app::Ana& ana);
+// The installed previews of `ana`, for the tests and benchmarks; nullptr before
+// installReportScreens.
+PreviewWindows* previewWindows(app::Ana& ana);
 
 }  // namespace reports::ui
