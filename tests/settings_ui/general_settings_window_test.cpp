@@ -22,51 +22,43 @@ std::string lines(const std::vector<std::string>& all) {
   return out;
 }
 
-// A complete file as an operator's editor may leave it: blanks around values,
-// a ";" typed into the last box of a line, line 13 with blanks.
-const std::string kComplete = lines({
-    "Arvfen=2",
-    "Sozel= 50 ;10",
-    "Say\xFDsal=51;11",
-    "T\xFCrk\xE7"
-    "e=52;12",
-    "Sosyal=53;13",
-    "Matematik=54;14",
-    "Fen=55;15",
-    "VFen=1;2;3;4;5;6",
-    "VMat=7;8;9;10;11;a;b",
-    "VTur=;;;;;",
-    "VSos=1;;;;;2",
-    "Donustur=100;0;99;1;98;2",
-    "  KURS MERKEZ\xDD  ",
-    "Logo=1",
-    "ASoz=1;2;3;4;5",
-    "ASay=;;;;",
-    "AEa=9;8;7;6;5",
-    "Isim=0",
-});
-// The same as the window writes it back.
-const std::string kRewritten = lines({
-    "Arvfen=2",
-    "Sozel=50;10",
-    "Say\xFDsal=51;11",
-    "T\xFCrk\xE7"
-    "e=52;12",
-    "Sosyal=53;13",
-    "Matematik=54;14",
-    "Fen=55;15",
-    "VFen=1;2;3;4;5;6",
-    "VMat=7;8;9;10;11;a;b",
-    "VTur=;;;;;",
-    "VSos=1;;;;;2",
-    "Donustur=100;0;99;1;98;2",
-    "KURS MERKEZ\xDD",
-    "Logo= 1 ",
-    "ASoz=1;2;3;4;5",
-    "ASay=;;;;",
-    "AEa=9;8;7;6;5",
-    "Isim= 0 ",
-});
+// Each line of a complete file as an operator's editor may leave it (blanks
+// around values, a ";" typed into the last box of a line, line 13 with
+// blanks), and as the window writes it back where that differs.
+struct CompleteLine {
+  const char* typed;
+  const char* rewritten = nullptr;
+};
+const CompleteLine kCompleteLines[] = {
+    {"Arvfen=2"},
+    {"Sozel= 50 ;10", "Sozel=50;10"},
+    {"Say\xFDsal=51;11"},
+    {"T\xFCrk\xE7"
+     "e=52;12"},
+    {"Sosyal=53;13"},
+    {"Matematik=54;14"},
+    {"Fen=55;15"},
+    {"VFen=1;2;3;4;5;6"},
+    {"VMat=7;8;9;10;11;a;b"},
+    {"VTur=;;;;;"},
+    {"VSos=1;;;;;2"},
+    {"Donustur=100;0;99;1;98;2"},
+    {"  KURS MERKEZ\xDD  ", "KURS MERKEZ\xDD"},
+    {"Logo=1", "Logo= 1 "},
+    {"ASoz=1;2;3;4;5"},
+    {"ASay=;;;;"},
+    {"AEa=9;8;7;6;5"},
+    {"Isim=0", "Isim= 0 "},
+};
+std::string completeFile(bool rewritten) {
+  std::vector<std::string> all;
+  for (const CompleteLine& l : kCompleteLines) {
+    all.push_back(rewritten && l.rewritten ? l.rewritten : l.typed);
+  }
+  return lines(all);
+}
+const std::string kComplete = completeFile(false);
+const std::string kRewritten = completeFile(true);
 
 struct Settings {
   ProgramFolder p;
@@ -86,7 +78,7 @@ struct Settings {
 TEST(GeneralSettingsWindow, ACompleteFileComesBackTrimmed) {
   Settings s(kComplete);
   EXPECT_EQ(s.window->windowTitle(), QStringLiteral("Genel Sabitler"));
-  EXPECT_TRUE(s.window->option(1)->isChecked());  // StartMode 2 from start-up
+  EXPECT_TRUE(s.window->option(1)->isChecked());  // startMode 2 from start-up
   EXPECT_EQ(s.window->field(0)->text(), QStringLiteral("50"));
   EXPECT_EQ(s.window->text1(21)->text(), QStringLiteral("a;b"));
   EXPECT_EQ(s.window->text1(23)->text(), QStringLiteral("2"));
