@@ -15,7 +15,7 @@ cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DS
 cmake --build "$root/build-sanitize" -j "$jobs"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Qt and fontconfig keep caches for the life of the process; leak checking is
-# for our own libraries, the window tests run without it. The road under an X
+# for our own libraries, the main window's and the kit's tests run without it. The road under an X
 # server ran in the optimised build above; here it would only be slower.
 ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -E '^(app|kit)\.' -LE road
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure -R '^(app|kit)\.'
