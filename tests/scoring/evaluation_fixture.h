@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,45 @@ inline std::string courseLine(const std::string& name, const std::string& group,
                               const std::string& answers) {
   return padded(name, 20) + padded(group, 3) + padded(number, 5) + padded(booklet, 1) +
          padded(answers, 100);
+}
+
+// The constants rows both evaluations refuse before they ask for a reader
+// file, and what the operator is told; `anotherExam` is a row of another
+// exam as the mode needs it to be usable.
+struct MissingConstantsCase {
+  const char* name;
+  std::optional<Fields> row;
+  std::string message;
+};
+inline std::vector<MissingConstantsCase> missingConstantsCases(const Fields& anotherExam) {
+  const std::string enter = "\rBilgileri girdikten sonra tekrar değerlendirin.";
+  return {
+      {"no constants at all", std::nullopt, "Bu sınava ait sabit değerler girilmemiş" + enter},
+      {"another exam's only", anotherExam, "Bu sınava ait sabit değerler girilmemiş." + enter},
+  };
+}
+
+// Answers to the reader file's name that end a run of either mode before it
+// touches a table: cancel, an empty name, and `missing`, a file that is not
+// there.
+struct NoFileCase {
+  std::optional<std::string> answer;
+  std::vector<std::string> messages;
+};
+inline std::vector<NoFileCase> noFileCases(const std::string& missing) {
+  return {
+      {std::nullopt, {}},
+      {"", {}},
+      {missing, {missing + ".dat isimli dosya bulunamadı"}},
+  };
+}
+
+// How a run ends early: at a faulty key entry, or because the operator asked
+// to end the program while the sheets or the ranks were being done.
+enum class Stop { FaultyKey, EndDuringSheets, EndDuringRanks };
+inline std::string stopName(Stop stop) {
+  const char* how[] = {"FaultyKey", "EndDuringSheets", "EndDuringRanks"};
+  return how[static_cast<int>(stop)];
 }
 
 class EvaluationTest : public ::testing::Test {

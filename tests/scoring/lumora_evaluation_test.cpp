@@ -18,7 +18,10 @@ using db::Value;
 using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
+using scoring_testing::missingConstantsCases;
+using scoring_testing::noFileCases;
 using scoring_testing::padText;
+using scoring_testing::Stop;
 using Texts = std::vector<std::string>;
 
 std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
@@ -98,17 +101,7 @@ TEST_F(CourseEvaluationTest, ScoresEverySheetAgainstTheKeyOfItsBooklet) {
 }
 
 TEST_F(CourseEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
-  const std::string enter = "\rBilgileri girdikten sonra tekrar değerlendirin.";
-  const struct {
-    const char* name;
-    std::optional<Fields> row;
-    std::string message;
-  } cases[] = {
-      {"no constants at all", std::nullopt, "Bu sınava ait sabit değerler girilmemiş" + enter},
-      {"another exam's only", Fields{{"s_no", "4"}},
-       "Bu sınava ait sabit değerler girilmemiş." + enter},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : missingConstantsCases({{"s_no", "4"}})) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(open.course.constants->removeAll());
     if (c.row) add(*open.course.constants, *c.row);
@@ -126,15 +119,7 @@ TEST_F(CourseEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
 TEST_F(CourseEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
   addConstants();
   add(*open.course.sheets, {{"E_Adi", "ÖNCEKİ"}});
-  const struct {
-    std::optional<std::string> answer;
-    Texts messages;
-  } cases[] = {
-      {std::nullopt, {}},
-      {"", {}},
-      {"LUM", {"LUM.dat isimli dosya bulunamadı"}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : noFileCases("LUM")) {
     SCOPED_TRACE(c.answer.value_or("<cancel>"));
     console = {};
     run(c.answer);
@@ -272,11 +257,8 @@ TEST_F(CourseEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   EXPECT_EQ(sheets("E_Adi"), Texts{"ÖNCEKİ"});
 }
 
-enum class Stop { FaultyKey, EndDuringSheets, EndDuringRanks };
-
 std::string stopName(const ::testing::TestParamInfo<Stop>& info) {
-  const char* how[] = {"FaultyKey", "EndDuringSheets", "EndDuringRanks"};
-  return how[static_cast<int>(info.param)];
+  return scoring_testing::stopName(info.param);
 }
 
 class CourseStopTest : public CourseEvaluationTest, public ::testing::WithParamInterface<Stop> {};

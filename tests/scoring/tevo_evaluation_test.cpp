@@ -21,7 +21,10 @@ using db::Value;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
 using scoring_testing::mainLine;
+using scoring_testing::missingConstantsCases;
+using scoring_testing::noFileCases;
 using scoring_testing::padText;
+using scoring_testing::Stop;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
@@ -69,20 +72,11 @@ class TevoEvaluationTest : public EvaluationTest {
 };
 
 TEST_F(TevoEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
-  const std::string enter = "\rBilgileri girdikten sonra tekrar değerlendirin.";
   const std::string top =
       "En Yüksek ASP değerini kontrol edin!\rDeğeri girdikten sonra tekrar değerlendirin.";
-  const struct {
-    const char* name;
-    std::optional<Fields> row;
-    std::string message;
-  } cases[] = {
-      {"no constants at all", std::nullopt, "Bu sınava ait sabit değerler girilmemiş" + enter},
-      {"another exam's only", Fields{{"s_no", "8"}, {"aoobp", 90}},
-       "Bu sınava ait sabit değerler girilmemiş." + enter},
-      {"aoobp 0", Fields{{"s_no", "7"}, {"aoobp", 0}}, top},
-      {"aoobp empty", Fields{{"s_no", "7"}}, top},
-  };
+  auto cases = missingConstantsCases({{"s_no", "8"}, {"aoobp", 90}});
+  cases.push_back({"aoobp 0", Fields{{"s_no", "7"}, {"aoobp", 0}}, top});
+  cases.push_back({"aoobp empty", Fields{{"s_no", "7"}}, top});
   writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,15 +101,9 @@ TEST_F(TevoEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
   addKeys({{"sayisal_a", rep('A', 120)}});
   writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
   add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
-  const struct {
-    std::optional<std::string> answer;
-    Texts messages;
-  } cases[] = {
-      {std::nullopt, {}},
-      {"", {}},
-      {"sheets.dat", {"sheets.dat.dat isimli dosya bulunamadı"}},
-      {"yok", {"yok.dat isimli dosya bulunamadı"}},
-  };
+  // A name is always given ".dat", even one that ends in it.
+  auto cases = noFileCases("yok");
+  cases.push_back({"sheets.dat", {"sheets.dat.dat isimli dosya bulunamadı"}});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer.value_or("<cancel>"));
     console = {};
@@ -593,18 +581,13 @@ TEST_F(TevoEvaluationTest, AnEmptyDyCostsNothing) {
   EXPECT_EQ(results("E_EBPUAN"), Texts{"10"});
 }
 
-// How a run ends early: at a faulty key entry, or because the operator asked
-// to end the program while the sheets or the ranks were being done.
-enum class Stop { FaultyKey, EndDuringSheets, EndDuringRanks };
-
 struct StopCase {
   int stage;
   Stop stop;
 };
 
 std::string stopCaseName(const ::testing::TestParamInfo<StopCase>& info) {
-  const char* how[] = {"FaultyKey", "EndDuringSheets", "EndDuringRanks"};
-  return "Stage" + std::to_string(info.param.stage) + how[static_cast<int>(info.param.stop)];
+  return "Stage" + std::to_string(info.param.stage) + scoring_testing::stopName(info.param.stop);
 }
 
 class TevoStopTest : public TevoEvaluationTest, public ::testing::WithParamInterface<StopCase> {};
