@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "db/connection.h"
+#include "db/name_folding.h"
 
 namespace store {
 
