@@ -1,7 +1,7 @@
 #include "baseline.h"
 
 #include "db/table.h"
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "store/result_tables.h"
 
 namespace bench {
@@ -28,19 +28,19 @@ long long insertSheets(db::Database& db, bool tevo, const std::filesystem::path&
   db::Database::Transaction unit(db);
   long long rows = 0;
   std::string text;
-  scoring::MainSheetLine main;
-  scoring::CourseSheetLine course;
-  while (reader.nextLine(text, tevo ? scoring::kMainLineWidth : scoring::kCourseLineWidth)) {
+  scoring::TevoSheetLine main;
+  scoring::LumoraSheetLine course;
+  while (reader.nextLine(text, tevo ? scoring::kTevoLineWidth : scoring::kLumoraLineWidth)) {
     bool stored = results->addNew() && results->set(examNumber, exam);
     if (tevo) {
-      if (!scoring::cutMainSheetLine(text, main)) continue;
+      if (!scoring::cutTevoSheetLine(text, main)) continue;
       stored = stored && results->set(name, db::Value(main.name)) &&
                results->set(number, db::Value(main.number)) &&
                results->set(booklet, db::Value(main.booklet)) &&
                results->set(section1, db::Value(main.section1)) &&
                results->set(section2, db::Value(main.section2));
     } else {
-      if (!scoring::cutCourseSheetLine(text, course)) continue;
+      if (!scoring::cutLumoraSheetLine(text, course)) continue;
       stored = stored && results->set(name, db::Value(course.name)) &&
                results->set(number, db::Value(course.group)) &&
                results->set(student, db::Value(course.number)) &&

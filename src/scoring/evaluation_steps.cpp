@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "store/fault_wording.h"
 #include "text/leading_number.h"
 #include "text/utf8.h"

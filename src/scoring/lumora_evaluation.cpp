@@ -8,7 +8,7 @@
 #include "scoring/evaluation_steps.h"
 #include "scoring/evaluation_unit.h"
 #include "scoring/ranking.h"
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "store/result_tables.h"
 #include "text/utf8.h"
 
@@ -16,7 +16,7 @@ namespace scoring {
 
 namespace {
 
-constexpr int kCourseQuestions = 100;
+constexpr int kLumoraQuestions = 100;
 
 struct SheetFields {
   explicit SheetFields(const db::Table& t)
@@ -43,9 +43,9 @@ struct ResultFields {
   int examNumber, name, group, number, booklet, right, wrong, marked, net, score;
 };
 
-class CourseEvaluation {
+class LumoraEvaluation {
  public:
-  explicit CourseEvaluation(EvaluationContext& ctx)
+  explicit LumoraEvaluation(EvaluationContext& ctx)
       : ctx_(ctx), state_(ctx.state), console_(ctx.console) {}
 
   // NotStored when a write failed.
@@ -67,10 +67,10 @@ class CourseEvaluation {
     db::Database& db = *ctx_.open.course.db;
     db::Table& sheets = *ctx_.open.course.sheets;
     const SheetFields fields(sheets);
-    CourseSheetLine line;
+    LumoraSheetLine line;
     const Step transferred =
-        transferSheets(ctx_, db, sheets, *file, kCourseLineWidth, [&](std::string_view text) {
-          if (!cutCourseSheetLine(text, line)) return true;
+        transferSheets(ctx_, db, sheets, *file, kLumoraLineWidth, [&](std::string_view text) {
+          if (!cutLumoraSheetLine(text, line)) return true;
           return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
                  sheets.set(fields.group, db::Value(line.group)) &&
                  sheets.set(fields.number, db::Value(line.number)) &&
@@ -151,7 +151,7 @@ class CourseEvaluation {
       const int keyIndex = bookletKey(sheets.get(in.booklet).text());
       const std::u32string_view key = keyIndex >= 0 ? keys_[keyIndex] : std::u32string_view();
       answersOf(sheets.get(in.answers), answers_);
-      scoreSection(key, answers_, kCourseQuestions, nullptr, score_);
+      scoreSection(key, answers_, kLumoraQuestions, nullptr, score_);
       if (score_.stopped()) {
         console_.message(faultyKeyMessage(state_.lineBreak));
         return Step::Stopped;
@@ -194,7 +194,7 @@ class CourseEvaluation {
 void evaluateCourseExam(EvaluationContext& ctx) {
   // The run's own status line stays as it ended.
   runEvaluation(
-      ctx, ctx.open.course, [&] { return CourseEvaluation(ctx).run(); }, nullptr);
+      ctx, ctx.open.course, [&] { return LumoraEvaluation(ctx).run(); }, nullptr);
 }
 
 }  // namespace scoring

@@ -10,7 +10,7 @@
 #include "scoring/evaluation_steps.h"
 #include "scoring/evaluation_unit.h"
 #include "scoring/ranking.h"
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "scoring/subject_ranges.h"
 #include "store/result_tables.h"
 #include "text/utf8.h"
@@ -107,9 +107,9 @@ AnswerTally sum(const std::array<AnswerTally, kSubjects>& subjects, int from, in
   return total;
 }
 
-class MainEvaluation {
+class TevoEvaluation {
  public:
-  explicit MainEvaluation(EvaluationContext& ctx)
+  explicit TevoEvaluation(EvaluationContext& ctx)
       : ctx_(ctx), state_(ctx.state), console_(ctx.console), stage_(ctx.state.evaluationStage) {}
 
   // NotStored when a write failed; the run then says it did not complete.
@@ -125,10 +125,10 @@ class MainEvaluation {
     db::Database& db = *ctx_.open.main.db;
     db::Table& sheets = *ctx_.open.main.sheets;
     const SheetFields fields(sheets);
-    MainSheetLine line;
+    TevoSheetLine line;
     const Step transferred =
-        transferSheets(ctx_, db, sheets, *file, kMainLineWidth, [&](std::string_view text) {
-          if (!cutMainSheetLine(text, line)) return true;
+        transferSheets(ctx_, db, sheets, *file, kTevoLineWidth, [&](std::string_view text) {
+          if (!cutTevoSheetLine(text, line)) return true;
           return sheets.addNew() && sheets.set(fields.name, db::Value(line.name)) &&
                  sheets.set(fields.number, db::Value(line.number)) &&
                  sheets.set(fields.booklet, db::Value(line.booklet)) &&
@@ -369,7 +369,7 @@ void evaluateMainExam(EvaluationContext& ctx) {
   const int stage = ctx.state.evaluationStage;
   if (stage < 0 || stage > 3) return;
   runEvaluation(
-      ctx, ctx.open.main, [&] { return MainEvaluation(ctx).run(); }, "Tamamlandı.");
+      ctx, ctx.open.main, [&] { return TevoEvaluation(ctx).run(); }, "Tamamlandı.");
 }
 
 }  // namespace scoring

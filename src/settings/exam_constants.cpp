@@ -12,7 +12,7 @@
 
 namespace settings {
 
-const std::array<ConstantsBox, 17> kMainConstantsBoxes = {{
+const std::array<ConstantsBox, 17> kTevoConstantsBoxes = {{
     {15, "Sınav No", "s_no", 4, false},
     {14, "Tarih", "tarih", 10, false},
     {13, "Kurum Adı", "der_adi", 50, false},
@@ -32,7 +32,7 @@ const std::array<ConstantsBox, 17> kMainConstantsBoxes = {{
     {11, "Ölçme ve Değ. S. Sayısı", "olcss", 2, true},
 }};
 
-const std::array<ConstantsBox, 7> kCourseConstantsBoxes = {{
+const std::array<ConstantsBox, 7> kLumoraConstantsBoxes = {{
     {14, "Sınav Numarası", "s_no", 4, false},
     {13, "Tarih", "tarih", 10, false},
     {12, "Kurum Adı", "der_adi", 50, false},
@@ -51,9 +51,9 @@ constexpr std::array<int, 12> kCountBoxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1
 constexpr std::array<int, 10> kLegacySlotBoxes = {1, 2, 3, 4, 6, 7, 8, 9, 5, 0};
 
 // Activate fills the TEVO boxes in this order, "En Yüksek ASP" first.
-constexpr std::array<int, 17> kMainLoadOrder = {16, 15, 14, 13, 12, 0, 1,  2, 3,
+constexpr std::array<int, 17> kTevoLoadOrder = {16, 15, 14, 13, 12, 0, 1,  2, 3,
                                                 4,  5,  6,  7,  8,  9, 10, 11};
-constexpr std::array<int, 7> kCourseLoadOrder = {14, 13, 12, 10, 15, 5, 0};
+constexpr std::array<int, 7> kLumoraLoadOrder = {14, 13, 12, 10, 15, 5, 0};
 
 template <std::size_t N>
 const ConstantsBox* findBox(const std::array<ConstantsBox, N>& boxes, int index) {
@@ -65,8 +65,8 @@ const ConstantsBox* findBox(const std::array<ConstantsBox, N>& boxes, int index)
 
 // nullptr when the layout has no box of that index.
 const ConstantsBox* boxOf(ConstantsLayout layout, int index) {
-  return layout == ConstantsLayout::Main ? findBox(kMainConstantsBoxes, index)
-                                         : findBox(kCourseConstantsBoxes, index);
+  return layout == ConstantsLayout::Tevo ? findBox(kTevoConstantsBoxes, index)
+                                         : findBox(kLumoraConstantsBoxes, index);
 }
 
 std::string shownValue(db::Table& row, const ConstantsBox& box) {
@@ -108,7 +108,7 @@ bool holdsWholeNumbers(const db::Table& sabit, std::string_view column) {
 }  // namespace
 
 store::HeldTable openConstantsTable(const std::filesystem::path& folder, ConstantsLayout layout) {
-  return store::HeldTable(folder / (layout == ConstantsLayout::Main ? store::kMainDatabaseFile
+  return store::HeldTable(folder / (layout == ConstantsLayout::Tevo ? store::kMainDatabaseFile
                                                                     : store::kCourseDatabaseFile),
                           "sabit");
 }
@@ -119,14 +119,14 @@ bool mainSaveAllowed(const BoxTexts& boxes) {
     const auto it = boxes.find(index);
     if (it != boxes.end()) sum += text::leadingNumber(it->second);
   }
-  const auto date = boxes.find(main_box::kDate);
+  const auto date = boxes.find(tevo_box::kDate);
   return sum != 0 && date != boxes.end() && isCalendarDate(date->second);
 }
 
 const BoxTexts& mainDefaultConstants() {
   static const BoxTexts defaults = {
-      {main_box::kTopScore, "84"},
-      {main_box::kWrongPerRight, "0"},
+      {tevo_box::kTopScore, "84"},
+      {tevo_box::kWrongPerRight, "0"},
       {0, "30"},
       {1, "30"},
       {2, "25"},
@@ -146,33 +146,33 @@ const BoxTexts& mainDefaultConstants() {
 Activation activateConstants(db::Table& sabit, ConstantsLayout layout,
                              const std::string& examNumber, BoxTexts& boxes,
                              store::WorkingState& state) {
-  const bool tevo = layout == ConstantsLayout::Main;
+  const bool tevo = layout == ConstantsLayout::Tevo;
   if (store::findExamRow(sabit, examNumber)) {
     const auto load = [&](int index) {
       if (const ConstantsBox* box = boxOf(layout, index)) boxes[index] = shownValue(sabit, *box);
     };
     if (tevo) {
-      for (int index : kMainLoadOrder) load(index);
-      state.topWeightedScoreText = boxes[main_box::kTopScore];
+      for (int index : kTevoLoadOrder) load(index);
+      state.topWeightedScoreText = boxes[tevo_box::kTopScore];
     } else {
-      for (int index : kCourseLoadOrder) load(index);
+      for (int index : kLumoraLoadOrder) load(index);
     }
     return Activation::Loaded;
   }
   if (!store::addExamRow(sabit, examNumber)) return Activation::CreateFailed;
-  boxes[tevo ? main_box::kExamNumber : course_box::kExamNumber] = examNumber;
+  boxes[tevo ? tevo_box::kExamNumber : lumora_box::kExamNumber] = examNumber;
   return Activation::Created;
 }
 
 ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std::string& examNumber,
                             BoxTexts& boxes, store::WorkingState& state) {
-  const bool tevo = layout == ConstantsLayout::Main;
+  const bool tevo = layout == ConstantsLayout::Tevo;
   // Another exam's values must never be written over this exam's row.
-  if (boxes[tevo ? main_box::kExamNumber : course_box::kExamNumber] != examNumber) {
+  if (boxes[tevo ? tevo_box::kExamNumber : lumora_box::kExamNumber] != examNumber) {
     return {ConstantsSave::Kind::OtherExam, {}};
   }
   if (tevo) {
-    for (const ConstantsBox& b : kMainConstantsBoxes) {
+    for (const ConstantsBox& b : kTevoConstantsBoxes) {
       std::string& text = boxes[b.index];
       if (text.empty()) text.assign(1, '0');  // GCC 12 misreads a literal here (-Wrestrict)
     }
@@ -187,7 +187,7 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
   std::vector<ColumnWrite> writes;
   const auto plan = [&](const ConstantsBox& b) -> ConstantsSave::Kind {
     std::string typed = boxes[b.index];
-    if (!tevo && b.index == course_box::kQuestionCount) typed = limitedQuestionCount(typed);
+    if (!tevo && b.index == lumora_box::kQuestionCount) typed = limitedQuestionCount(typed);
     if (!tevo && typed.empty()) {
       // An emptied number box stores nothing; an emptied text box empties
       // its column, so that a text can be cleared.
@@ -216,7 +216,7 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
     return {};
   };
   if (const ConstantsSave refused =
-          tevo ? planAll(kMainConstantsBoxes) : planAll(kCourseConstantsBoxes);
+          tevo ? planAll(kTevoConstantsBoxes) : planAll(kLumoraConstantsBoxes);
       refused.kind != ConstantsSave::Kind::Stored) {
     return refused;
   }
@@ -233,9 +233,9 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
   if (!sabit.update()) return {ConstantsSave::Kind::NotStored, {}};
 
   if (tevo) {
-    state.mainInstitutionName = boxes[main_box::kInstitution];
-    state.mainExamDate = boxes[main_box::kDate];
-    state.topWeightedScoreText = boxes[main_box::kTopScore];
+    state.mainInstitutionName = boxes[tevo_box::kInstitution];
+    state.mainExamDate = boxes[tevo_box::kDate];
+    state.topWeightedScoreText = boxes[tevo_box::kTopScore];
     for (std::size_t slot = 0; slot < kLegacySlotBoxes.size(); ++slot) {
       state.legacyCountSlots[slot] = boxes[kLegacySlotBoxes[slot]];
     }
@@ -250,10 +250,10 @@ ConstantsSave saveConstants(db::Table& sabit, ConstantsLayout layout, const std:
       }
       return sabit.get(b->column).text();
     };
-    state.courseInstitutionName = stored(course_box::kInstitution);
-    state.courseName = stored(course_box::kCourseName);
-    state.courseExamDate = stored(course_box::kDate);
-    state.courseQuestionCount = stored(course_box::kQuestionCount);
+    state.courseInstitutionName = stored(lumora_box::kInstitution);
+    state.courseName = stored(lumora_box::kCourseName);
+    state.courseExamDate = stored(lumora_box::kDate);
+    state.courseQuestionCount = stored(lumora_box::kQuestionCount);
   }
   return {ConstantsSave::Kind::Stored, {}};
 }

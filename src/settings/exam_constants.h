@@ -13,7 +13,7 @@
 
 namespace settings {
 
-enum class ConstantsLayout { Main, Course };
+enum class ConstantsLayout { Tevo, Lumora };
 
 struct ConstantsBox {
   int index;          // of txtFields
@@ -24,15 +24,15 @@ struct ConstantsBox {
 };
 
 // Top to bottom as the windows show them; the first box is the exam number.
-extern const std::array<ConstantsBox, 17> kMainConstantsBoxes;
-extern const std::array<ConstantsBox, 7> kCourseConstantsBoxes;
+extern const std::array<ConstantsBox, 17> kTevoConstantsBoxes;
+extern const std::array<ConstantsBox, 7> kLumoraConstantsBoxes;
 
 // Index of a box of the TEVO window, for the rules that name boxes.
-namespace main_box {
+namespace tevo_box {
 inline constexpr int kExamNumber = 15, kDate = 14, kInstitution = 13, kWrongPerRight = 12,
                      kTopScore = 16;
 }
-namespace course_box {
+namespace lumora_box {
 inline constexpr int kExamNumber = 14, kDate = 13, kInstitution = 12, kCourseName = 0,
                      kQuestionCount = 5;
 }

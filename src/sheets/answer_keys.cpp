@@ -8,7 +8,7 @@ namespace sheets {
 namespace {
 
 std::size_t halfWidth(KeyLayout layout) {
-  return layout == KeyLayout::Main ? kMainHalfWidth : kCourseHalfWidth;
+  return layout == KeyLayout::Tevo ? kTevoHalfWidth : kLumoraHalfWidth;
 }
 
 std::array<std::string, 2> storedHalves(db::Table& keys, const std::string& column,
@@ -42,8 +42,8 @@ std::optional<KeyBoxes> loadBookletKey(db::Table& keys, const std::string& examN
   if (!columns) return std::nullopt;
   KeyBoxes boxes;
   boxes.section1 = storedHalves(keys, columns->section1, halfWidth(layout));
-  if (layout == KeyLayout::Main)
-    boxes.section2 = storedHalves(keys, columns->section2, kMainHalfWidth);
+  if (layout == KeyLayout::Tevo)
+    boxes.section2 = storedHalves(keys, columns->section2, kTevoHalfWidth);
   return boxes;
 }
 
@@ -54,7 +54,7 @@ KeySave saveBookletKey(db::Table& keys, db::Table* currentKeys, const std::strin
   if (!columns) return KeySave::Stored;  // the combo offers nothing else
   const std::size_t width = halfWidth(layout);
   const std::string section1 = joinHalves(boxes.section1[0], boxes.section1[1], width);
-  if (layout == KeyLayout::Course) {
+  if (layout == KeyLayout::Lumora) {
     return writeBookletColumns(keys, *columns, section1, nullptr) ? KeySave::Stored
                                                                   : KeySave::KeyNotStored;
   }

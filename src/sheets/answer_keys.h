@@ -15,7 +15,7 @@
 
 namespace sheets {
 
-enum class KeyLayout { Main, Course };
+enum class KeyLayout { Tevo, Lumora };
 
 // The boxes of one booklet: TEVO boxes 0 and 2 (section 1), 1 and 3
 // (section 2); Lumora boxes 10 and 11 in section1, section2 unused.

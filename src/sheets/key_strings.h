@@ -12,8 +12,8 @@
 
 namespace sheets {
 
-inline constexpr std::size_t kMainHalfWidth = 60;    // TEVO: 60 + 60 per section
-inline constexpr std::size_t kCourseHalfWidth = 50;  // Lumora: 50 + 50
+inline constexpr std::size_t kTevoHalfWidth = 60;    // TEVO: 60 + 60 per section
+inline constexpr std::size_t kLumoraHalfWidth = 50;  // Lumora: 50 + 50
 
 // The text with blanks added on the right up to `width` characters; a
 // longer text is returned whole.

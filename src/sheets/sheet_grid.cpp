@@ -4,12 +4,12 @@ namespace sheets {
 
 namespace {
 
-const std::vector<GridColumn> kMainColumns = {
+const std::vector<GridColumn> kTevoColumns = {
     {"Dersane No", "E_DERNO", 1799}, {"Ad Soyad", "E_Adi", 2884}, {"Grup", "E_Grno", 953, 11},
     {"No", "E_DERNO", 1402},         {"Kitap", "E_KT", 1270},     {"Sözel", "E_CEVSOS", 2725},
     {"Sayisal", "E_CEVFEN", 2725},
 };
-const std::vector<GridColumn> kCourseColumns = {
+const std::vector<GridColumn> kLumoraColumns = {
     {"Ad Soyad", "E_ADI", 2725}, {"Grup", "E_GRNO", 2725},   {"No", "E_DERNO", 2725},
     {"Kit", "E_KT", 2725},       {"Test", "E_CEVSOS", 2725}, {"", nullptr, 2725},
 };
@@ -20,7 +20,7 @@ constexpr std::size_t kCachedRows = 2048;
 }  // namespace
 
 const std::vector<GridColumn>& gridColumns(store::Mode mode) {
-  return mode == store::Mode::Tevo ? kMainColumns : kCourseColumns;
+  return mode == store::Mode::Tevo ? kTevoColumns : kLumoraColumns;
 }
 
 bool SheetGrid::open(const std::filesystem::path& databaseFile) {

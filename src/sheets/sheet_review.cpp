@@ -10,12 +10,12 @@ namespace {
 
 namespace messages = store::record_messages;
 
-const std::vector<SheetBox> kMainBoxes = {
+const std::vector<SheetBox> kTevoBoxes = {
     {"E_Adi", 20, false, true},    {"E_Grno", 11, false, true},   {"E_Kit", 1, false, false},
     {"E_CevSos", 60, true, false}, {"E_CevSos", 60, true, false}, {"E_CevFen", 60, true, false},
     {"E_CevFen", 60, true, false},
 };
-const std::vector<SheetBox> kCourseBoxes = {
+const std::vector<SheetBox> kLumoraBoxes = {
     {"E_Adi", 20, false, true}, {"E_Grno", 3, false, true},    {"E_DERNO", 5, false, true},
     {"E_Kt", 1, false, true},   {"E_CevSos", 50, true, false}, {"E_CevSos", 50, true, false},
 };
@@ -23,7 +23,7 @@ const std::vector<SheetBox> kCourseBoxes = {
 }  // namespace
 
 const std::vector<SheetBox>& sheetBoxes(store::Mode mode) {
-  return mode == store::Mode::Tevo ? kMainBoxes : kCourseBoxes;
+  return mode == store::Mode::Tevo ? kTevoBoxes : kLumoraBoxes;
 }
 
 std::size_t bookletBox(store::Mode mode) { return mode == store::Mode::Tevo ? 2 : 3; }

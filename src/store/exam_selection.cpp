@@ -18,18 +18,18 @@ namespace {
 
 constexpr const char* kKeysNotStored = "Cevap anahtarları yazılamadı";
 
-constexpr std::size_t kMainKeyWidth = 120;
-constexpr std::size_t kCourseKeyWidth = 100;
+constexpr std::size_t kTevoKeyWidth = 120;
+constexpr std::size_t kLumoraKeyWidth = 100;
 
 // The fields of a TEVO sabit row and the count slot each one fills; several
 // belong to older exam layouts and are missing from the shipped table.
 constexpr std::array<const char*, 10> kLegacyCountFields = {
     "matss", "fizikss", "kimyass", "biyoss", "turss", "tarss", "cogss", "felss", "sosss", "fbss"};
 
-constexpr std::array<const char*, 10> kMainKeyFields = {
+constexpr std::array<const char*, 10> kTevoKeyFields = {
     "sozel_a",   "sayisal_a", "sozel_b",   "sayisal_b", "sozel_c",
     "sayisal_c", "sozel_d",   "sayisal_d", "sozel_e",   "sayisal_e"};
-constexpr std::array<const char*, 5> kCourseKeyFields = {"sozel_a", "sozel_b", "sozel_c", "sozel_d",
+constexpr std::array<const char*, 5> kLumoraKeyFields = {"sozel_a", "sozel_b", "sozel_c", "sozel_d",
                                                          "sozel_e"};
 
 // A text read as a number must be a number as a whole.
@@ -106,7 +106,7 @@ void copyNumberText(db::Table& row, const char* field, std::string& variable) {
   if (auto text = numberText(v)) variable = *text;
 }
 
-bool loadMainExam(OpenDatabases& open, WorkingState& state) {
+bool loadTevoExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.mainExamNumber;
   if (db::Table* sabit = open.main.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.mainInstitutionName.clear();
@@ -129,14 +129,14 @@ bool loadMainExam(OpenDatabases& open, WorkingState& state) {
 
   for (std::string& key : state.mainAnswerKeys) key.clear();
   if (db::Table* cevap = open.main.keys.get(); seekExam(cevap, "S_No", number)) {
-    for (std::size_t i = 0; i < kMainKeyFields.size(); ++i) {
-      loadKey(*cevap, kMainKeyFields[i], kMainKeyWidth, state.mainAnswerKeys[i]);
+    for (std::size_t i = 0; i < kTevoKeyFields.size(); ++i) {
+      loadKey(*cevap, kTevoKeyFields[i], kTevoKeyWidth, state.mainAnswerKeys[i]);
     }
   }
-  return mirrorKeys(open.main.currentKeys.get(), kMainKeyFields, state.mainAnswerKeys);
+  return mirrorKeys(open.main.currentKeys.get(), kTevoKeyFields, state.mainAnswerKeys);
 }
 
-bool loadCourseExam(OpenDatabases& open, WorkingState& state) {
+bool loadLumoraExam(OpenDatabases& open, WorkingState& state) {
   const std::string& number = state.courseExamNumber;
   if (db::Table* sabit = open.course.constants.get(); seekExam(sabit, "S_NO", number)) {
     state.courseInstitutionName.clear();
@@ -151,11 +151,11 @@ bool loadCourseExam(OpenDatabases& open, WorkingState& state) {
 
   for (std::string& key : state.courseAnswerKeys) key.clear();
   if (db::Table* cevap = open.course.keys.get(); seekExam(cevap, "S_No", number)) {
-    for (std::size_t i = 0; i < kCourseKeyFields.size(); ++i) {
-      loadKey(*cevap, kCourseKeyFields[i], kCourseKeyWidth, state.courseAnswerKeys[i]);
+    for (std::size_t i = 0; i < kLumoraKeyFields.size(); ++i) {
+      loadKey(*cevap, kLumoraKeyFields[i], kLumoraKeyWidth, state.courseAnswerKeys[i]);
     }
   }
-  return mirrorKeys(open.course.currentKeys.get(), kCourseKeyFields, state.courseAnswerKeys);
+  return mirrorKeys(open.course.currentKeys.get(), kLumoraKeyFields, state.courseAnswerKeys);
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ ExamChoice acceptExamNumber(const std::string& candidate, OpenDatabases& open, W
 
   state.mainInstitutionName.clear();
 
-  const bool mirrored = tevo ? loadMainExam(open, state) : loadCourseExam(open, state);
+  const bool mirrored = tevo ? loadTevoExam(open, state) : loadLumoraExam(open, state);
   if (!mirrored) return notStored(kKeysNotStored);
   if (unit && !unit->commit()) return notStored(kKeysNotStored);
   if (picker != nullptr) picker->clearLists();

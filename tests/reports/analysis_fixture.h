@@ -31,7 +31,7 @@ class AnalysisTest : public scoring_testing::EvaluationTest {
     for (int b = 0; b < 5; ++b) state.courseAnswerKeys[b] = keyText(b, 100);
     ASSERT_TRUE(store::createCourseResultTable(*open.course.db, "arv3"));
   }
-  void addCourse(const Value& group, const Value& booklet, const Value& answers) {
+  void addLumora(const Value& group, const Value& booklet, const Value& answers) {
     auto t = open.course.db->openTable("arv3");
     add(*t, {{"s_no", "3"}, {"E_Grno", group}, {"E_KT", booklet}, {"E_CEVSOS", answers}});
   }

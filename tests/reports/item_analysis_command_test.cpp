@@ -17,7 +17,7 @@ class CommandTest : public LumoraAnalysisTest {
  protected:
   void SetUp() override {
     LumoraAnalysisTest::SetUp();
-    addCourse("101", "A", "A");
+    addLumora("101", "A", "A");
   }
 };
 

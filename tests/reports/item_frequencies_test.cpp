@@ -50,7 +50,7 @@ class BothModes : public AnalysisTest, public ::testing::WithParamInterface<Mode
     if (tevo()) {
       addTevo(group, booklet, answers, Value(), booklet);
     } else {
-      addCourse(group, booklet, answers);
+      addLumora(group, booklet, answers);
     }
   }
   void runOverall() {
@@ -324,7 +324,7 @@ TEST_P(BothModes, ADatabaseLockedByAnotherProgramIsReportedOnce) {
 using ReadOnlyFile = LumoraAnalysisTest;
 
 TEST_F(ReadOnlyFile, IsReportedAndNothingIsDone) {
-  addCourse("101", "A", "A");
+  addLumora("101", "A", "A");
   reports::buildCourseItemFrequencies(actx);
   const auto before = dump(db(), "Frekans");
   const auto file = open.course.db->file();
@@ -346,9 +346,9 @@ class LumoraPerGroup : public LumoraAnalysisTest {
 };
 
 TEST_F(LumoraPerGroup, ThreeRowsOfTwoGroups) {
-  addCourse("101", "A", "AbC ");
-  addCourse("101", "A", "a*  ");
-  addCourse("102", "B", "B");
+  addLumora("101", "A", "AbC ");
+  addLumora("101", "A", "a*  ");
+  addLumora("102", "B", "B");
   run();
 
   EXPECT_TRUE(state.analysisSucceeded);
@@ -366,13 +366,13 @@ TEST_F(LumoraPerGroup, ThreeRowsOfTwoGroups) {
 }
 
 TEST_F(LumoraPerGroup, OneGroupWithTwoBookletsAndOneBookletInTwoGroupsHaveTheirOwnDivisors) {
-  addCourse("101", "A", "A");
-  addCourse("101", "B", "A");
-  addCourse("101", "B", "B");
-  addCourse("102", "A", "C");
-  addCourse("102", "A", "C");
-  addCourse("102", "A", "D");
-  addCourse("101", " ", "A");  // raises 101's blank key only
+  addLumora("101", "A", "A");
+  addLumora("101", "B", "A");
+  addLumora("101", "B", "B");
+  addLumora("102", "A", "C");
+  addLumora("102", "A", "C");
+  addLumora("102", "A", "D");
+  addLumora("101", " ", "A");  // raises 101's blank key only
   state.courseQuestionCount = "1";
   run();
   EXPECT_EQ(perGroup(), (Texts{
@@ -391,7 +391,7 @@ TEST_F(LumoraPerGroup, AThousandKeysEachDividedByItsOwnCounter) {
       char code[4] = {static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
                       static_cast<char>('0' + g % 10), 0};
       // Group g has g % 3 + 1 rows, one of them answering A.
-      for (int r = 0; r <= g % 3; ++r) addCourse(code, "A", r == 0 ? "A" : "B");
+      for (int r = 0; r <= g % 3; ++r) addLumora(code, "A", r == 0 ? "A" : "B");
     }
     ASSERT_TRUE(unit.commit());
   }
@@ -408,7 +408,7 @@ TEST_F(LumoraPerGroup, AThousandKeysEachDividedByItsOwnCounter) {
 
 TEST_F(LumoraPerGroup, AHugeQuestionCountFailsAtTheFirstQuestionNumberTheTableCannotHold) {
   state.courseQuestionCount = "1000000000";
-  addCourse("101", "A", "A");
+  addLumora("101", "A", "A");
   run();
   EXPECT_FALSE(state.analysisSucceeded);
   EXPECT_EQ(console.messages,
@@ -417,7 +417,7 @@ TEST_F(LumoraPerGroup, AHugeQuestionCountFailsAtTheFirstQuestionNumberTheTableCa
 }
 
 TEST_F(LumoraPerGroup, TheQuestionCountIsTheNumberItsTextStartsWith) {
-  addCourse("101", "A", "ABC");
+  addLumora("101", "A", "ABC");
   for (const auto& [text, rows] : std::vector<std::pair<std::string, std::size_t>>{
            {"2 soru", 2}, {"2,9", 2}, {"", 0}, {"-3", 0}, {"soru", 0}}) {
     state.courseQuestionCount = text;

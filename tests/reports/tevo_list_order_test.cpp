@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(MainListOrder, EachTextNamesItsIndexAndBecomesTheCaption) {
+TEST(TevoListOrder, EachTextNamesItsIndexAndBecomesTheCaption) {
   const struct {
     const char* text;
     const char* index;
@@ -22,7 +22,7 @@ TEST(MainListOrder, EachTextNamesItsIndexAndBecomesTheCaption) {
   }
 }
 
-TEST(MainListOrder, AnotherTextKeepsTheIndexButStillBecomesTheCaption) {
+TEST(TevoListOrder, AnotherTextKeepsTheIndexButStillBecomesTheCaption) {
   // Exact and case-sensitive: a lower-case or padded text is not a choice.
   for (const char* text : {"", "tevo puanı", "TEVO PUANI", "TEVO Puanı ", "Puan"}) {
     store::WorkingState state;
@@ -37,13 +37,13 @@ TEST(MainListOrder, AnotherTextKeepsTheIndexButStillBecomesTheCaption) {
   EXPECT_EQ(fresh.listSortIndex, "");
 }
 
-TEST(MainListOrder, TheNameListSortsByNameOnlyUnderTheNameOrder) {
+TEST(TevoListOrder, TheNameListSortsByNameOnlyUnderTheNameOrder) {
   EXPECT_EQ(reports::nameListIndex("E_Adi"), "E_Adi");
   for (const char* other : {"", "e_adi", "E_Adi ", "Numara", "der_TEV", "GrupSos"})
     EXPECT_EQ(reports::nameListIndex(other), "Numara") << '"' << other << '"';
 }
 
-TEST(MainListOrder, TheTitleTrimsTheExamNumberButNotTheDate) {
+TEST(TevoListOrder, TheTitleTrimsTheExamNumberButNotTheDate) {
   EXPECT_EQ(reports::mainListTitle("12.04.2009", "7"),
             "12.04.2009 Tarihinde yapılan 7 numaralı TEVO Deneme Sınavı");
   EXPECT_EQ(reports::mainListTitle(" 12.04.2009 ", "  7 "),

@@ -28,7 +28,7 @@ LUMORA_MAIN = r"^LUM  Sınav no"
 ASKING = r"^Sınav Değerlendirme$"  # our message and input boxes
 CONSTANTS = r"^Sabitlerin Girilmesi$"
 GRID = r"^Son Kontrol$"
-COURSE_REVIEW = r"^Okunan Kağıtların Kontrolü$"
+LUMORA_REVIEW = r"^Okunan Kağıtların Kontrolü$"
 EXPORT = r"^Dışa Aktar$"
 TIPS = r"^İpucu$"
 READER = r"^Optik Okuyucu - "
@@ -277,7 +277,7 @@ def tevo_line(name, number, first, second, booklet="A"):
             booklet).encode("cp1254") + b"\r\n"
 
 
-def course_line(name, group, number, booklet, answers):
+def lumora_line(name, group, number, booklet, answers):
     return (name.ljust(20) + group.ljust(3) + number.ljust(5) + booklet +
             answers.ljust(100)).encode("cp1254") + b"\r\n"
 
@@ -287,9 +287,9 @@ TEVO_SHEETS = [
     ("BORA KAYA", "22222222222", "B" * 120, "B" * 120),
     ("CEM ONAT", "33333333333", "A" * 60 + "B" * 60, "A" * 60 + "B" * 60),
 ]
-COURSE_KEY = "ABCDEABCDE"
-COURSE_SHEETS = [
-    ("AYSE", "101", "7", "A", COURSE_KEY),
+LUMORA_KEY = "ABCDEABCDE"
+LUMORA_SHEETS = [
+    ("AYSE", "101", "7", "A", LUMORA_KEY),
     ("BORA", "101", "8", "A", "ABCDEEEEEE"),
 ]
 
@@ -297,7 +297,7 @@ COURSE_SHEETS = [
 KEY_FRAME = (0, 840)
 KEY_BOXES = {0: (1200, 720, 7335, 360), 2: (1200, 1800, 7335, 360),
              1: (1200, 2880, 7335, 360), 3: (1200, 3840, 7335, 360)}
-COURSE_KEY_BOXES = {10: (1200, 720, 6150, 360), 11: (1200, 1560, 6150, 360)}
+LUMORA_KEY_BOXES = {10: (1200, 720, 6150, 360), 11: (1200, 1560, 6150, 360)}
 KEY_SAVE = (6600, 5160, 1095, 495)
 KEY_EXIT = (7800, 5160, 1095, 495)
 REVIEW_FRAME = (10, 840)
@@ -315,7 +315,7 @@ TEVO_REVIEW = {
     "first": picture(240, 4920), "previous": picture(1920, 4920), "grid": picture(8400, 4920),
     "save": picture(3600, 5520), "exit": picture(8400, 5520),
 }
-COURSE_REVIEW_PLACES = {
+LUMORA_REVIEW_PLACES = {
     "boxes": {0: (1560, 240, 2400, 315), 1: (1560, 660, 600, 315), 2: (1560, 1080, 900, 315),
               3: (1560, 1500, 400, 315), 4: (1560, 2280, 5760, 315), 5: (1560, 3000, 5760, 315)},
     "previous": picture(1755, 3540), "save": picture(3390, 4200), "exit": picture(6660, 4200),
@@ -533,7 +533,7 @@ def hayir_then_esc(road, window, places, file_name):
     road.key("Escape")
     road.goes_on("Esc after Hayır")
     road.shot("after_hayir_esc")
-    check(window in road.windows(COURSE_REVIEW), "the review stays after Hayır and Esc")
+    check(window in road.windows(LUMORA_REVIEW), "the review stays after Hayır and Esc")
     check(not road.windows(ASKING), "Esc in the box asks nothing")
     os.rmdir(reader_file)
 
@@ -695,9 +695,9 @@ def tevo_road(display, folder, shots, results):
     return road.shot_names
 
 
-def course_road(display, folder, shots, results):
+def lumora_road(display, folder, shots, results):
     road = begin(Road(display, folder, shots, "lum"), "LUMYOL.dat",
-                 [course_line(*sheet) for sheet in COURSE_SHEETS])
+                 [lumora_line(*sheet) for sheet in LUMORA_SHEETS])
     road.menu("alt+s", "l")
     road.main = road.window(LUMORA_MAIN)
     road.menu("alt+s", "n")
@@ -715,12 +715,12 @@ def course_road(display, folder, shots, results):
     road.gone(constants, "the constants window")
 
     road.menu("alt+b", "c")
-    for box in COURSE_KEY_BOXES.values():
+    for box in LUMORA_KEY_BOXES.values():
         road.click_in_frame(KEY_FRAME, box)
         road.key("Return")
     road.goes_on("Enter in the key boxes")
-    road.click_in_frame(KEY_FRAME, COURSE_KEY_BOXES[10])
-    road.replace_text(COURSE_KEY.lower())
+    road.click_in_frame(KEY_FRAME, LUMORA_KEY_BOXES[10])
+    road.replace_text(LUMORA_KEY.lower())
     road.shot("keys")
     road.click_in_frame(KEY_FRAME, KEY_SAVE)
     road.click_in_frame(KEY_FRAME, KEY_EXIT)
@@ -731,18 +731,18 @@ def course_road(display, folder, shots, results):
 
     # Kontrol: Esc on its prompt, then the review window of LUMYOL.
     road.escape_on(ASKING, lambda: road.menu("alt+b", "k"), "kontrol_prompt_esc")
-    check(not road.windows(COURSE_REVIEW), "Esc on the prompt leaves no review window")
+    check(not road.windows(LUMORA_REVIEW), "Esc on the prompt leaves no review window")
     road.menu("alt+b", "k")
     road.answer(ASKING, "LUMYOL", "kontrol_prompt")
-    window = road.window(COURSE_REVIEW)
-    places = COURSE_REVIEW_PLACES
+    window = road.window(LUMORA_REVIEW)
+    places = LUMORA_REVIEW_PLACES
     correct_first_sheet(road, lambda place: road.click_in_window(window, place), places)
     hayir_then_esc(road, window, places, "LUMYOL.dat")
     road.x.run(["xdotool", "windowactivate", "--sync", str(window)], check=False)
     road.click_in_window(window, places["exit"])
     road.gone(window, "the review")
     road.running("Çıkış of the review")
-    expected = [course_line("AYSE DEMİR", *COURSE_SHEETS[0][1:])] + [course_line(*COURSE_SHEETS[1])]
+    expected = [lumora_line("AYSE DEMİR", *LUMORA_SHEETS[0][1:])] + [lumora_line(*LUMORA_SHEETS[1])]
     check(read(folder, "LUMYOL.dat") == b"".join(expected), "LUMYOL.dat holds the correction")
 
     # Evaluation twice: the second asks before it overwrites; Esc is İptal.
@@ -829,7 +829,7 @@ def main():
             results = os.path.join(work, "exports")
             os.makedirs(results)
             shots += tevo_road(display, folders["tevo"], args.shots, results)
-            shots += course_road(display, folders["lum"], args.shots, results)
+            shots += lumora_road(display, folders["lum"], args.shots, results)
             check_stored(folders["tevo"], folders["lum"], results)
     except Failure as failure:
         road = Road.current

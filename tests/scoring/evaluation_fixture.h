@@ -66,7 +66,7 @@ inline std::string padded(std::string utf8, std::size_t width) {
 }
 
 // A TEVO sheet line as the review screen writes it back, without its end.
-inline std::string mainLine(const std::string& name, const std::string& number,
+inline std::string tevoLine(const std::string& name, const std::string& number,
                             const std::string& section1, const std::string& section2,
                             const std::string& booklet = "A") {
   return padded(name, 20) + padded(number, 11) + padded(section1, 120) + padded(section2, 120) +
@@ -74,7 +74,7 @@ inline std::string mainLine(const std::string& name, const std::string& number,
 }
 
 // A Lumora sheet line, every field padded to its width.
-inline std::string courseLine(const std::string& name, const std::string& group,
+inline std::string lumoraLine(const std::string& name, const std::string& group,
                               const std::string& number, const std::string& booklet,
                               const std::string& answers) {
   return padded(name, 20) + padded(group, 3) + padded(number, 5) + padded(booklet, 1) +

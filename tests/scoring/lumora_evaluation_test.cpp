@@ -15,9 +15,9 @@
 namespace {
 
 using db::Value;
-using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
+using scoring_testing::lumoraLine;
 using scoring_testing::missingConstantsCases;
 using scoring_testing::noFileCases;
 using scoring_testing::padText;
@@ -30,7 +30,7 @@ const std::string kAgain =
     "Bu sınav daha önceden değerlendirilmiş.\rTekrar değerlendirmek için Tamam'ı vazgeçmek için "
     "İptal'i tıklatın.";
 
-class CourseEvaluationTest : public EvaluationTest {
+class LumoraEvaluationTest : public EvaluationTest {
  protected:
   void SetUp() override {
     EvaluationTest::SetUp();
@@ -63,10 +63,10 @@ class CourseEvaluationTest : public EvaluationTest {
   Texts sheets(const std::string& field) { return column(db(), "ARGECICI", field); }
 };
 
-TEST_F(CourseEvaluationTest, ScoresEverySheetAgainstTheKeyOfItsBooklet) {
+TEST_F(LumoraEvaluationTest, ScoresEverySheetAgainstTheKeyOfItsBooklet) {
   addConstants(4, 2);
   addKeys({{"sozel_a", "AB X"}});
-  writeReader("sheets", {courseLine("ÇİĞDEM ÖZTÜRK", "001", "12345", "A", "AC D")});
+  writeReader("sheets", {lumoraLine("ÇİĞDEM ÖZTÜRK", "001", "12345", "A", "AC D")});
   run();
 
   EXPECT_TRUE(console.messages.empty());
@@ -100,7 +100,7 @@ TEST_F(CourseEvaluationTest, ScoresEverySheetAgainstTheKeyOfItsBooklet) {
   EXPECT_FALSE(console.busy);
 }
 
-TEST_F(CourseEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
+TEST_F(LumoraEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
   for (const auto& c : missingConstantsCases({{"s_no", "4"}})) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(open.course.constants->removeAll());
@@ -116,7 +116,7 @@ TEST_F(CourseEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
   }
 }
 
-TEST_F(CourseEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
+TEST_F(LumoraEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
   addConstants();
   add(*open.course.sheets, {{"E_Adi", "ÖNCEKİ"}});
   for (const auto& c : noFileCases("LUM")) {
@@ -130,13 +130,13 @@ TEST_F(CourseEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
   }
 }
 
-TEST_F(CourseEvaluationTest, AnEarlierEvaluationIsOverwrittenOnlyWhenTheOperatorAgrees) {
+TEST_F(LumoraEvaluationTest, AnEarlierEvaluationIsOverwrittenOnlyWhenTheOperatorAgrees) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA")});
+  evaluateOnce({lumoraLine("ALİ", "001", "1", "A", "AAA")});
   const auto before = dump(db(), "arv3");
-  writeReader("sheets", {courseLine("VELİ", "001", "2", "A", "A"),
-                         courseLine("AYŞE", "002", "3", "A", "AA")});
+  writeReader("sheets", {lumoraLine("VELİ", "001", "2", "A", "A"),
+                         lumoraLine("AYŞE", "002", "3", "A", "AA")});
 
   console.answers = {store::Answer::Cancel};
   run();
@@ -153,13 +153,13 @@ TEST_F(CourseEvaluationTest, AnEarlierEvaluationIsOverwrittenOnlyWhenTheOperator
   EXPECT_EQ(results("E_SD"), (Texts{"1", "2"}));
 }
 
-TEST_F(CourseEvaluationTest, MissingKeysLeaveThePreviousResults) {
+TEST_F(LumoraEvaluationTest, MissingKeysLeaveThePreviousResults) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA")});
+  evaluateOnce({lumoraLine("ALİ", "001", "1", "A", "AAA")});
   const auto before = dump(db(), "arv3");
   EXPECT_TRUE(open.course.keys->removeAll());
-  writeReader("sheets", {courseLine("VELİ", "001", "2", "A", "A")});
+  writeReader("sheets", {lumoraLine("VELİ", "001", "2", "A", "A")});
   run();
   EXPECT_EQ(console.messages,
             (Texts{kAgain, "Cevap anahtarlarını kontrol edin. Tekrar değerlendirin."}));
@@ -168,40 +168,40 @@ TEST_F(CourseEvaluationTest, MissingKeysLeaveThePreviousResults) {
   EXPECT_EQ(console.lastStatus(), "Değerlendiriliyor....");
 }
 
-TEST_F(CourseEvaluationTest, RanksOverallAndWithinEachGroup) {
+TEST_F(LumoraEvaluationTest, RanksOverallAndWithinEachGroup) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  writeReader("sheets", {courseLine("A1", "001", "1", "A", rep('A', 10)),
-                         courseLine("B1", "002", "2", "A", rep('A', 30)),
-                         courseLine("A2", "001", "3", "A", rep('A', 20)),
-                         courseLine("A3", "001", "4", "A", rep('A', 20)),
-                         courseLine("B2", "002", "5", "A", rep('A', 5))});
+  writeReader("sheets", {lumoraLine("A1", "001", "1", "A", rep('A', 10)),
+                         lumoraLine("B1", "002", "2", "A", rep('A', 30)),
+                         lumoraLine("A2", "001", "3", "A", rep('A', 20)),
+                         lumoraLine("A3", "001", "4", "A", rep('A', 20)),
+                         lumoraLine("B2", "002", "5", "A", rep('A', 5))});
   run();
   // Equal scores get ranks of their own, the sheet read later the better one.
   EXPECT_EQ(results("der_sos"), (Texts{"4", "1", "3", "2", "5"}));
   EXPECT_EQ(results("gder_sos"), (Texts{"3", "1", "2", "1", "2"}));
 }
 
-TEST_F(CourseEvaluationTest, WithoutACoefficientTheScoresStayEmpty) {
+TEST_F(LumoraEvaluationTest, WithoutACoefficientTheScoresStayEmpty) {
   addConstants(0, Value());
   addKeys({{"sozel_a", rep('A', 100)}});
-  writeReader("sheets", {courseLine("ALİ", "001", "1", "A", "AA")});
+  writeReader("sheets", {lumoraLine("ALİ", "001", "1", "A", "AA")});
   run();
   EXPECT_EQ(results("E_SN"), Texts{"2"});
   EXPECT_EQ(results("E_SOSPUAN"), Texts{"<null>"});
   EXPECT_EQ(results("der_sos"), Texts{"1"});
 }
 
-TEST_F(CourseEvaluationTest, LinesAreCutByColumnWhateverTheirLength) {
+TEST_F(LumoraEvaluationTest, LinesAreCutByColumnWhateverTheirLength) {
   addConstants();
   addKeys({{"sozel_a", "XA" + rep('A', 98)}, {"sozel_b", rep('B', 100)}});
   const std::string nulSheet = std::string(20, '\0') + "001" + std::string(5, '\0') + "A";
-  folder.writeFile("sheets.dat", courseLine("TAM", "001", "1", "A", "AA") + "\r\n" +
+  folder.writeFile("sheets.dat", lumoraLine("TAM", "001", "1", "A", "AA") + "\r\n" +
                                      "\r\n" +                                   // empty line
                                      "KISA                0022    Bc" + "\n" +  // short line
                                      nulSheet + "AAA\r\n" +                     // no sheet
-                                     courseLine("b", "003", "4", "b", "BB") +
-                                     courseLine("ATLA", "9", "9", "A", "A"));  // past 129: ignored
+                                     lumoraLine("b", "003", "4", "b", "BB") +
+                                     lumoraLine("ATLA", "9", "9", "A", "A"));  // past 129: ignored
   run();
   EXPECT_EQ(sheets("E_Adi"),
             (Texts{padText("TAM", 20), "", padText("KISA", 20), padText("b", 20)}));
@@ -217,12 +217,12 @@ TEST_F(CourseEvaluationTest, LinesAreCutByColumnWhateverTheirLength) {
   EXPECT_EQ(state.transferCount, 6);
 }
 
-TEST_F(CourseEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
+TEST_F(LumoraEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  writeReader("sheets", {courseLine("AYŞE", "001", "1", "A", "AAA"),
-                         courseLine("FATMA", "001", "2", "F", "AAA"),
-                         courseLine("", "002", "3", "a", "AAA")});
+  writeReader("sheets", {lumoraLine("AYŞE", "001", "1", "A", "AAA"),
+                         lumoraLine("FATMA", "001", "2", "F", "AAA"),
+                         lumoraLine("", "002", "3", "a", "AAA")});
   run();
   EXPECT_EQ(console.messages,
             Texts{"2 kağıdın kitapçık türü A, B, C, D veya E değil; bu kağıtlar boş cevap "
@@ -232,10 +232,10 @@ TEST_F(CourseEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
   EXPECT_EQ(console.lastStatus(), "Değerlendirme işlemi tamamlandı. ");
 }
 
-TEST_F(CourseEvaluationTest, AFileThatCannotBeReadChangesNothing) {
+TEST_F(LumoraEvaluationTest, AFileThatCannotBeReadChangesNothing) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  evaluateOnce({courseLine("ALİ", "001", "1", "A", "AAA")});
+  evaluateOnce({lumoraLine("ALİ", "001", "1", "A", "AAA")});
   const auto before = dump(db(), "arv3");
   std::filesystem::create_directory(folder / "sheets.dat");
   run();
@@ -245,10 +245,10 @@ TEST_F(CourseEvaluationTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_FALSE(console.busy);
 }
 
-TEST_F(CourseEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
+TEST_F(LumoraEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
-  writeReader("sheets", {courseLine("ALİ", "001", "1", "A", "AAA")});
+  writeReader("sheets", {lumoraLine("ALİ", "001", "1", "A", "AAA")});
   add(*open.course.sheets, {{"E_Adi", "ÖNCEKİ"}});
   ASSERT_TRUE(db().connection().exec("CREATE VIEW \"arv3\" AS SELECT 1 AS x"));
   run();
@@ -261,24 +261,24 @@ std::string stopName(const ::testing::TestParamInfo<Stop>& info) {
   return scoring_testing::stopName(info.param);
 }
 
-class CourseStopTest : public CourseEvaluationTest, public ::testing::WithParamInterface<Stop> {};
+class LumoraStopTest : public LumoraEvaluationTest, public ::testing::WithParamInterface<Stop> {};
 
-TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
+TEST_P(LumoraStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 100)}});
   evaluateOnce(
-      {courseLine("ALİ", "001", "1", "A", "AAA"), courseLine("VELİ", "002", "2", "A", "A")});
+      {lumoraLine("ALİ", "001", "1", "A", "AAA"), lumoraLine("VELİ", "002", "2", "A", "A")});
   const auto before = dump(db(), "arv3");
   // Enough sheets that each walk lets the window in twice (on its first
   // row and again kRowsPerEvents rows on), so that an end asked for there
   // comes with rows already written. The third answers question 5, which a
   // faulty key spoils.
   constexpr int kSheets = scoring::RowProgress::kRowsPerEvents + 44;
-  std::vector<std::string> fresh = {courseLine("AYŞE", "001", "3", "A", "AAAA"),
-                                    courseLine("FATMA", "001", "4", "A", "AAAAAA"),
-                                    courseLine("ZEYNEP", "002", "5", "A", "AAAAAAA")};
+  std::vector<std::string> fresh = {lumoraLine("AYŞE", "001", "3", "A", "AAAA"),
+                                    lumoraLine("FATMA", "001", "4", "A", "AAAAAA"),
+                                    lumoraLine("ZEYNEP", "002", "5", "A", "AAAAAAA")};
   for (int n = 6; fresh.size() < static_cast<std::size_t>(kSheets); ++n) {
-    fresh.push_back(courseLine("YENİ", n % 2 ? "001" : "002", std::to_string(n), "A", "AA"));
+    fresh.push_back(lumoraLine("YENİ", n % 2 ? "001" : "002", std::to_string(n), "A", "AA"));
   }
   writeReader("sheets", fresh);
   switch (GetParam()) {
@@ -311,7 +311,7 @@ TEST_P(CourseStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   EXPECT_FALSE(console.busy);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, CourseStopTest,
+INSTANTIATE_TEST_SUITE_P(EveryWay, LumoraStopTest,
                          ::testing::Values(Stop::FaultyKey, Stop::EndDuringSheets,
                                            Stop::EndDuringRanks),
                          stopName);

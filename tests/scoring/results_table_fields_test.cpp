@@ -16,10 +16,10 @@
 
 namespace {
 
-using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
-using scoring_testing::mainLine;
+using scoring_testing::lumoraLine;
+using scoring_testing::tevoLine;
 using testing_support::storedRows;
 using Texts = std::vector<std::string>;
 
@@ -47,8 +47,8 @@ class ResultsTableFieldsTest : public EvaluationTest {
     add(*open.main.keys, {{"s_no", "7"}, {"sayisal_a", std::string(120, 'A')}});
     add(*open.course.constants, {{"s_no", "3"}, {"dy", 4}, {"SOZ_SAP", 2}});
     add(*open.course.keys, {{"s_no", "3"}, {"sozel_a", std::string(100, 'A')}});
-    writeReader("tevo", {mainLine("ALİ", "1", "", "AAAB")});
-    writeReader("lum", {courseLine("VELİ", "1", "9", "A", "AAB")});
+    writeReader("tevo", {tevoLine("ALİ", "1", "", "AAAB")});
+    writeReader("lum", {lumoraLine("VELİ", "1", "9", "A", "AAB")});
   }
 };
 

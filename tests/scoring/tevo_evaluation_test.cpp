@@ -20,11 +20,11 @@ namespace {
 using db::Value;
 using scoring_testing::EvaluationTest;
 using scoring_testing::Fields;
-using scoring_testing::mainLine;
 using scoring_testing::missingConstantsCases;
 using scoring_testing::noFileCases;
 using scoring_testing::padText;
 using scoring_testing::Stop;
+using scoring_testing::tevoLine;
 using Texts = std::vector<std::string>;
 
 constexpr const char* kCountFields[12] = {"turss", "matss", "itass", "cogss", "tkuss", "tyuss",
@@ -77,7 +77,7 @@ TEST_F(TevoEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
   auto cases = missingConstantsCases({{"s_no", "8"}, {"aoobp", 90}});
   cases.push_back({"aoobp 0", Fields{{"s_no", "7"}, {"aoobp", 0}}, top});
   cases.push_back({"aoobp empty", Fields{{"s_no", "7"}}, top});
-  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", "A")});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(open.main.constants->removeAll());
@@ -99,7 +99,7 @@ TEST_F(TevoEvaluationTest, MissingConstantsOpenTheConstantsWindow) {
 TEST_F(TevoEvaluationTest, NoNameOrNoSuchFileEndsBeforeAnyTableIsTouched) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", "A")});
   add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
   // A name is always given ".dat", even one that ends in it.
   auto cases = noFileCases("yok");
@@ -121,8 +121,8 @@ TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) 
   addConstants({{"dy", 4}});
   addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
   writeReader("sheets",
-              {mainLine("ŞÜKRÜ ÇAĞLAYAN", "12345678901", rep('A', 120), rep('A', 60), "A"),
-               mainLine("İLKNUR GÖZ", "10987654321", "", rep('B', 8) + rep('C', 4), "B")});
+              {tevoLine("ŞÜKRÜ ÇAĞLAYAN", "12345678901", rep('A', 120), rep('A', 60), "A"),
+               tevoLine("İLKNUR GÖZ", "10987654321", "", rep('B', 8) + rep('C', 4), "B")});
   run(0);
 
   EXPECT_TRUE(console.messages.empty());
@@ -173,7 +173,7 @@ TEST_F(TevoEvaluationTest, FirstStageCreatesTheResultsTableAndAddsARowPerSheet) 
 TEST_F(TevoEvaluationTest, AnEmptySubjectTakesNoQuestionsAndQuestionsPastAllSubjectsStayMarked) {
   addConstants({{"matss", 0}});  // TUR 1-30, ITA 31-55 ... TYU 81-90, 91-120 in no subject
   addKeys({{"sozel_a", rep('A', 90) + rep('X', 30)}});
-  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 120), "")});
+  writeReader("sheets", {tevoLine("ALİ", "1", rep('A', 120), "")});
   run(1);
   EXPECT_EQ(results("E_TURD"), Texts{"30"});
   EXPECT_EQ(results("E_MATD"), Texts{"0"});
@@ -192,7 +192,7 @@ TEST_F(TevoEvaluationTest, SectionNetComesFromTheSectionCountsNotFromTheSubjectN
   addConstants({{"dy", 4}});
   addKeys({{"sozel_a", rep('A', 120)}});
   const std::string turkish = rep('A', 2) + rep('B', 12) + rep(' ', 16);
-  writeReader("sheets", {mainLine("ALİ", "1", turkish + rep('A', 10), "")});
+  writeReader("sheets", {tevoLine("ALİ", "1", turkish + rep('A', 10), "")});
   run(1);
   EXPECT_EQ(results("E_TURN"), Texts{"0"});
   EXPECT_EQ(results("E_MATN"), Texts{"10"});
@@ -205,9 +205,9 @@ TEST_F(TevoEvaluationTest, SectionNetComesFromTheSectionCountsNotFromTheSubjectN
 TEST_F(TevoEvaluationTest, SecondStageCompletesTheRowOfTheFirstStage) {
   addConstants();
   addKeys({{"sozel_c", rep('A', 120)}, {"sayisal_b", rep('A', 120)}});
-  writeReader("first", {mainLine("ALİ", "11111111111", "", rep('A', 50), "B")});
+  writeReader("first", {tevoLine("ALİ", "11111111111", "", rep('A', 50), "B")});
   // Genel Yetenek 30 of 60 right, Genel Kültür 40 of 60.
-  writeReader("second", {mainLine("ALİ VELİ", "11111111111",
+  writeReader("second", {tevoLine("ALİ VELİ", "11111111111",
                                   rep('A', 30) + rep(' ', 30) + rep('A', 40), "", "C")});
   run(0, "first");
   run(2, "second");
@@ -235,11 +235,11 @@ TEST_F(TevoEvaluationTest, StageThreeCompletesTheRowOfStageOne) {
   addConstants({{"dy", 4}});
   addKeys({{"sozel_d", rep('A', 120)}, {"sayisal_e", rep('B', 120)}});
   // Genel Yetenek 40 right and 4 wrong, Genel Kültür 20 right.
-  writeReader("first", {mainLine("AYŞE", "22222222222",
+  writeReader("first", {tevoLine("AYŞE", "22222222222",
                                  rep('A', 40) + rep('B', 4) + rep(' ', 16) + rep('A', 20),
                                  rep('B', 120), "D")});
   writeReader("second",
-              {mainLine("AYŞE", "22222222222", rep('A', 120), rep('B', 30) + rep('C', 8), "E")});
+              {tevoLine("AYŞE", "22222222222", rep('A', 120), rep('B', 30) + rep('C', 8), "E")});
   run(1, "first");
   EXPECT_EQ(results("E_CEVFEN"), Texts{" "});
   EXPECT_EQ(results("E_EBD"), Texts{"0"});
@@ -277,7 +277,7 @@ TEST_F(TevoEvaluationTest, AResultsTableFromBeforeTheSecondBookletGainsItsField)
   ASSERT_TRUE(store::createTableWithIndexes(db(), older));
   add(*db().openTable("arv7"),
       {{"s_no", "7"}, {"E_Grno", padText("1", 11)}, {"E_EBPUAN", 10}, {"E_Kit", "B"}});
-  writeReader("sheets", {mainLine("ALİ", "1", rep('A', 10), "", "A")});
+  writeReader("sheets", {tevoLine("ALİ", "1", rep('A', 10), "", "A")});
   run(2);
   EXPECT_TRUE(console.messages.empty());
   ASSERT_EQ(db().fields("arv7").size(), 62u);
@@ -290,12 +290,12 @@ TEST_F(TevoEvaluationTest, AResultsTableFromBeforeTheSecondBookletGainsItsField)
 TEST_F(TevoEvaluationTest, SameIdentityNumberTwiceInAStage) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 120)}, {"sozel_b", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
-  writeReader("first", {mainLine("İKİZ 1", "11111111111", "", rep('A', 10)),
-                        mainLine("TEK", "22222222222", "", rep('A', 20)),
-                        mainLine("İKİZ 2", "11111111111", "", rep('A', 30))});
-  writeReader("second", {mainLine("İLK", "11111111111", rep('A', 5), "", "A"),
-                         mainLine("SONRAKİ", "11111111111", rep('A', 7), "", "B"),
-                         mainLine("TEK", "22222222222", rep('A', 9), "")});
+  writeReader("first", {tevoLine("İKİZ 1", "11111111111", "", rep('A', 10)),
+                        tevoLine("TEK", "22222222222", "", rep('A', 20)),
+                        tevoLine("İKİZ 2", "11111111111", "", rep('A', 30))});
+  writeReader("second", {tevoLine("İLK", "11111111111", rep('A', 5), "", "A"),
+                         tevoLine("SONRAKİ", "11111111111", rep('A', 7), "", "B"),
+                         tevoLine("TEK", "22222222222", rep('A', 9), "")});
   run(0, "first");
   run(2, "second");
   EXPECT_EQ(console.prompts.size(), 2u) << "every number was found";
@@ -316,7 +316,7 @@ TEST_F(TevoEvaluationTest, NetsAreStoredAsFourByteReals) {
   addConstants({{"dy", 3}});
   addKeys({{"sayisal_a", rep('A', 120)}});
   // Gelişim 10 right and 1 wrong: 10 - 1/3.
-  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10) + "B")});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", rep('A', 10) + "B")});
   run(0);
   EXPECT_EQ(results("E_GELN"), Texts{"9.666667"});
   EXPECT_EQ(results("E_EBPUAN"), Texts{"9.666667"});
@@ -344,7 +344,7 @@ TEST_F(TevoEvaluationTest, StandardScoresAndRanksOverTheWholeExam) {
   const int firstSection[] = {100, 120, 100, 120};
   std::vector<std::string> lines;
   for (int c = 0; c < 4; ++c) {
-    lines.push_back(mainLine("ADAY " + std::to_string(c + 1), std::to_string(c + 1),
+    lines.push_back(tevoLine("ADAY " + std::to_string(c + 1), std::to_string(c + 1),
                              rep('A', firstSection[c]), rep('A', eb[c])));
   }
   writeReader("sheets", lines);
@@ -367,9 +367,9 @@ TEST_F(TevoEvaluationTest, StandardScoresAndRanksOverTheWholeExam) {
 TEST_F(TevoEvaluationTest, SecondStageAsksForANumberItCannotFind) {
   addConstants();
   addKeys({{"sozel_a", rep('A', 120)}, {"sayisal_a", rep('A', 120)}});
-  writeReader("first", {mainLine("ALİ", "11111111111", "", rep('A', 10))});
-  writeReader("second", {mainLine("ALİ", "22222222222", rep('A', 20), ""),
-                         mainLine("VELİ", "44444444444", rep('A', 30), "")});
+  writeReader("first", {tevoLine("ALİ", "11111111111", "", rep('A', 10))});
+  writeReader("second", {tevoLine("ALİ", "22222222222", rep('A', 20), ""),
+                         tevoLine("VELİ", "44444444444", rep('A', 30), "")});
   run(0, "first");
   console = {};
   console.inputs = {"second", "33333333333", "11111111111", std::nullopt};
@@ -389,8 +389,8 @@ TEST_F(TevoEvaluationTest, SecondStageAsksForANumberItCannotFind) {
 TEST_F(TevoEvaluationTest, MissingKeysInAFirstStageLeaveTheResultsAsTheyWere) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("old", {mainLine("ALİ", "1", "", rep('A', 10))});
-  writeReader("sheets", {mainLine("VELİ", "2", "", rep('A', 20))});
+  writeReader("old", {tevoLine("ALİ", "1", "", rep('A', 10))});
+  writeReader("sheets", {tevoLine("VELİ", "2", "", rep('A', 20))});
   run(0, "old");
   const auto before = dump(db(), "arv7");
   EXPECT_TRUE(open.main.keys->removeAll());
@@ -406,7 +406,7 @@ TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
   addConstants({{"aoobp", 40}});
   addKeys({{"sayisal_a", rep('A', 120)}});
   writeReader("sheets",
-              {mainLine("ALİ", "1", "", rep('A', 10)), mainLine("VELİ", "2", "", rep('A', 20))});
+              {tevoLine("ALİ", "1", "", rep('A', 10)), tevoLine("VELİ", "2", "", rep('A', 20))});
   run(0);
   EXPECT_EQ(results("der_TEV"), (Texts{"<null>", "<null>"}));
   EXPECT_TRUE(open.main.keys->removeAll());
@@ -423,7 +423,7 @@ TEST_F(TevoEvaluationTest, MissingKeysInASecondStageRankTheStoredRows) {
 TEST_F(TevoEvaluationTest, AnExamDeletedWhileTheKeysMessageWaitsEndsAsNotStored) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10))});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", rep('A', 10))});
   run(0);
   EXPECT_TRUE(open.main.keys->removeAll());
   console = {};
@@ -444,11 +444,11 @@ TEST_F(TevoEvaluationTest, BookletLetterChoosesTheKey) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}, {"sayisal_b", rep('B', 120)}});
   const std::string answers = rep('B', 10);
-  const std::string noBooklet = mainLine("BOŞ", "3", "", answers).substr(0, 271);
+  const std::string noBooklet = tevoLine("BOŞ", "3", "", answers).substr(0, 271);
   writeReader("sheets",
-              {mainLine("B", "1", "", answers, "B"), mainLine("z", "2", "", answers, "z"),
-               noBooklet, mainLine("BLANK", "4", "", answers, " "),
-               mainLine("b", "5", "", answers, "b"), mainLine("5", "6", "", answers, "5")});
+              {tevoLine("B", "1", "", answers, "B"), tevoLine("z", "2", "", answers, "z"),
+               noBooklet, tevoLine("BLANK", "4", "", answers, " "),
+               tevoLine("b", "5", "", answers, "b"), tevoLine("5", "6", "", answers, "5")});
   run(0);
   EXPECT_EQ(results("E_KitFen"), (Texts{"B", "z", "", " ", "b", "5"}));
   // A blank or missing letter is booklet A; any other letter cancels every
@@ -469,12 +469,12 @@ TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
   addKeys({{"sayisal_a", rep('A', 120)}});
   const std::string nul(31, '\0');
   folder.writeFile("sheets.dat",
-                   mainLine("CRLF", "1", "", "A") + "\r\n" +   // the usual line
-                       mainLine("LF", "2", "", "AA") + "\n" +  // a lone LF
+                   tevoLine("CRLF", "1", "", "A") + "\r\n" +   // the usual line
+                       tevoLine("LF", "2", "", "AA") + "\n" +  // a lone LF
                        "\r\n" +                                // an empty line: no sheet
                        "KISA                3" + "\r\n" +      // a short line
                        nul + rep('A', 240) + "\r\n" +          // NUL name and number: no sheet
-                       mainLine("SON", "4", "", "AAAA"));      // the last line without its end
+                       tevoLine("SON", "4", "", "AAAA"));      // the last line without its end
   run(0);
   EXPECT_EQ(sheets("E_Grno"), (Texts{"1          ", "2          ", "3", "4          "}));
   EXPECT_EQ(sheets("E_CevFen")[2], "");
@@ -486,10 +486,10 @@ TEST_F(TevoEvaluationTest, SheetsAreReadLineByLine) {
 TEST_F(TevoEvaluationTest, ALoneCrEndsALine) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("old", {mainLine("ESKİ", "99", "", "A")});
+  writeReader("old", {tevoLine("ESKİ", "99", "", "A")});
   run(0, "old");
   std::string bytes;
-  for (int n = 1; n <= 8; ++n) bytes += mainLine("ADAY", std::to_string(n), "", rep('A', n)) + "\r";
+  for (int n = 1; n <= 8; ++n) bytes += tevoLine("ADAY", std::to_string(n), "", rep('A', n)) + "\r";
   folder.writeFile("sheets.dat", bytes);
   run(0);
   EXPECT_EQ(results("E_EBD"), (Texts{"1", "2", "3", "4", "5", "6", "7", "8"}));
@@ -504,7 +504,7 @@ TEST_F(TevoEvaluationTest, SheetsWithoutAKnownBookletAreNamedOnceAtTheEnd) {
     // The fourth has no name, so its number stands for it.
     const std::string name = n == 4 ? "" : "ADAY " + std::to_string(n);
     lines.push_back(
-        mainLine(name, std::to_string(n), rep('A', 10), rep('A', 10), n == 3 ? "A" : "a"));
+        tevoLine(name, std::to_string(n), rep('A', 10), rep('A', 10), n == 3 ? "A" : "a"));
   }
   writeReader("sheets", lines);
   run(0);
@@ -543,7 +543,7 @@ TEST_F(TevoEvaluationTest, AFileThatCannotBeReadChangesNothing) {
 TEST_F(TevoEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", "A")});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", "A")});
   add(*open.main.sheets, {{"E_Adi", "ÖNCEKİ"}});
   ASSERT_TRUE(store::createMainResultTable(db(), "arv8"));
   add(*db().openTable("arv8"), {{"E_Adi", "BAŞKA"}});
@@ -560,7 +560,7 @@ TEST_F(TevoEvaluationTest, AResultsTableThatCannotBeMadeEndsTheRun) {
 TEST_F(TevoEvaluationTest, AnEvaluationStartedDuringARunReturnsAtOnce) {
   addConstants();
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", "A"), mainLine("VELİ", "2", "", "AA")});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", "A"), tevoLine("VELİ", "2", "", "AA")});
   console.duringEvents = [this] {
     scoring::evaluateMainExam(ctx);
     scoring::evaluateCourseExam(ctx);
@@ -574,7 +574,7 @@ TEST_F(TevoEvaluationTest, AnEvaluationStartedDuringARunReturnsAtOnce) {
 TEST_F(TevoEvaluationTest, AnEmptyDyCostsNothing) {
   addConstants({{"dy", Value()}});
   addKeys({{"sayisal_a", rep('A', 120)}});
-  writeReader("sheets", {mainLine("ALİ", "1", "", rep('A', 10) + rep('B', 10))});
+  writeReader("sheets", {tevoLine("ALİ", "1", "", rep('A', 10) + rep('B', 10))});
   state.penaltyDivisor = 4;
   run(0);
   EXPECT_EQ(state.penaltyDivisor, 0);
@@ -602,14 +602,14 @@ TEST_P(TevoStopTest, LeavesTheResultsTableAsItWasAndKeepsTheNewSheets) {
   constexpr int kSheets = scoring::RowProgress::kRowsPerEvents + 44;
   std::vector<std::string> old, fresh;
   for (int n = 1; n <= kSheets; ++n) {
-    old.push_back(mainLine("ESKİ", std::to_string(n), rep('A', 10), rep('A', 10)));
+    old.push_back(tevoLine("ESKİ", std::to_string(n), rep('A', 10), rep('A', 10)));
   }
   // The second new sheet answers question 5, which a faulty key spoils.
-  fresh = {mainLine("ALİ", "1", rep('A', 4), rep('A', 4)),
-           mainLine("VELİ", "2", rep('A', 30), rep('A', 30)),
-           mainLine("AYŞE", "3", rep('A', 40), rep('A', 40))};
+  fresh = {tevoLine("ALİ", "1", rep('A', 4), rep('A', 4)),
+           tevoLine("VELİ", "2", rep('A', 30), rep('A', 30)),
+           tevoLine("AYŞE", "3", rep('A', 40), rep('A', 40))};
   for (int n = 4; n <= kSheets; ++n) {
-    fresh.push_back(mainLine("YENİ", std::to_string(n), rep('A', 40), rep('A', 40)));
+    fresh.push_back(tevoLine("YENİ", std::to_string(n), rep('A', 40), rep('A', 40)));
   }
   writeReader("old", old);
   writeReader("sheets", fresh);

@@ -17,9 +17,9 @@
 
 namespace {
 
-using scoring_testing::courseLine;
 using scoring_testing::EvaluationTest;
-using scoring_testing::mainLine;
+using scoring_testing::lumoraLine;
+using scoring_testing::tevoLine;
 using testing_support::HeldLock;
 using testing_support::storedRows;
 using Texts = std::vector<std::string>;
@@ -64,30 +64,30 @@ class WriteFailureTest : public EvaluationTest {
     add(*open.course.keys, {{"s_no", "3"}, {"sozel_a", answers(3, 100)}});
   }
 
-  void writeMain(const std::string& name, int sheets) {
+  void writeTevo(const std::string& name, int sheets) {
     Texts lines;
     for (int i = 0; i < sheets; ++i) {
-      lines.push_back(mainLine("ADAY " + std::to_string(i), std::to_string(10000 + i),
+      lines.push_back(tevoLine("ADAY " + std::to_string(i), std::to_string(10000 + i),
                                answers(i, 120), answers(i + 3, 120)));
     }
     writeReader(name, lines);
   }
-  void writeCourse(const std::string& name, int sheets) {
+  void writeLumora(const std::string& name, int sheets) {
     Texts lines;
     for (int i = 0; i < sheets; ++i) {
-      lines.push_back(courseLine("ÖĞRENCİ " + std::to_string(i), std::to_string(i % 4 + 1),
+      lines.push_back(lumoraLine("ÖĞRENCİ " + std::to_string(i), std::to_string(i % 4 + 1),
                                  std::to_string(i), "A", answers(i, 100)));
     }
     writeReader(name, lines);
   }
 
-  void runMain(int stage, const std::string& file) {
+  void runTevo(int stage, const std::string& file) {
     console = {};
     state.evaluationStage = stage;
     console.inputs.push_back(file);
     scoring::evaluateMainExam(ctx);
   }
-  void runCourse(const std::string& file) {
+  void runLumora(const std::string& file) {
     console = {};
     console.inputs.push_back(file);
     scoring::evaluateCourseExam(ctx);
@@ -130,24 +130,24 @@ class WriteFailureTest : public EvaluationTest {
 };
 
 TEST_F(WriteFailureTest, AFirstTevoStageOnAFillingDiskLeavesTheEarlierResults) {
-  writeMain("few", 5);
-  runMain(0, "few");
+  writeTevo("few", 5);
+  runTevo(0, "few");
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
-  writeMain("many", 300);
+  writeTevo("many", 300);
   bool duringRanks = false;
   const auto shown = raiseLimitUntilComplete(
-      *open.main.db, "arv7", [&] { runMain(0, "many"); }, "", duringRanks);
+      *open.main.db, "arv7", [&] { runTevo(0, "many"); }, "", duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull)) << "the disk fills while the sheets are scored";
   EXPECT_EQ(column(*open.main.db, "arv7", "E_Adi").size(), 300u) << "enough room completes";
 }
 
 TEST_F(WriteFailureTest, ASecondTevoStageOnAFillingDiskLeavesTheFirstStagesResults) {
-  writeMain("sheets", 300);
-  runMain(0, "sheets");
+  writeTevo("sheets", 300);
+  runTevo(0, "sheets");
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
   bool duringRanks = false;
   const auto shown = raiseLimitUntilComplete(
-      *open.main.db, "arv7", [&] { runMain(2, "sheets"); }, "", duringRanks);
+      *open.main.db, "arv7", [&] { runTevo(2, "sheets"); }, "", duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull));
   EXPECT_TRUE(duringRanks) << "the standard scores and ranks also meet the full disk";
   EXPECT_EQ(column(*open.main.db, "arv7", "der_TEV").size(), 300u);
@@ -156,22 +156,22 @@ TEST_F(WriteFailureTest, ASecondTevoStageOnAFillingDiskLeavesTheFirstStagesResul
 
 TEST_F(WriteFailureTest, ALumoraRunOnAFillingDiskLeavesTheEarlierResults) {
   state.activeMode = store::Mode::Lumora;
-  writeCourse("few", 5);
-  runCourse("few");
+  writeLumora("few", 5);
+  runLumora("few");
   ASSERT_TRUE(console.messages.empty()) << console.messages[0];
-  writeCourse("many", 300);
+  writeLumora("many", 300);
   bool duringRanks = false;
   const auto shown = raiseLimitUntilComplete(
-      *open.course.db, "arv3", [&] { runCourse("many"); }, kAgain, duringRanks);
+      *open.course.db, "arv3", [&] { runLumora("many"); }, kAgain, duringRanks);
   EXPECT_TRUE(shown.count(kResultsFull));
   EXPECT_EQ(console.lastStatus(), "Değerlendirme işlemi tamamlandı. ");
 }
 
 TEST_F(WriteFailureTest, AReadOnlyFileOrFolderEndsTheRunWithItsReason) {
-  writeMain("sheets", 20);
-  runMain(0, "sheets");
+  writeTevo("sheets", 20);
+  runTevo(0, "sheets");
   ASSERT_TRUE(console.messages.empty());
-  writeMain("other", 30);
+  writeTevo("other", 30);
   const struct {
     const char* name;
     bool folderOnly;
@@ -189,7 +189,7 @@ TEST_F(WriteFailureTest, AReadOnlyFileOrFolderEndsTheRunWithItsReason) {
       store::closeDatabases(open);
       const testing_support::ReadOnly readOnly(c.folderOnly ? folder.path() : file);
       ASSERT_TRUE(store::openStartupTables(folder.path(), open));
-      runMain(0, "other");
+      runTevo(0, "other");
       EXPECT_EQ(console.messages, Texts{c.message});
       EXPECT_EQ(console.lastStatus(), "");
       store::closeDatabases(open);
@@ -204,10 +204,10 @@ TEST_F(WriteFailureTest, AnotherProgramsLockIsReportedOnceWithinSeconds) {
   const std::string busy =
       "Okunan kağıtlar tablosuna yazılamadı: veritabanı başka bir program tarafından "
       "kullanılıyor.";
-  writeMain("sheets", 300);
-  runMain(0, "sheets");
-  writeCourse("sheets", 300);
-  runCourse("sheets");
+  writeTevo("sheets", 300);
+  runTevo(0, "sheets");
+  writeLumora("sheets", 300);
+  runLumora("sheets");
   for (bool tevo : {true, false}) {
     SCOPED_TRACE(tevo ? "TEVO" : "Lumora");
     db::Database& db = *open.mode(tevo).db;
@@ -216,9 +216,9 @@ TEST_F(WriteFailureTest, AnotherProgramsLockIsReportedOnceWithinSeconds) {
     const HeldLock lock(db.file(), HeldLock::Kind::Write);
     const auto start = std::chrono::steady_clock::now();
     if (tevo) {
-      runMain(0, "sheets");
+      runTevo(0, "sheets");
     } else {
-      runCourse("sheets");
+      runLumora("sheets");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     const Texts expected = tevo ? Texts{busy} : Texts{kAgain, busy};

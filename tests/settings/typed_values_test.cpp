@@ -41,7 +41,7 @@ TEST(TypedValues, BoxNumbersTakeACommaOrAPointWhateverTheLocale) {
 TEST(TypedValues, TheChangeRuleWantsCountsAndARealDate) {
   using settings::BoxTexts;
   const auto allowed = [](BoxTexts boxes, const char* date) {
-    boxes[settings::main_box::kDate] = date;
+    boxes[settings::tevo_box::kDate] = date;
     return settings::mainSaveAllowed(boxes);
   };
   EXPECT_FALSE(allowed({{0, "5"}, {1, "-5"}}, "12.03.2024"));

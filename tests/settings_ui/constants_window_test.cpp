@@ -67,8 +67,8 @@ struct Constants {
 // Fills every TEVO box the way the operator would before a save.
 void fillTevo(Constants& c) {
   c.window()->defaultsButton()->click();
-  c.type(settings::main_box::kDate, QStringLiteral("12.03.2024"));
-  c.type(settings::main_box::kInstitution, QStringLiteral("dershane"));
+  c.type(settings::tevo_box::kDate, QStringLiteral("12.03.2024"));
+  c.type(settings::tevo_box::kInstitution, QStringLiteral("dershane"));
 }
 
 TEST(ConstantsWindow, WithoutAnExamNumberNothingOpens) {
@@ -246,14 +246,14 @@ TEST(ConstantsWindow, AFractionInAWholeNumberBoxIsRefusedByItsLabel) {
   };
   std::vector<Case> cases;
   for (int count = 0; count < 12; ++count) cases.push_back({false, count, ".5"});
-  cases.push_back({false, settings::main_box::kTopScore, ".5"});
-  cases.push_back({true, settings::course_box::kQuestionCount, "1,5"});
+  cases.push_back({false, settings::tevo_box::kTopScore, ".5"});
+  cases.push_back({true, settings::lumora_box::kQuestionCount, "1,5"});
   for (const Case& k : cases) {
     const auto& defs =
-        k.lumora ? std::vector<settings::ConstantsBox>(settings::kCourseConstantsBoxes.begin(),
-                                                       settings::kCourseConstantsBoxes.end())
-                 : std::vector<settings::ConstantsBox>(settings::kMainConstantsBoxes.begin(),
-                                                       settings::kMainConstantsBoxes.end());
+        k.lumora ? std::vector<settings::ConstantsBox>(settings::kLumoraConstantsBoxes.begin(),
+                                                       settings::kLumoraConstantsBoxes.end())
+                 : std::vector<settings::ConstantsBox>(settings::kTevoConstantsBoxes.begin(),
+                                                       settings::kTevoConstantsBoxes.end());
     std::string label;
     for (const auto& d : defs) {
       if (d.index == k.box) label = d.label;
@@ -281,9 +281,9 @@ TEST(ConstantsWindow, LumoraTextsCanBeClearedAndTheStateTakesWhatIsStored) {
               {"Ders1", "FEN"},
               {"sosss", db::Value(20)}});
   c.open();
-  ASSERT_EQ(c.box(settings::course_box::kInstitution)->text(), QStringLiteral("ESKİ KURUM"));
-  for (int box : {settings::course_box::kInstitution, settings::course_box::kCourseName,
-                  settings::course_box::kDate, settings::course_box::kQuestionCount}) {
+  ASSERT_EQ(c.box(settings::lumora_box::kInstitution)->text(), QStringLiteral("ESKİ KURUM"));
+  for (int box : {settings::lumora_box::kInstitution, settings::lumora_box::kCourseName,
+                  settings::lumora_box::kDate, settings::lumora_box::kQuestionCount}) {
     c.box(box)->clear();
   }
   c.save();

@@ -56,10 +56,10 @@ struct Screens : sheets_testing::ReviewWindows {
   }
   QWidget* review() const { return w.child<QWidget>(lumora ? "frmLUMGECICI" : "Frame2"); }
   int examBox() const {
-    return lumora ? settings::course_box::kExamNumber : settings::main_box::kExamNumber;
+    return lumora ? settings::lumora_box::kExamNumber : settings::tevo_box::kExamNumber;
   }
   int institutionBox() const {
-    return lumora ? settings::course_box::kInstitution : settings::main_box::kInstitution;
+    return lumora ? settings::lumora_box::kInstitution : settings::tevo_box::kInstitution;
   }
 };
 
@@ -96,7 +96,7 @@ TEST(OpenScreens, KaydetNeverWritesAnotherExamsValuesIntoTheCurrentExam) {
     ASSERT_NE(window, nullptr);
     if (!lumora) {
       window->defaultsButton()->click();
-      window->box(settings::main_box::kDate)->setText(QStringLiteral("12.03.2024"));
+      window->box(settings::tevo_box::kDate)->setText(QStringLiteral("12.03.2024"));
     }
     window->box(s.institutionBox())->setText(QStringLiteral("ÜÇ"));
     s.chooseExam(lumora, "4");

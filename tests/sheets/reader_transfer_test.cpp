@@ -9,7 +9,7 @@
 #include <random>
 
 #include "db/connection.h"
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "sheet_fixture.h"
 #include "sheets/sheet_line.h"
 #include "store/file_size_limit.h"
@@ -25,7 +25,7 @@ using store::Mode;
 std::string repeat(char c, std::size_t n) { return std::string(n, c); }
 
 // A full TEVO line: name, number, the two sections and the booklet.
-std::string mainLine(const std::string& name, const std::string& number, char booklet) {
+std::string tevoLine(const std::string& name, const std::string& number, char booklet) {
   std::string line = name;
   line.resize(20, ' ');
   std::string n = number;
@@ -36,7 +36,7 @@ std::string mainLine(const std::string& name, const std::string& number, char bo
   return line;
 }
 
-std::string courseLine(const std::string& name, const std::string& group, const std::string& number,
+std::string lumoraLine(const std::string& name, const std::string& group, const std::string& number,
                        const std::string& bookletAndAnswers) {
   std::string line = text::encodeCp1254(name);
   line.resize(20, ' ');
@@ -68,8 +68,8 @@ TEST(TevoReaderFile, AFullLineImportsIntoItsFiveFieldsAndComesBackByteForByte) {
       "E";
   name += '\x81';
   name += '\0';
-  const std::string line = mainLine(name, "12345678901", 'C');
-  const std::string file = line + "\r\n" + mainLine("KAYA", "2", 'E') + "\r\n";
+  const std::string line = tevoLine(name, "12345678901", 'C');
+  const std::string file = line + "\r\n" + tevoLine("KAYA", "2", 'E') + "\r\n";
   const auto result = t.importBytes(file);
   ASSERT_EQ(result.outcome, ImportOutcome::Imported);
   EXPECT_EQ(result.rows, 2);
@@ -89,7 +89,7 @@ TEST(TevoReaderFile, ShortBlankBookletLongAndEmptyLines) {
     std::string booklet;
     std::string written;  // the line written back, without CR LF
   };
-  const std::string full = mainLine("AD", "1", 'B');
+  const std::string full = tevoLine("AD", "1", 'B');
   std::string blankBooklet = full;
   blankBooklet[271] = ' ';
   const std::vector<Case> cases = {
@@ -121,11 +121,11 @@ TEST(LumoraReaderFile, BookletRulesDifferFromTevoAndLinesAre131Bytes) {
     std::string written;
   };
   const std::string answers = repeat('D', 99) + "*";
-  const std::string full = courseLine("ÖZGÜR", "012", "00034", "C" + answers);
+  const std::string full = lumoraLine("ÖZGÜR", "012", "00034", "C" + answers);
   const std::vector<Case> cases = {
       {"full", full, "C", answers, full},
-      {"blank booklet", courseLine("A", "001", "00001", " " + answers), "A", answers,
-       courseLine("A", "001", "00001", "A" + answers)},
+      {"blank booklet", lumoraLine("A", "001", "00001", " " + answers), "A", answers,
+       lumoraLine("A", "001", "00001", "A" + answers)},
       {"28 columns", full.substr(0, 28), "", "", full.substr(0, 28) + repeat(' ', 101)},
       {"longer", full + "EXTRA", "C", answers, full},
   };
@@ -160,7 +160,7 @@ TEST(ReaderTransfer, LineEndsAreThoseTheEvaluationReads) {
 TEST(ReaderTransfer, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFile) {
   for (const Mode mode : {Mode::Tevo, Mode::Lumora}) {
     SheetTable t(mode);
-    t.importBytes(mainLine("OLD", "1", 'A') + "\r\n");
+    t.importBytes(tevoLine("OLD", "1", 'A') + "\r\n");
     const auto result = t.importBytes("\r\n\r\n\n");
     EXPECT_EQ(result.outcome, ImportOutcome::Imported);
     EXPECT_EQ(result.rows, 0);
@@ -171,7 +171,7 @@ TEST(ReaderTransfer, AFileOfEmptyLinesGivesNoSheetAndAnEmptyTableWritesAnEmptyFi
 
 TEST(ReaderTransfer, AFileThatCannotBeReadLeavesTheTableAsItWas) {
   SheetTable t(Mode::Lumora);
-  ASSERT_EQ(t.importBytes(courseLine("KEPT", "001", "00001", "A")).rows, 1);
+  ASSERT_EQ(t.importBytes(lumoraLine("KEPT", "001", "00001", "A")).rows, 1);
   std::filesystem::create_directory(t.folder / "DIR.dat");
   const auto result =
       sheets::importReaderFile(Mode::Lumora, *t.db, *t.sheets, t.folder / "DIR.dat");
@@ -186,9 +186,9 @@ TEST(ReaderTransfer, AFileThatCannotBeReadLeavesTheTableAsItWas) {
 
 TEST(ReaderTransfer, AnImportThatFillsTheDatabaseStoresNothing) {
   SheetTable t(Mode::Tevo);
-  ASSERT_EQ(t.importBytes(mainLine("KEPT", "1", 'A')).rows, 1);
+  ASSERT_EQ(t.importBytes(tevoLine("KEPT", "1", 'A')).rows, 1);
   std::string many;
-  for (int i = 0; i < 3000; ++i) many += mainLine("N" + std::to_string(i), "1", 'A') + "\r\n";
+  for (int i = 0; i < 3000; ++i) many += tevoLine("N" + std::to_string(i), "1", 'A') + "\r\n";
   sqlite3_stmt* count = nullptr;
   sqlite3_prepare_v2(t.db->connection().handle(), "PRAGMA page_count", -1, &count, nullptr);
   ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
@@ -204,7 +204,7 @@ TEST(ReaderTransfer, AnImportThatFillsTheDatabaseStoresNothing) {
 
 TEST(ReaderTransfer, AFailedWriteBackKeepsTheOldFile) {
   SheetTable t(Mode::Tevo);
-  const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
+  const std::string old = tevoLine("OLD", "1", 'A') + "\r\n";
   t.importBytes(old);
   // NAME.dat is now a folder: nothing can be renamed over it.
   std::filesystem::create_directory(t.folder / "DIR.dat");
@@ -214,7 +214,7 @@ TEST(ReaderTransfer, AFailedWriteBackKeepsTheOldFile) {
   EXPECT_TRUE(std::filesystem::is_directory(t.folder / "DIR.dat"));
   // A write that fails half way (a file size limit, like a full disk).
   std::string many;
-  for (int i = 0; i < 2000; ++i) many += mainLine("N", "1", 'A') + "\r\n";
+  for (int i = 0; i < 2000; ++i) many += tevoLine("N", "1", 'A') + "\r\n";
   t.importBytes(many, "BIG.dat");
   t.folder.writeFile("BIG.dat", old);
   EXPECT_FALSE(writeBackUnderSizeLimit(t, "BIG.dat", 100000));
@@ -232,8 +232,8 @@ TEST(ReaderTransfer, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
   for (const bool asOrdinaryUser : {false, true}) {
     SCOPED_TRACE(asOrdinaryUser ? "as an ordinary user" : "as the tests run");
     SheetTable t(Mode::Tevo);
-    const std::string old = mainLine("OLD", "1", 'A') + "\r\n";
-    t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "RO.dat");
+    const std::string old = tevoLine("OLD", "1", 'A') + "\r\n";
+    t.importBytes(tevoLine("NEW", "2", 'B') + "\r\n", "RO.dat");
     t.folder.writeFile("RO.dat", old);
     std::filesystem::permissions(t.folder / "RO.dat", std::filesystem::perms(0444));
     // A folder anyone may write in, so that only the file's own permission is in the way.
@@ -258,7 +258,7 @@ TEST(ReaderTransfer, AReaderFileThatMayOnlyBeReadIsLeftAsItWas) {
 TEST(ReaderTransfer, AFailedWriteBackSaysWhyInTheOperatorsWords) {
   SheetTable t(Mode::Tevo);
   std::string many;
-  for (int i = 0; i < 2000; ++i) many += mainLine("N", "1", 'A') + "\r\n";
+  for (int i = 0; i < 2000; ++i) many += tevoLine("N", "1", 'A') + "\r\n";
   t.importBytes(many, "YENI.dat");
   std::filesystem::remove(t.folder / "YENI.dat");
   std::string reason;
@@ -275,7 +275,7 @@ TEST(ReaderTransfer, AFailedWriteBackSaysWhyInTheOperatorsWords) {
 
 TEST(ReaderTransfer, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
   SheetTable t(Mode::Tevo);
-  t.importBytes(mainLine("NEW", "2", 'B') + "\r\n", "K.dat");
+  t.importBytes(tevoLine("NEW", "2", 'B') + "\r\n", "K.dat");
   // Left by write-backs that were killed part way, and files that only look alike.
   const std::vector<std::string> stale = {".K.dat.aB3xZ9", ".K.dat.000000"};
   const std::vector<std::string> kept = {".K.dat.ab3x", ".K.dat.aB3xZ9~", ".L.dat.aB3xZ9",
@@ -285,7 +285,7 @@ TEST(ReaderTransfer, AWriteBackRemovesTheCopiesAnEarlierOneLeftOfTheSameFile) {
   ASSERT_TRUE(sheets::writeBackReaderFile(Mode::Tevo, *t.sheets, t.folder / "K.dat"));
   for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(t.folder / name)) << name;
   for (const auto& name : kept) EXPECT_EQ(t.folder.readFile(name), "other") << name;
-  EXPECT_EQ(t.folder.readFile("K.dat"), mainLine("NEW", "2", 'B') + "\r\n");
+  EXPECT_EQ(t.folder.readFile("K.dat"), tevoLine("NEW", "2", 'B') + "\r\n");
 }
 
 // SINAV_SHEET_ROUNDS sets the number of rounds for a long run outside CI.

@@ -41,7 +41,7 @@ struct Answering {
   }
 };
 
-TEST(CourseReviewQuestion, StandsOverTheReviewAndHayirGivesTheFocusBackToItsBox) {
+TEST(LumoraReviewQuestion, StandsOverTheReviewAndHayirGivesTheFocusBackToItsBox) {
   app_testing::ProgramFolder p;
   app::Ana ana;  // the program's own boxes
   int ended = 0;

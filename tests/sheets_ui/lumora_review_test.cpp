@@ -37,7 +37,7 @@ struct Lumora : ReviewWindows {
   }
 };
 
-TEST(CourseReview, OpensCentredAndImportsOnItsFirstActivation) {
+TEST(LumoraReview, OpensCentredAndImportsOnItsFirstActivation) {
   Lumora l;
   ASSERT_NE(l.window, nullptr);
   EXPECT_FALSE(l.window->isModal());
@@ -51,7 +51,7 @@ TEST(CourseReview, OpensCentredAndImportsOnItsFirstActivation) {
   EXPECT_TRUE(l.w.ana.menusLocked());
 }
 
-TEST(CourseReview, AnAbandonedImportUnloadsWithoutWritingBack) {
+TEST(LumoraReview, AnAbandonedImportUnloadsWithoutWritingBack) {
   for (const std::optional<std::string>& answer :
        {std::optional<std::string>(), std::optional<std::string>("YOK"),
         std::optional<std::string>("KLASOR")}) {
@@ -72,7 +72,7 @@ TEST(CourseReview, AnAbandonedImportUnloadsWithoutWritingBack) {
   }
 }
 
-TEST(CourseReview, AFileWithoutSheetsOpensTheWindowEmpty) {
+TEST(LumoraReview, AFileWithoutSheetsOpensTheWindowEmpty) {
   Lumora l("SINIF", {""});
   ASSERT_NE(l.window, nullptr);
   EXPECT_TRUE(l.w.dialogs.messages.empty());
@@ -82,7 +82,7 @@ TEST(CourseReview, AFileWithoutSheetsOpensTheWindowEmpty) {
   EXPECT_EQ(l.p.folder.readFile("SINIF.dat"), "");
 }
 
-TEST(CourseReview, SearchesCorrectionsAndTheWriteBackOnClose) {
+TEST(LumoraReview, SearchesCorrectionsAndTheWriteBackOnClose) {
   Lumora l;
   l.field(2)->setText("00013");
   l.press(l.window, 6);
@@ -117,7 +117,7 @@ TEST(CourseReview, SearchesCorrectionsAndTheWriteBackOnClose) {
   EXPECT_EQ(file.substr(262, 28), text::encodeCp1254("YENİ") + std::string(16, ' ') + "00300014");
 }
 
-TEST(CourseReview, BoxesUpperCaseTypingAndEscClosesOnlyFromTheWindowItself) {
+TEST(LumoraReview, BoxesUpperCaseTypingAndEscClosesOnlyFromTheWindowItself) {
   Lumora l;
   l.field(0)->clear();
   app_testing::typeText(l.field(0), QStringLiteral("ayşe i"));
@@ -133,7 +133,7 @@ TEST(CourseReview, BoxesUpperCaseTypingAndEscClosesOnlyFromTheWindowItself) {
   EXPECT_FALSE(l.w.ana.menusLocked());
 }
 
-TEST(CourseReview, AFailedWriteBackRefusesToClose) {
+TEST(LumoraReview, AFailedWriteBackRefusesToClose) {
   Lumora l;
   std::filesystem::remove(l.p.folder / "SINIF.dat");
   std::filesystem::create_directory(l.p.folder / "SINIF.dat");
@@ -150,7 +150,7 @@ TEST(CourseReview, AFailedWriteBackRefusesToClose) {
   EXPECT_EQ(l.p.folder.readFile("SINIF.dat").size(), 3u * 131) << "written once it could be";
 }
 
-TEST(CourseReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
+TEST(LumoraReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
   Lumora l;
   l.field(0)->setText("DÜZELTİLDİ");
   l.press(l.window, 8);  // Kaydet
@@ -179,7 +179,7 @@ TEST(CourseReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
   EXPECT_EQ(l.column("lum.mdb", "E_Adi").at(0).rfind("DÜZELTİLDİ", 0), 0u) << "kept in ARGECICI";
 }
 
-TEST(CourseReview, TheGridHandsBackTheChosenRow) {
+TEST(LumoraReview, TheGridHandsBackTheChosenRow) {
   Lumora l;
   l.press(l.window, 4);
   std::string caption;
@@ -196,7 +196,7 @@ TEST(CourseReview, TheGridHandsBackTheChosenRow) {
   EXPECT_EQ(l.w.ana.state().gridRowPosition, 2);
 }
 
-TEST(CourseReview, AReturnFromTheMainWindowShowsTheGridRowUnlessANewSheetIsTyped) {
+TEST(LumoraReview, AReturnFromTheMainWindowShowsTheGridRowUnlessANewSheetIsTyped) {
   Lumora l;
   ASSERT_TRUE(app_testing::waitUntil([&] { return l.window->isActiveWindow(); }));
   l.w.ana.state().gridRowPosition = 1;
@@ -219,7 +219,7 @@ TEST(CourseReview, AReturnFromTheMainWindowShowsTheGridRowUnlessANewSheetIsTyped
   EXPECT_EQ(trimmed(l.field(0)), "CAN") << "a position naming no row: the last row";
 }
 
-TEST(CourseReview, AReturnRightAfterTheImportStaysOnTheFirstSheet) {
+TEST(LumoraReview, AReturnRightAfterTheImportStaysOnTheFirstSheet) {
   ReviewWindows r;
   r.chooseExam(true, "8");
   r.writeFile("SINIF.dat", kSheets);
@@ -235,7 +235,7 @@ TEST(CourseReview, AReturnRightAfterTheImportStaysOnTheFirstSheet) {
   EXPECT_EQ(trimmed(ReviewWindows::box(window, "txtFields_0")), "ALİ");
 }
 
-TEST(CourseReview, TheShownSheetBecomesTheKeyOfItsBooklet) {
+TEST(LumoraReview, TheShownSheetBecomesTheKeyOfItsBooklet) {
   Lumora l;
   l.press(l.window, 5);  // CAN, booklet D
   l.w.dialogs.answers = {store::Answer::Ok};

@@ -35,7 +35,7 @@ struct Tevo : ReviewWindows {
   QLineEdit* name() const { return box(f, "txtFi_0"); }
 };
 
-TEST(MainReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
+TEST(TevoReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
   Tevo t;
   ASSERT_FALSE(t.f->isHidden());
   EXPECT_EQ(t.w.dialogs.prompts.back(), "Dosya Adını Giriniz");
@@ -49,7 +49,7 @@ TEST(MainReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
     EXPECT_TRUE(ReviewWindows::shown(t.f, image)) << image;
 }
 
-TEST(MainReview, AbandonedAndEmptyImportsUnlockTheMenus) {
+TEST(TevoReview, AbandonedAndEmptyImportsUnlockTheMenus) {
   struct Case {
     std::optional<std::string> answer;
     std::string message;
@@ -78,7 +78,7 @@ TEST(MainReview, AbandonedAndEmptyImportsUnlockTheMenus) {
   }
 }
 
-TEST(MainReview, MovesSearchAndCorrectionsReachTheFileOnÇıkış) {
+TEST(TevoReview, MovesSearchAndCorrectionsReachTheFileOnÇıkış) {
   Tevo t;
   t.press(t.f, 4);
   EXPECT_EQ(trimmed(t.name()), "BORA SU");
@@ -118,7 +118,7 @@ TEST(MainReview, MovesSearchAndCorrectionsReachTheFileOnÇıkış) {
   EXPECT_EQ(t.column("sinav.mdb", "E_Adi").size(), 4u) << "ARGECICI keeps its rows";
 }
 
-TEST(MainReview, TheGridChoosesTheRowAndEndsNewSheetMode) {
+TEST(TevoReview, TheGridChoosesTheRowAndEndsNewSheetMode) {
   Tevo t;
   t.press(t.f, 4);
   t.press(t.f, 7);  // Yeni Kayıt, then the grid
@@ -146,7 +146,7 @@ TEST(MainReview, TheGridChoosesTheRowAndEndsNewSheetMode) {
       << "Kaydet stored into the chosen row and added no copy";
 }
 
-TEST(MainReview, ClosingTheGridWhileTheStartModeIsPendingAppliesIt) {
+TEST(TevoReview, ClosingTheGridWhileTheStartModeIsPendingAppliesIt) {
   Tevo t(false);
   t.w.ana.state().startMode = 3;
   app_testing::whenModalOpens(
@@ -156,7 +156,7 @@ TEST(MainReview, ClosingTheGridWhileTheStartModeIsPendingAppliesIt) {
   EXPECT_EQ(t.w.ana.state().activeMode, store::Mode::Lumora);
 }
 
-TEST(MainReview, TheShownSheetBecomesBookletAOfTheExam) {
+TEST(TevoReview, TheShownSheetBecomesBookletAOfTheExam) {
   Tevo t;
   t.w.dialogs.answers = {store::Answer::Ok};
   t.w.child<QPushButton>("Command24")->click();
@@ -171,7 +171,7 @@ TEST(MainReview, TheShownSheetBecomesBookletAOfTheExam) {
   EXPECT_EQ(current->get("sozel_a").text(), "ABCDE" + std::string(115, ' '));
 }
 
-TEST(MainReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
+TEST(TevoReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
   Tevo t;
   const std::string old = t.p.folder.readFile("SINIF.dat");
   t.name()->setText("DÜZELTİLDİ");
@@ -193,7 +193,7 @@ TEST(MainReview, AFailedWriteBackKeepsTheReviewOpenAndTheOldFile) {
             text::encodeCp1254("DÜZELTİLDİ") + "          ");
 }
 
-TEST(MainReview, EscInABoxWritesTheStoredSheetsBackAndEndsTheProgram) {
+TEST(TevoReview, EscInABoxWritesTheStoredSheetsBackAndEndsTheProgram) {
   Tevo t;
   t.name()->setText("KAYDEDİLDİ");
   t.press(t.f, 8);
@@ -205,7 +205,7 @@ TEST(MainReview, EscInABoxWritesTheStoredSheetsBackAndEndsTheProgram) {
       << "what was stored is written, what was only typed is not";
 }
 
-TEST(MainReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
+TEST(TevoReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
   Tevo t;
   t.name()->setText("DÜZELTİLDİ");
   t.press(t.f, 8);
@@ -221,7 +221,7 @@ TEST(MainReview, EscInABoxWhoseWriteBackFailsSaysSoAndKeepsTheProgram) {
   EXPECT_TRUE(t.w.ana.menusLocked());
 }
 
-TEST(MainReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
+TEST(TevoReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
   const std::string question =
       "Düzeltilen kağıtlar SINIF.dat dosyasına yazılamadı; geçici tabloda kalacaklar. Pencere "
       "dosyaya yazılmadan kapatılsın mı?";
@@ -270,7 +270,7 @@ TEST(MainReview, AWriteBackThatKeepsFailingCanBeLeftAfterAQuestion) {
   }
 }
 
-TEST(MainReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {
+TEST(TevoReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {
   Tevo t;
   t.name()->clear();
   app_testing::typeText(t.name(), QStringLiteral("ayşe i"));
@@ -286,7 +286,7 @@ TEST(MainReview, BoxesUpperCaseTypingAndRefuseWhatTheCodePageCannotHold) {
 
 namespace {
 
-TEST(MainReview, TheReaderProgramsBatchIsReviewedAndWrittenBackToTheFullLayout) {
+TEST(TevoReview, TheReaderProgramsBatchIsReviewedAndWrittenBackToTheFullLayout) {
   ReviewWindows r;
   testing_support::ScriptedConsole reader;
   zimbar::ReaderBatch(r.p.folder.path(), store::Mode::Tevo).read(reader, 11);

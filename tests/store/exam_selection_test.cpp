@@ -25,7 +25,7 @@ namespace {
 
 using Row = std::vector<std::pair<std::string, Value>>;
 
-const std::array<std::string, 10> kMainKeyFields = {"sozel_a", "sayisal_a", "sozel_b", "sayisal_b",
+const std::array<std::string, 10> kTevoKeyFields = {"sozel_a", "sayisal_a", "sozel_b", "sayisal_b",
                                                     "sozel_c", "sayisal_c", "sozel_d", "sayisal_d",
                                                     "sozel_e", "sayisal_e"};
 
@@ -133,8 +133,8 @@ TEST_F(ExamSelectionTest, TevoExamLoadsConstantsKeysAndTheMirrorRow) {
   EXPECT_EQ(open.main.keys->currentIndex(), "S_No");
 
   auto mirror = currentKeysOnDisk("sinav.mdb");
-  for (std::size_t i = 0; i < kMainKeyFields.size(); ++i) {
-    EXPECT_EQ(mirror->get(kMainKeyFields[i]), Value(keys[i])) << kMainKeyFields[i];
+  for (std::size_t i = 0; i < kTevoKeyFields.size(); ++i) {
+    EXPECT_EQ(mirror->get(kTevoKeyFields[i]), Value(keys[i])) << kTevoKeyFields[i];
   }
   EXPECT_EQ(mirror->get("sozel_a").text().size(), 60u);
   EXPECT_TRUE(currentKeysOnDisk("lum.mdb")->get("sozel_a").isNull());
@@ -178,7 +178,7 @@ TEST_F(ExamSelectionTest, NumberWithoutRowsClearsTheKeysButKeepsThePreviousConst
   EXPECT_EQ(state.mainInstitutionName, "") << "every accepted number empties it";
   for (const std::string& key : state.mainAnswerKeys) EXPECT_EQ(key, "");
   auto mirror = currentKeysOnDisk("sinav.mdb");
-  for (const std::string& field : kMainKeyFields) EXPECT_EQ(mirror->get(field), Value("")) << field;
+  for (const std::string& field : kTevoKeyFields) EXPECT_EQ(mirror->get(field), Value("")) << field;
 }
 
 TEST_F(ExamSelectionTest, LumoraExamLoadsCourseValuesAndLeavesTheTevoExam) {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 #include "sheets/sheet_line.h"
 #include "support/real_faults.h"
 #include "support/scripted_console.h"

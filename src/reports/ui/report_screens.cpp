@@ -40,10 +40,10 @@ class ReportScreens : public QObject {
 
 void installReportScreens(app::Ana& ana, reports::ExportPrompt* prompt) {
   auto* screens = new ReportScreens(ana, prompt);
-  auto* coursePanel = new LumoraReportPanel(ana, screens->previews);
-  ana.screens().courseReports = [coursePanel] { coursePanel->open(); };
-  auto* mainPanel = new TevoReportPanel(ana, screens->previews);
-  ana.screens().mainReports = [mainPanel] { mainPanel->open(); };
+  auto* lumoraPanel = new LumoraReportPanel(ana, screens->previews);
+  ana.screens().courseReports = [lumoraPanel] { lumoraPanel->open(); };
+  auto* tevoPanel = new TevoReportPanel(ana, screens->previews);
+  ana.screens().mainReports = [tevoPanel] { tevoPanel->open(); };
   new MissedQuestionFrame(ana);
   installItemAnalysis(ana);
 }

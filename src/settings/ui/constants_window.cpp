@@ -42,7 +42,7 @@ constexpr const char* kOtherExamMessage =
 
 ConstantsWindow::ConstantsWindow(kit::Host& host, ConstantsLayout layout)
     : QDialog(host.mainWindow(), kit::kFixedDialogFlags), host_(host), layout_(layout) {
-  const bool tevo = layout == ConstantsLayout::Main;
+  const bool tevo = layout == ConstantsLayout::Tevo;
   setObjectName(tevo ? QStringLiteral("frmSABITLER") : QStringLiteral("frmSABITd"));
   setWindowTitle(QStringLiteral("Sabitlerin Girilmesi"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -76,7 +76,7 @@ void ConstantsWindow::showFor(kit::Host& host, ConstantsLayout layout,
 }
 
 void ConstantsWindow::build() {
-  const bool tevo = layout_ == ConstantsLayout::Main;
+  const bool tevo = layout_ == ConstantsLayout::Tevo;
   int top = kFirstRowTop;
   const auto addRow = [&](const ConstantsBox& def) {
     kit::addLabel(this, QStringLiteral("Label_%1").arg(def.index), utf8(def.label), kLabelLeft, top,
@@ -89,16 +89,16 @@ void ConstantsWindow::build() {
     if (std::string_view(def.column) == "s_no") box->setEnabled(false);
     if (tevo) connect(box, &QLineEdit::textChanged, this, [this] { applyChangeRule(); });
     boxes_[def.index] = box;
-    if (tevo && def.index == main_box::kTopScore) {
+    if (tevo && def.index == tevo_box::kTopScore) {
       kit::addLabel(this, QStringLiteral("Tavsiye"), QStringLiteral("Tavsiye edilen: 84"),
                     kBoxLeft + boxWidth(def.maxLength) + 120, top, 2400, kRowHeight);
     }
     top += kRowStep;
   };
   if (tevo) {
-    for (const ConstantsBox& def : kMainConstantsBoxes) addRow(def);
+    for (const ConstantsBox& def : kTevoConstantsBoxes) addRow(def);
   } else {
-    for (const ConstantsBox& def : kCourseConstantsBoxes) addRow(def);
+    for (const ConstantsBox& def : kLumoraConstantsBoxes) addRow(def);
   }
 
   const int buttonsTop = top + 180;
@@ -125,7 +125,7 @@ void ConstantsWindow::build() {
 }
 
 const std::string& ConstantsWindow::examNumber() const {
-  return host_.state().examNumber(layout_ == ConstantsLayout::Main ? store::Mode::Tevo
+  return host_.state().examNumber(layout_ == ConstantsLayout::Tevo ? store::Mode::Tevo
                                                                    : store::Mode::Lumora);
 }
 
@@ -155,16 +155,16 @@ void ConstantsWindow::activate() {
     tellNotCreated();
     return;
   }
-  if (done == Activation::Created && layout_ == ConstantsLayout::Course) {
+  if (done == Activation::Created && layout_ == ConstantsLayout::Lumora) {
     // A new Lumora exam is offered the institution name of the settings file.
     const auto file = store::loadSettingsFile(host_.folder() / store::kSettingsFile);
-    texts[course_box::kInstitution] = file ? file->institutionName : std::string();
+    texts[lumora_box::kInstitution] = file ? file->institutionName : std::string();
   }
   setBoxTexts(texts);
 }
 
 int ConstantsWindow::examNumberBox() const {
-  return layout_ == ConstantsLayout::Main ? main_box::kExamNumber : course_box::kExamNumber;
+  return layout_ == ConstantsLayout::Tevo ? tevo_box::kExamNumber : lumora_box::kExamNumber;
 }
 
 bool ConstantsWindow::showsAnotherExam() const {

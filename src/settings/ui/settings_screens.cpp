@@ -13,10 +13,10 @@ void installSettingsScreens(app::Ana& ana) {
   auto mainWindow = std::make_shared<QPointer<ConstantsWindow>>();
   auto courseWindow = std::make_shared<QPointer<ConstantsWindow>>();
   ana.screens().mainConstants = [&ana, mainWindow] {
-    ConstantsWindow::showFor(ana, ConstantsLayout::Main, *mainWindow);
+    ConstantsWindow::showFor(ana, ConstantsLayout::Tevo, *mainWindow);
   };
   ana.screens().courseConstants = [&ana, courseWindow] {
-    ConstantsWindow::showFor(ana, ConstantsLayout::Course, *courseWindow);
+    ConstantsWindow::showFor(ana, ConstantsLayout::Lumora, *courseWindow);
   };
   ana.screens().groupEditor = [&ana] {
     GroupEditor editor(ana);

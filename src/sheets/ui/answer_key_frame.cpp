@@ -33,11 +33,11 @@ struct BoxDef {
 };
 
 // In the order of KeyBoxes: section 1's halves, then section 2's.
-constexpr std::array<BoxDef, 4> kMainBoxes = {{{0, 720, kTensFirst60},
+constexpr std::array<BoxDef, 4> kTevoBoxes = {{{0, 720, kTensFirst60},
                                                {2, 1800, kTensFirst60},
                                                {1, 2880, kTensFirst60},
                                                {3, 3840, kTensSecond60}}};
-constexpr std::array<BoxDef, 2> kCourseBoxes = {
+constexpr std::array<BoxDef, 2> kLumoraBoxes = {
     {{10, 720, kTensFirst50}, {11, 1560, kTensSecond50}}};
 
 struct CaptionDef {
@@ -46,9 +46,9 @@ struct CaptionDef {
   int top;
 };
 
-constexpr std::array<CaptionDef, 3> kMainSections = {
+constexpr std::array<CaptionDef, 3> kTevoSections = {
     {{"Genel Yetenek", 120, 720}, {"Genel Kültür", 120, 1680}, {"Eğitim Bilimleri", 120, 2880}}};
-constexpr CaptionDef kCourseSection = {"Test", 240, 840};
+constexpr CaptionDef kLumoraSection = {"Test", 240, 840};
 
 constexpr std::array<std::array<const char*, 2>, 12> kLegend = {{
     {"boşluk", "Soru İptal"},
@@ -75,7 +75,7 @@ constexpr const char* kOtherExamMessage =
 
 AnswerKeyFrame::AnswerKeyFrame(kit::Host& host, KeyLayout layout)
     : QGroupBox(host.clientArea()), host_(host), layout_(layout) {
-  const bool tevo = layout == KeyLayout::Main;
+  const bool tevo = layout == KeyLayout::Tevo;
   setObjectName(tevo ? QStringLiteral("Frame1") : QStringLiteral("Frame8"));
   resize(kit::px(kFrameWidth), kit::px(kFrameHeight));
   kit::setFrameColour(this, kit::modeColour(tevo ? store::Mode::Tevo : store::Mode::Lumora));
@@ -87,9 +87,9 @@ AnswerKeyFrame::AnswerKeyFrame(kit::Host& host, KeyLayout layout)
 }
 
 void AnswerKeyFrame::buildBoxes() {
-  const bool tevo = layout_ == KeyLayout::Main;
+  const bool tevo = layout_ == KeyLayout::Tevo;
   const int width = tevo ? 7335 : 6150;
-  const int maxLength = static_cast<int>(tevo ? kMainHalfWidth : kCourseHalfWidth);
+  const int maxLength = static_cast<int>(tevo ? kTevoHalfWidth : kLumoraHalfWidth);
   const QString units = QString::fromLatin1(tevo ? kUnits60 : kUnits50);
   const auto add = [&](std::size_t slot, const BoxDef& def) {
     const QString name = QStringLiteral("txtFields_%1").arg(def.index);
@@ -100,15 +100,15 @@ void AnswerKeyFrame::buildBoxes() {
     boxes_[slot] = ruled.box();
   };
   if (tevo) {
-    for (std::size_t i = 0; i < kMainBoxes.size(); ++i) add(i, kMainBoxes[i]);
-    for (const CaptionDef& c : kMainSections) {
+    for (std::size_t i = 0; i < kTevoBoxes.size(); ++i) add(i, kTevoBoxes[i]);
+    for (const CaptionDef& c : kTevoSections) {
       kit::addLabel(this, {}, utf8(c.text), c.left, c.top, kBoxLeft - c.left - 45, 600)
           ->setWordWrap(true);
     }
   } else {
-    for (std::size_t i = 0; i < kCourseBoxes.size(); ++i) add(i, kCourseBoxes[i]);
-    kit::addLabel(this, {}, utf8(kCourseSection.text), kCourseSection.left, kCourseSection.top,
-                  kBoxLeft - kCourseSection.left - 45, 300);
+    for (std::size_t i = 0; i < kLumoraBoxes.size(); ++i) add(i, kLumoraBoxes[i]);
+    kit::addLabel(this, {}, utf8(kLumoraSection.text), kLumoraSection.left, kLumoraSection.top,
+                  kBoxLeft - kLumoraSection.left - 45, 300);
   }
 }
 
@@ -129,7 +129,7 @@ void AnswerKeyFrame::buildLegend() {
 }
 
 void AnswerKeyFrame::buildControls() {
-  const bool tevo = layout_ == KeyLayout::Main;
+  const bool tevo = layout_ == KeyLayout::Tevo;
   kit::addLabel(this, {}, QStringLiteral("Kitapçık Türü"), 120, 4560, 1275, 315);
   booklet_ = new QComboBox(this);
   booklet_->setObjectName(tevo ? QStringLiteral("Combo1") : QStringLiteral("Combo5"));
@@ -161,11 +161,11 @@ void AnswerKeyFrame::buildControls() {
 
 db::Table* AnswerKeyFrame::keys() const {
   store::DataControls& controls = host_.dataControls();
-  return (layout_ == KeyLayout::Main ? controls.mainKeys : controls.courseKeys).recordset();
+  return (layout_ == KeyLayout::Tevo ? controls.mainKeys : controls.courseKeys).recordset();
 }
 
 const std::string& AnswerKeyFrame::examNumber() const {
-  return host_.state().examNumber(layout_ == KeyLayout::Main ? store::Mode::Tevo
+  return host_.state().examNumber(layout_ == KeyLayout::Tevo ? store::Mode::Tevo
                                                              : store::Mode::Lumora);
 }
 
@@ -238,7 +238,7 @@ void AnswerKeyFrame::saveBooklet() {
   }
   db::Table* table = keys();
   db::Table* currentKeys =
-      layout_ == KeyLayout::Main ? host_.databases().main.currentKeys.get() : nullptr;
+      layout_ == KeyLayout::Tevo ? host_.databases().main.currentKeys.get() : nullptr;
   const KeySave result = saveBookletKey(*table, currentKeys, examNumber(),
                                         booklet_->currentText().toStdString(), typed(), layout_);
   const auto tell = [this](const char* what, db::Fault fault) {

@@ -22,17 +22,17 @@ struct BoxPlace {
   int width;
 };
 
-constexpr int kMainLabelLeft = 240;
-constexpr int kMainBoxLeft = 1800;
-const std::vector<BoxPlace> kMainPlaces = {
+constexpr int kTevoLabelLeft = 240;
+constexpr int kTevoBoxLeft = 1800;
+const std::vector<BoxPlace> kTevoPlaces = {
     {0, "Soyadı Adı", 360, 2900},    {1, "TC Kimlik No", 780, 1700},
     {2, "Kitapçık Türü", 1200, 400}, {4, "Genel Yetenek", 2160, 6600},
     {5, "Genel Kültür", 2880, 6600}, {6, "Eğitim Bilimleri", 3600, 6600},
     {7, nullptr, 4320, 6600},
 };
-constexpr int kCourseLabelLeft = 120;
-constexpr int kCourseBoxLeft = 1560;
-const std::vector<BoxPlace> kCoursePlaces = {
+constexpr int kLumoraLabelLeft = 120;
+constexpr int kLumoraBoxLeft = 1560;
+const std::vector<BoxPlace> kLumoraPlaces = {
     {0, "Soyadı Adı", 240, 2400},    {1, "Grup No", 660, 600}, {2, "Öğrenci No", 1080, 900},
     {3, "Kitapçık Türü", 1500, 400}, {4, "Test", 2280, 5760},  {5, nullptr, 3000, 5760},
 };
@@ -52,9 +52,9 @@ struct ButtonRows {
   int keyTop;
   int keyWidth;
 };
-constexpr ButtonRows kMainRows = {4920, 5520, {240, 1920, 3600, 5280, 8400}, 4800, 300, 0, 0, 7560,
+constexpr ButtonRows kTevoRows = {4920, 5520, {240, 1920, 3600, 5280, 8400}, 4800, 300, 0, 0, 7560,
                                   360,  3255};
-constexpr ButtonRows kCourseRows = {
+constexpr ButtonRows kLumoraRows = {
     3540, 4200, {120, 1755, 3390, 5025, 6660}, 4020, 180, 2580, 1020, 5700, 240, 2640};
 
 class Cp1254Validator : public QValidator {
@@ -82,10 +82,10 @@ ReviewControls::ReviewControls(QWidget* screen, SheetReview& review,
 void ReviewControls::buildBoxes(QWidget* screen, const kit::FilteredLineEdit::KeyFilter& filter,
                                 const QColor& labelColour) {
   const bool tevo = isTevo(review_);
-  const auto& places = tevo ? kMainPlaces : kCoursePlaces;
+  const auto& places = tevo ? kTevoPlaces : kLumoraPlaces;
   const auto& layout = sheetBoxes(review_.mode());
-  const int labelLeft = tevo ? kMainLabelLeft : kCourseLabelLeft;
-  const int boxLeft = tevo ? kMainBoxLeft : kCourseBoxLeft;
+  const int labelLeft = tevo ? kTevoLabelLeft : kLumoraLabelLeft;
+  const int boxLeft = tevo ? kTevoBoxLeft : kLumoraBoxLeft;
   const QString prefix = tevo ? QStringLiteral("txtFi_") : QStringLiteral("txtFields_");
   auto* validator = new Cp1254Validator(this);
   for (std::size_t b = 0; b < places.size(); ++b) {
@@ -134,7 +134,7 @@ kit::PictureButton* ReviewControls::addButton(QWidget* screen, int image, const 
 
 void ReviewControls::buildButtons(QWidget* screen, const QColor& labelColour) {
   const bool tevo = isTevo(review_);
-  const ButtonRows& rows = tevo ? kMainRows : kCourseRows;
+  const ButtonRows& rows = tevo ? kTevoRows : kLumoraRows;
   const auto& c = rows.columns;
   using kit::RecordPicture;
   using store::RecordMove;

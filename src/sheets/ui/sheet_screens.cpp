@@ -8,8 +8,8 @@
 namespace sheets::ui {
 
 void installSheetScreens(app::Ana& ana) {
-  auto* mainKeys = new AnswerKeyFrame(ana, KeyLayout::Main);
-  auto* courseKeys = new AnswerKeyFrame(ana, KeyLayout::Course);
+  auto* mainKeys = new AnswerKeyFrame(ana, KeyLayout::Tevo);
+  auto* courseKeys = new AnswerKeyFrame(ana, KeyLayout::Lumora);
   ana.screens().mainAnswerKeys = [mainKeys] { mainKeys->open(); };
   ana.screens().courseAnswerKeys = [courseKeys] { courseKeys->open(); };
 

@@ -1,4 +1,4 @@
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 
 #include <span>
 
@@ -39,7 +39,7 @@ bool allNul(std::string_view line, Layout layout, std::size_t field) {
 
 }  // namespace
 
-bool cutMainSheetLine(std::string_view line, MainSheetLine& out) {
+bool cutTevoSheetLine(std::string_view line, TevoSheetLine& out) {
   using namespace store::tevo_field;
   constexpr Layout kLine = store::kTevoLine;
   if (line.empty() || (allNul(line, kLine, kName) && allNul(line, kLine, kNumber))) return false;
@@ -51,7 +51,7 @@ bool cutMainSheetLine(std::string_view line, MainSheetLine& out) {
   return true;
 }
 
-bool cutCourseSheetLine(std::string_view line, CourseSheetLine& out) {
+bool cutLumoraSheetLine(std::string_view line, LumoraSheetLine& out) {
   using namespace store::lumora_field;
   constexpr Layout kLine = store::kLumoraLine;
   if (allNul(line, kLine, kName) && allNul(line, kLine, kNumber)) return false;

@@ -1,5 +1,5 @@
 // Reading reader files line by line and cutting their lines by column.
-#include "scoring/reader_file.h"
+#include "scoring/sheet_line_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -96,36 +96,36 @@ TEST(ReaderFile, AMissingFileDoesNotOpenAndADirectoryFailsToRead) {
   }
 }
 
-TEST(CutMainSheetLine, ColumnsDecodedAndShortLinesGiveShortFields) {
+TEST(CutTevoSheetLine, ColumnsDecodedAndShortLinesGiveShortFields) {
   // "ŞÜKRÜ" in code page 1254.
   const std::string name =
       "\xDE\xDC"
       "KR\xDC";
   const std::string full = name + std::string(15, ' ') + "12345678901" + std::string(119, 'A') +
                            "B" + std::string(120, 'C') + "D" + "tail";
-  scoring::MainSheetLine line;
-  ASSERT_TRUE(scoring::cutMainSheetLine(full, line));
+  scoring::TevoSheetLine line;
+  ASSERT_TRUE(scoring::cutTevoSheetLine(full, line));
   EXPECT_EQ(line.name, "ŞÜKRÜ" + std::string(15, ' '));
   EXPECT_EQ(line.number, "12345678901");
   EXPECT_EQ(line.section1, std::string(119, 'A') + "B");
   EXPECT_EQ(line.section2, std::string(120, 'C'));
   EXPECT_EQ(line.booklet, "D");
 
-  ASSERT_TRUE(scoring::cutMainSheetLine(full.substr(0, 40), line));
+  ASSERT_TRUE(scoring::cutTevoSheetLine(full.substr(0, 40), line));
   EXPECT_EQ(line.number, "12345678901");
   EXPECT_EQ(line.section1, "AAAAAAAAA");
   EXPECT_EQ(line.section2, "");
   EXPECT_EQ(line.booklet, "");
 
-  EXPECT_FALSE(scoring::cutMainSheetLine("", line));
-  EXPECT_FALSE(scoring::cutMainSheetLine(std::string(31, '\0') + "AAAA", line));
-  EXPECT_TRUE(scoring::cutMainSheetLine(std::string(20, '\0') + "1" + std::string(10, '\0'), line))
+  EXPECT_FALSE(scoring::cutTevoSheetLine("", line));
+  EXPECT_FALSE(scoring::cutTevoSheetLine(std::string(31, '\0') + "AAAA", line));
+  EXPECT_TRUE(scoring::cutTevoSheetLine(std::string(20, '\0') + "1" + std::string(10, '\0'), line))
       << "a number that is not all NUL is a sheet";
 }
 
-TEST(CutCourseSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
-  scoring::CourseSheetLine line;
-  ASSERT_TRUE(scoring::cutCourseSheetLine(
+TEST(CutLumoraSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
+  scoring::LumoraSheetLine line;
+  ASSERT_TRUE(scoring::cutLumoraSheetLine(
       "AY\xDE"
       "E" +
           std::string(16, ' ') + "0011234 b" + std::string(100, 'E') + "X",
@@ -136,11 +136,11 @@ TEST(CutCourseSheetLine, ColumnsAndTheSheetsThatAreSkipped) {
   EXPECT_EQ(line.booklet, "b");
   EXPECT_EQ(line.answers, std::string(100, 'E'));
 
-  ASSERT_TRUE(scoring::cutCourseSheetLine("", line)) << "an empty line is a sheet";
+  ASSERT_TRUE(scoring::cutLumoraSheetLine("", line)) << "an empty line is a sheet";
   EXPECT_EQ(line.name, "");
   EXPECT_EQ(line.answers, "");
   EXPECT_FALSE(
-      scoring::cutCourseSheetLine(std::string(20, '\0') + "001" + std::string(5, '\0'), line));
+      scoring::cutLumoraSheetLine(std::string(20, '\0') + "001" + std::string(5, '\0'), line));
 }
 
 }  // namespace
