@@ -136,8 +136,9 @@ double baselineSeconds(db::Database& db, db::Table& frequency) {
     db::Database::Transaction unit(db);
     ok = ok && frequency.scanStoredOrder(fields, [&](const std::vector<db::Value>& row) {
       ok = ok && target->addNew();
-      for (std::size_t f = 0; ok && f < row.size(); ++f)
+      for (std::size_t f = 0; ok && f < row.size(); ++f) {
         ok = target->set(static_cast<int>(f), row[f]);
+      }
       ok = ok && target->update();
     });
     ok = ok && unit.commit();

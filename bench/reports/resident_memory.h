@@ -14,8 +14,9 @@ constexpr long kPreviewLimitMb = 100;
 inline long residentKb() {
   std::ifstream status("/proc/self/status");
   std::string line;
-  while (std::getline(status, line))
+  while (std::getline(status, line)) {
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
   return 0;
 }
 

@@ -85,8 +85,9 @@ std::unique_ptr<Database> Database::create(const std::filesystem::path& file, st
   }
   std::unique_ptr<Database> db(new Database());
   if (!db->initialize(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                      error))
+                      error)) {
     return nullptr;
+  }
   return db;
 }
 

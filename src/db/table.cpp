@@ -278,8 +278,9 @@ std::uint32_t Table::takeFetch() {
   if (added) {
     std::vector<int> wanted;
     std::string sql = "SELECT rowid";
-    for (int key : keyFields_)
+    for (int key : keyFields_) {
       sql += ", " + quoteIdentifier(fields_[static_cast<std::size_t>(key)].name);
+    }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (mask[i] == '1') {
         wanted.push_back(static_cast<int>(i));

@@ -53,15 +53,18 @@ class Parser {
     return false;
   }
   void expect(char c) {
-    if (!take(c))
+    if (!take(c)) {
       throw ParseError(std::string("'") + c + "' expected at " + std::to_string(pos_ + 1));
+    }
   }
   // A word, when the next token is one; the position stays when it is not `word`.
   bool takeWord(std::string_view word) {
     skipBlanks();
     std::size_t end = pos_;
-    while (end < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_'))
+    while (end < s_.size() &&
+           (std::isalnum(static_cast<unsigned char>(s_[end])) || s_[end] == '_')) {
       ++end;
+    }
     if (end == pos_ || db::foldName(s_.substr(pos_, end - pos_)) != word) return false;
     pos_ = end;
     return true;
@@ -239,8 +242,9 @@ db::Value evaluateNode(const Node& n, const FormulaRow& row) {
 }
 
 void collectFields(Node& n, std::vector<FieldRef*>& out) {
-  if (n.kind == Node::Kind::Field || (n.kind == Node::Kind::Average && n.grouped))
+  if (n.kind == Node::Kind::Field || (n.kind == Node::Kind::Average && n.grouped)) {
     out.push_back(&n.ref);
+  }
   for (auto& a : n.args) collectFields(*a, out);
 }
 

@@ -74,10 +74,11 @@ Layout karne() {
   card.objects.push_back(namedText("Text33", {8400, 500, 2000, 260}, arial(10)));
 
   const char* const headings[] = {"Doğru", "Yanlış", "Puan", "Sıra", "Ortalamalar"};
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < 5; ++i) {
     card.objects.push_back(text(headings[i],
                                 {kColumn[i], 850, i == 4 ? kAverageWidth : kColumnWidth, 260},
                                 arial(10, true), Align::Right));
+  }
 
   int y = 1120;
   for (const TevoSection& s : kTevoSections) {

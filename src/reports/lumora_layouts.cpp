@@ -113,9 +113,10 @@ Section averages(const char* name, SectionKind kind, const std::vector<Column>& 
   if (labelBox) s.objects.push_back(text("Ortalamalar", *labelBox, kBold, Align::Right));
   int x = 0;
   for (const Column& c : cols) {
-    if (c.average)
+    if (c.average) {
       s.objects.push_back(
           formula(c.average, {x + 60, 80, c.width - 120, 260}, kBold, c.averageDecimals));
+    }
     x += c.width;
   }
   return s;

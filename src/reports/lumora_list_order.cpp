@@ -4,12 +4,13 @@ namespace reports {
 
 void setCourseListOrder(const std::string& comboText, store::WorkingState& state) {
   state.groupedList = 0;
-  for (const LumoraSortChoice& choice : kLumoraSortChoices)
+  for (const LumoraSortChoice& choice : kLumoraSortChoices) {
     if (comboText == choice.text) {
       state.listSortIndex = choice.index;
       state.groupedList = choice.grouped;
       break;
     }
+  }
   state.listSortCaption = comboText;
 }
 

@@ -25,10 +25,11 @@ std::string formatNumber(double value, int decimals) {
   if (roundUp) {
     std::size_t i = digits.size();
     while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-    if (i == 0)
+    if (i == 0) {
       digits.insert(digits.begin(), '1');
-    else
+    } else {
       ++digits[i - 1];
+    }
   }
   const std::size_t wholeDigits = digits.size() - static_cast<std::size_t>(decimals);
   std::string out;

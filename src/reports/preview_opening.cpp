@@ -59,8 +59,9 @@ OpenedPreview openPreview(const PreviewWindowRow& row, const OpeningContext& con
   malloc_trim(0);
 #endif
 
-  if (row.texts)
+  if (row.texts) {
     for (auto& [name, value] : row.texts(context.state)) report->setText(name, value);
+  }
   if (row.selection) report->setRecordSelection(row.selection(context.state));
   if (row.prepare) row.prepare(*report, context);
   opened.report = std::move(report);

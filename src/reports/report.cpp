@@ -100,8 +100,9 @@ struct Report::Engine {
     // An alias the layout does not name reads no value.
     const std::vector<std::string>& aliases = report.layout_.tables;
     ref.table = -1;
-    for (std::size_t i = 0; i < aliases.size() && i < 2; ++i)
+    for (std::size_t i = 0; i < aliases.size() && i < 2; ++i) {
       if (db::foldName(aliases[i]) == db::foldName(ref.alias)) ref.table = static_cast<int>(i);
+    }
     ref.index = ref.table < 0 ? -1 : table(ref.table).fieldIndex(ref.field);
   }
 
@@ -129,8 +130,9 @@ struct Report::Engine {
   };
 
   const Runs& runsOf(const FieldRef& ref) {
-    for (const auto& r : runs)
+    for (const auto& r : runs) {
       if (r->table == ref.table && r->index == ref.index) return *r;
+    }
     auto r = std::make_unique<Runs>();
     r->table = ref.table;
     r->index = ref.index;
@@ -167,8 +169,9 @@ struct Report::Engine {
           ++counts[run];
         }
         a.values.resize(runCount);
-        for (std::size_t i = 0; i < runCount; ++i)
+        for (std::size_t i = 0; i < runCount; ++i) {
           if (counts[i] > 0) a.values[i] = db::Value(sums[i] / static_cast<double>(counts[i]));
+        }
         averages[f].push_back(std::move(a));
       }
     }
@@ -177,7 +180,7 @@ struct Report::Engine {
   void bindSources() {
     const Layout& layout = report.layout_;
     sources.assign(layout.sections.size(), {});
-    for (std::size_t s = 0; s < layout.sections.size(); ++s)
+    for (std::size_t s = 0; s < layout.sections.size(); ++s) {
       for (const ReportObject& o : layout.sections[s].objects) {
         Source source;
         if (o.kind == ObjectKind::Field) {
@@ -185,20 +188,25 @@ struct Report::Engine {
           bind(source.field);
         } else if (o.kind == ObjectKind::Formula) {
           // The last formula of the name that parsed prints.
-          for (std::size_t i = 0; i < layout.formulas.size(); ++i)
-            if (layout.formulas[i].name == o.text && report.formulas_[i])
+          for (std::size_t i = 0; i < layout.formulas.size(); ++i) {
+            if (layout.formulas[i].name == o.text && report.formulas_[i]) {
               source.formula = static_cast<int>(i);
+            }
+          }
         }
         sources[s].push_back(std::move(source));
       }
+    }
   }
 
   void findSections() {
     const Layout& layout = report.layout_;
     auto index = [&](SectionKind kind) -> int {
-      for (std::size_t i = 0; i < layout.sections.size(); ++i)
-        if (layout.sections[i].kind == kind && !layout.sections[i].suppressed)
+      for (std::size_t i = 0; i < layout.sections.size(); ++i) {
+        if (layout.sections[i].kind == kind && !layout.sections[i].suppressed) {
           return static_cast<int>(i);
+        }
+      }
       return -1;
     };
     rh = index(SectionKind::ReportHeader);
@@ -301,10 +309,11 @@ struct Report::Engine {
     if (complete) return false;
     Cursor next = pageStarts.back();
     layPage(next, pageStarts.size() == 1, nullptr);
-    if (next.done)
+    if (next.done) {
       complete = true;
-    else
+    } else {
       pageStarts.push_back(next);
+    }
     return true;
   }
 
@@ -337,16 +346,21 @@ Report::Report(Layout layout) : layout_(std::move(layout)) {
       std::vector<std::string>& fields = fieldsRead_[t];
       if (std::find_if(fields.begin(), fields.end(), [&](const std::string& f) {
             return db::foldName(f) == db::foldName(ref.field);
-          }) == fields.end())
+          }) == fields.end()) {
         fields.push_back(ref.field);
+      }
     }
   };
-  for (const Section& s : layout_.sections)
-    for (const ReportObject& o : s.objects)
+  for (const Section& s : layout_.sections) {
+    for (const ReportObject& o : s.objects) {
       if (o.kind == ObjectKind::Field) read(splitField(o.text));
-  for (std::optional<Formula>& f : formulas_)
-    if (f)
+    }
+  }
+  for (std::optional<Formula>& f : formulas_) {
+    if (f) {
       for (const FieldRef* ref : f->fields()) read(*ref);
+    }
+  }
   if (layout_.group) read(splitField(layout_.group->field));
 }
 
@@ -362,12 +376,14 @@ std::vector<std::string> Report::fieldsRead(int number) const {
 }
 
 bool Report::setText(std::string_view objectName, std::string text) {
-  for (const Section& s : layout_.sections)
-    for (const ReportObject& o : s.objects)
+  for (const Section& s : layout_.sections) {
+    for (const ReportObject& o : s.objects) {
       if (o.kind == ObjectKind::NamedText && o.name == objectName) {
         texts_[std::string(objectName)] = std::move(text);
         return true;
       }
+    }
+  }
   return false;
 }
 
@@ -377,11 +393,12 @@ void Report::setRecordSelection(RecordSelection selection) {
 }
 
 bool Report::setFormatHook(std::string_view sectionName, FormatHook hook) {
-  for (const Section& s : layout_.sections)
+  for (const Section& s : layout_.sections) {
     if (s.name == sectionName) {
       hooks_[std::string(sectionName)] = std::move(hook);
       return true;
     }
+  }
   return false;
 }
 
@@ -389,13 +406,16 @@ void Report::prepare() {
   if (engine_) return;
   engine_ = std::make_unique<Engine>(*this);
   Engine& e = *engine_;
-  for (std::optional<Formula>& f : formulas_)
-    if (f)
+  for (std::optional<Formula>& f : formulas_) {
+    if (f) {
       for (FieldRef* ref : f->fields()) e.bind(*ref);
+    }
+  }
   if (selection_) {
     e.everyRow = false;
-    for (std::size_t r = 0; r < table1_.size(); ++r)
+    for (std::size_t r = 0; r < table1_.size(); ++r) {
       if (selection_(table1_, r)) e.selected.push_back(static_cast<std::uint32_t>(r));
+    }
     e.count = static_cast<long long>(e.selected.size());
   } else {
     e.count = static_cast<long long>(table1_.size());
@@ -481,8 +501,9 @@ std::vector<PrintedLine> verticalRules(const std::vector<VerticalRule>& rules,
     int from = -1;  // -1: no run open
     int to = -1;
     auto draw = [&] {
-      if (from >= 0 && to > from)
+      if (from >= 0 && to > from) {
         lines.push_back({left + rule.x, from, left + rule.x, to, rule.lineWidth});
+      }
       from = to = -1;
     };
     for (const PrintedBand& b : bands) {
@@ -522,9 +543,10 @@ PrintedText Report::Engine::printText(const ReportObject& o, const Source& sourc
       setValue(t, fieldAt(source.field, ref.row));
       break;
     case ObjectKind::Formula:
-      if (const int f = source.formula; f >= 0)
+      if (const int f = source.formula; f >= 0) {
         setValue(t, report.formulas_[static_cast<std::size_t>(f)]->evaluate(
                         Row(*this, static_cast<std::size_t>(f), ref.row)));
+      }
       break;
     case ObjectKind::RecordNumber:
       setValue(t, db::Value(static_cast<double>(ref.row + 1)));
@@ -557,9 +579,10 @@ PrintedBand Report::Engine::printBand(const BandRef& ref, int number) const {
       case ObjectKind::Picture:
         // The section's format event: once per printing of the section.
         if (!format) format = sectionFormat(section);
-        if (format->choice != PictureFormat::Choice::Suppress)
+        if (format->choice != PictureFormat::Choice::Suppress) {
           band.pictures.push_back(
               printedPicture(o, *format, left, ref.top, report.layout_.designedPicture));
+        }
         break;
       default:
         band.texts.push_back(printText(o, objectSources[i], ref, number));
@@ -574,8 +597,9 @@ PrintedPage Report::page(int number) {
   out.setup = layout_.page;
   out.number = number;
   if (number < 1 || layOutTo(number) < number) return out;
-  for (const BandRef& ref : engine_->bandsOf(number))
+  for (const BandRef& ref : engine_->bandsOf(number)) {
     out.bands.push_back(engine_->printBand(ref, number));
+  }
   out.rules = verticalRules(layout_.rules, out.bands, layout_.page.marginLeft);
   return out;
 }

@@ -20,8 +20,10 @@ RowSet RowSet::fromTable(db::Table& table, const std::vector<std::string>& field
   std::vector<bool> single;
   for (const std::string& field : fields) {
     const int position = table.fieldIndex(field);
-    if (position < 0 || std::find(positions.begin(), positions.end(), position) != positions.end())
+    if (position < 0 ||
+        std::find(positions.begin(), positions.end(), position) != positions.end()) {
       continue;
+    }
     const db::FieldDef& def = table.fields()[static_cast<std::size_t>(position)];
     positions.push_back(position);
     names.push_back(def.name);
@@ -46,8 +48,9 @@ RowSet RowSet::fromTable(db::Table& table, const std::vector<std::string>& field
 
 int RowSet::fieldIndex(std::string_view field) const {
   const std::string key = db::foldName(field);
-  for (std::size_t i = 0; i < folded_.size(); ++i)
+  for (std::size_t i = 0; i < folded_.size(); ++i) {
     if (folded_[i] == key) return static_cast<int>(i);
+  }
   return -1;
 }
 
@@ -66,8 +69,9 @@ void RowSet::add(Column& column, const db::Value& value, bool single) {
 }
 
 void RowSet::addRow(const std::vector<db::Value>& values) {
-  for (std::size_t i = 0; i < columns_.size(); ++i)
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
     add(columns_[i], i < values.size() ? values[i] : db::Value(), false);
+  }
   ++rows_;
 }
 

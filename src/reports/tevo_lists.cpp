@@ -84,9 +84,11 @@ Rect headingBox(const Span& s, int top, int height) {
 Rect valueBox(const Span& s, int top, int height) { return boxOver(s, top, height, 0, kInset); }
 
 bool hasSubjectHeadings(const ListDesign& d) {
-  for (const Block& b : d.blocks)
-    for (const Subject& s : b.subjects)
+  for (const Block& b : d.blocks) {
+    for (const Subject& s : b.subjects) {
       if (s.heading) return true;
+    }
+  }
   return false;
 }
 
@@ -145,34 +147,38 @@ Layout build(const ListDesign& d) {
   int x = kFirstBlock;
   for (const Block& b : d.blocks) {
     addColumnRule(l, footer, x, blockTop, kDetailHeight, kFooterHeight - 20);
-    if (b.heading)
+    if (b.heading) {
       header.objects.push_back(text(b.heading,
                                     headingBox({x, widthOf(b), true, true}, blockTop, 300),
                                     arial(12, true), Align::Center));
+    }
     for (std::size_t si = 0; si < b.subjects.size(); ++si) {
       const Subject& s = b.subjects[si];
       const bool firstSubject = si == 0;
       const bool lastSubject = si + 1 == b.subjects.size();
-      if (s.heading)
+      if (s.heading) {
         header.objects.push_back(
             text(s.heading, headingBox({x, widthOf(s), firstSubject, lastSubject}, subjectTop, 280),
                  arial(11, true), Align::Center));
+      }
       for (std::size_t ci = 0; ci < s.columns.size(); ++ci) {
         const Column& c = s.columns[ci];
         const Span column{x, c.width, firstSubject && ci == 0,
                           lastSubject && ci + 1 == s.columns.size()};
-        if (c.upperHeading)
+        if (c.upperHeading) {
           header.objects.push_back(text(c.upperHeading, headingBox(column, subjectTop, 280),
                                         arial(10, true), Align::Center));
+        }
         header.objects.push_back(text(c.heading, headingBox(column, columnTop, kLineHeight),
                                       arial(10, true), Align::Center));
         const Rect cell = valueBox(column, 20, 220);
         details.objects.push_back(isField(c.detail)
                                       ? field(c.detail, cell, arial(10), c.decimals)
                                       : formula(c.detail, cell, arial(10), c.decimals));
-        if (c.average)
+        if (c.average) {
           footer.objects.push_back(formula(c.average, valueBox(column, 100, kLineHeight),
                                            arial(10, true), c.averageDecimals));
+        }
         x += c.width;
       }
     }
@@ -204,8 +210,9 @@ std::vector<FormulaField> subjectAverages(const char* const fields[12]) {
   const char* const names[] = {"saydogort", "sayyanort", "mat_d", "mat_y", "ita_d", "ita_y",
                                "cog_d",     "cog_y",     "tku_d", "tku_y", "tyu_d", "tyu_y"};
   std::vector<FormulaField> f;
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 12; ++i) {
     f.push_back({names[i], std::string("Average ({Tevo.") + fields[i] + "})"});
+  }
   return f;
 }
 

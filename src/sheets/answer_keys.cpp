@@ -42,8 +42,9 @@ std::optional<KeyBoxes> loadBookletKey(db::Table& keys, const std::string& examN
   if (!columns) return std::nullopt;
   KeyBoxes boxes;
   boxes.section1 = storedHalves(keys, columns->section1, halfWidth(layout));
-  if (layout == KeyLayout::Tevo)
+  if (layout == KeyLayout::Tevo) {
     boxes.section2 = storedHalves(keys, columns->section2, kTevoHalfWidth);
+  }
   return boxes;
 }
 

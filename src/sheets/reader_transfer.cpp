@@ -18,8 +18,9 @@ namespace {
 
 std::vector<int> fieldPositions(store::Mode mode, db::Table& sheets) {
   std::vector<int> positions;
-  for (const store::LineField& f : store::lineFields(mode))
+  for (const store::LineField& f : store::lineFields(mode)) {
     positions.push_back(sheets.fieldIndex(f.name));
+  }
   return positions;
 }
 

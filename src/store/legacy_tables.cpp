@@ -53,8 +53,9 @@ std::vector<db::FieldDef> subjectDetailFields() {
   std::vector<db::FieldDef> fields;
   fields.push_back({"DFEN", db::FieldType::Text, 120});
   fields.push_back({"DSOS", db::FieldType::Text, 120});
-  for (const char* f : {"fenbas", "sosbas", "eabas"})
+  for (const char* f : {"fenbas", "sosbas", "eabas"}) {
     fields.push_back({f, db::FieldType::Single, 0});
+  }
   const std::pair<const char*, int> subjects[] = {{"MAT", 5}, {"FIZ", 4}, {"KIM", 4}, {"BIY", 4},
                                                   {"TUR", 5}, {"TAR", 4}, {"COG", 4}, {"FEL", 4}};
   for (const auto& [code, parts] : subjects) {

@@ -9,20 +9,21 @@ namespace store {
 namespace {
 
 bool parseType(const std::string& word, db::FieldType& type) {
-  if (word == "text")
+  if (word == "text") {
     type = db::FieldType::Text;
-  else if (word == "single")
+  } else if (word == "single") {
     type = db::FieldType::Single;
-  else if (word == "double")
+  } else if (word == "double") {
     type = db::FieldType::Double;
-  else if (word == "integer")
+  } else if (word == "integer") {
     type = db::FieldType::Integer;
-  else if (word == "long")
+  } else if (word == "long") {
     type = db::FieldType::Long;
-  else if (word == "byte")
+  } else if (word == "byte") {
     type = db::FieldType::Byte;
-  else
+  } else {
     return false;
+  }
   return true;
 }
 
@@ -59,8 +60,9 @@ bool parseSchemaText(std::string_view schemaText, std::vector<SchemaTable>& tabl
       if (!(words >> field.name >> type) || !parseType(type, field.type)) {
         return report("bad field");
       }
-      if (field.type == db::FieldType::Text && !(words >> field.size))
+      if (field.type == db::FieldType::Text && !(words >> field.size)) {
         return report("text without size");
+      }
       table.def.fields.push_back(field);
     } else if (keyword == "index") {
       db::IndexDef index;

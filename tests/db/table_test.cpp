@@ -170,8 +170,9 @@ TEST_F(TableTest, AScanInIndexOrderMeetsTheRowsAsAWalkDoes) {
         {t->fieldIndex("name"), t->fieldIndex("score")},
         [&](const std::vector<Value>& row) { scanned.push_back(line(row[0], row[1])); }));
     std::vector<std::string> walked;
-    for (t->moveFirst(); !t->eof(); t->moveNext())
+    for (t->moveFirst(); !t->eof(); t->moveNext()) {
       walked.push_back(line(t->get("name"), t->get("score")));
+    }
     EXPECT_EQ(scanned, walked) << index;
     EXPECT_EQ(scanned.size(), 6u);
   }

@@ -44,8 +44,9 @@ class Karne : public reports_testing::TevoResults {
     std::vector<const reports::PrintedBand*> all;
     pages.clear();
     for (int n = 1; n <= r.pageCount(); ++n) pages.push_back(r.page(n));
-    for (const auto& p : pages)
+    for (const auto& p : pages) {
       for (const auto* b : bandsOf(p, SectionKind::Details)) all.push_back(b);
+    }
     return all;
   }
   std::vector<reports::PrintedPage> pages;
@@ -159,8 +160,9 @@ TEST_F(Karne, AfterTheFirstStageTheSecondSectionPrintsEmpty) {
   ASSERT_EQ(all.size(), 2u);
   const auto& layout = opened.report->layout();
   for (const char* empty :
-       {"Tevo.E_EBD", "Tevo.E_EBPUAN", "Tevo.der_EBI", "TopDog", "Tevo.E_TVPUAN", "ebcevap1"})
+       {"Tevo.E_EBD", "Tevo.E_EBPUAN", "Tevo.der_EBI", "TopDog", "Tevo.E_TVPUAN", "ebcevap1"}) {
     EXPECT_EQ(printedOf(layout, *all[0], empty), "") << empty;
+  }
   EXPECT_EQ(printedOf(layout, *all[0], "Tevo.E_GYPUAN"), "36,50");
   // The averages skip the Nulls: the second section's is the one full row's.
   EXPECT_EQ(printedOf(layout, *all[0], "eapuanort"), "31,00");

@@ -17,8 +17,9 @@ using reports_testing::Student;
 std::vector<std::string> headings(const Layout& l) {
   const Section* s = l.section(l.group ? SectionKind::GroupHeader : SectionKind::PageHeader);
   std::vector<std::string> out;
-  for (const ReportObject& o : s->objects)
+  for (const ReportObject& o : s->objects) {
     if (o.kind == ObjectKind::Text && o.wrap) out.push_back(o.text);
+  }
   return out;
 }
 
@@ -153,11 +154,12 @@ TEST(LumoraLayouts, RowsOutOfGroupOrderStartAGroupAtEveryChange) {
                                   {"B", "2", "2", 1, 0, 1, 4, 2, 1},
                                   {"C", "1", "3", 1, 0, 1, 4, 3, 2}}));
   std::vector<std::string> groups;
-  for (const PrintedBand& b : report.page(1).bands)
+  for (const PrintedBand& b : report.page(1).bands) {
     if (b.kind == SectionKind::GroupHeader) {
       const auto t = texts(b);
       groups.push_back(*(std::find(t.begin(), t.end(), "Grubu") + 1));
     }
+  }
   EXPECT_EQ(groups, (std::vector<std::string>{"1", "2", "1"}));
 }
 
@@ -192,9 +194,11 @@ TEST(LumoraLayouts, SiraIsTheRowNumberNotTheRank) {
                                   {"B", "1", "2", 9, 0, 9, 36, 1, 2},
                                   {"C", "1", "3", 1, 0, 1, 4, 3, 3}}));
   std::vector<std::pair<std::string, std::string>> siraAndRank;
-  for (const PrintedBand& b : report.page(1).bands)
-    if (b.kind == SectionKind::Details)
+  for (const PrintedBand& b : report.page(1).bands) {
+    if (b.kind == SectionKind::Details) {
       siraAndRank.push_back({b.texts.front().text, b.texts.back().text});
+    }
+  }
   EXPECT_EQ(siraAndRank,
             (std::vector<std::pair<std::string, std::string>>{{"1", "1"}, {"2", "1"}, {"3", "3"}}));
 }
@@ -207,8 +211,9 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
   EXPECT_EQ(number.box.left + number.box.width, l.page.bodyWidth());
   Report report(std::move(l));
   std::vector<Student> many;
-  for (int i = 0; i < 80; ++i)
+  for (int i = 0; i < 80; ++i) {
     many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
+  }
   report.bindTable(1, lumoraRows(many));
   ASSERT_EQ(report.pageCount(), 2);
   for (int n = 1; n <= 2; ++n) {
@@ -216,8 +221,9 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
     ASSERT_EQ(p.rules.size(), 1u);
     // From the heading band down to the page's last detail row.
     int lastDetailBottom = 0;
-    for (const PrintedBand& b : p.bands)
+    for (const PrintedBand& b : p.bands) {
       if (b.kind == SectionKind::Details) lastDetailBottom = b.top + b.height;
+    }
     EXPECT_EQ(p.rules[0].y2, lastDetailBottom);
     EXPECT_EQ(p.bands.back().texts.back().text, std::to_string(n));
   }
@@ -226,8 +232,9 @@ TEST(LumoraLayouts, PageNumberAtTheRightMarginAndTheRules) {
 TEST(LumoraLayouts, GroupedRuleGoesOnAtTheTopOfTheNextPage) {
   Report report(listeD1());
   std::vector<Student> many;
-  for (int i = 0; i < 80; ++i)
+  for (int i = 0; i < 80; ++i) {
     many.push_back({"AD", "1", std::to_string(i), 1, 1, 0.75, 3, double(i + 1), double(i + 1)});
+  }
   report.bindTable(1, lumoraRows(many));
   ASSERT_EQ(report.pageCount(), 2);
   const PrintedPage second = report.page(2);
@@ -237,8 +244,9 @@ TEST(LumoraLayouts, GroupedRuleGoesOnAtTheTopOfTheNextPage) {
   EXPECT_EQ(second.rules[0].x1, report.page(1).rules.at(0).x1);
   EXPECT_EQ(second.rules[0].y1, second.bands.front().top);
   int lastDetailBottom = 0;
-  for (const PrintedBand& b : second.bands)
+  for (const PrintedBand& b : second.bands) {
     if (b.kind == SectionKind::Details) lastDetailBottom = b.top + b.height;
+  }
   EXPECT_EQ(second.rules[0].y2, lastDetailBottom);
 }
 

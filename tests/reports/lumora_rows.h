@@ -15,8 +15,9 @@ struct Student {
 inline reports::RowSet lumoraRows(const std::vector<Student>& students) {
   reports::RowSet rows(
       {"E_Adi", "E_Grno", "E_DERNO", "E_SD", "E_SY", "E_SN", "E_SOSPUAN", "der_sos", "gder_sos"});
-  for (const Student& s : students)
+  for (const Student& s : students) {
     rows.addRow({s.name, s.group, s.number, s.right, s.wrong, s.net, s.score, s.rank, s.groupRank});
+  }
   return rows;
 }
 

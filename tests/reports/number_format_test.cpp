@@ -20,8 +20,9 @@ TEST(NumberFormat, FixedPlacesWithDecimalComma) {
       {99.995, 2, "100,00"}, {-0.004, 2, "0,00"},    {0, 3, "0,000"}, {1e6, 0, "1000000"},
       {0.05, 1, "0,1"},      {19.9999, 3, "20,000"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(reports::formatNumber(c.value, c.decimals), c.printed) << c.value;
+  }
 }
 
 TEST(NumberFormat, TurkishLocaleChangesNothing) {

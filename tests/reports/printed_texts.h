@@ -13,8 +13,9 @@ namespace reports_testing {
 inline std::vector<const reports::PrintedBand*> bandsOf(const reports::PrintedPage& page,
                                                         reports::SectionKind kind) {
   std::vector<const reports::PrintedBand*> bands;
-  for (const auto& b : page.bands)
+  for (const auto& b : page.bands) {
     if (b.kind == kind) bands.push_back(&b);
+  }
   return bands;
 }
 
@@ -34,8 +35,9 @@ inline const reports::PrintedText* printedObject(const reports::Layout& layout,
     std::size_t text = 0;
     for (const auto& o : s.objects) {
       if (o.kind == reports::ObjectKind::Line || o.kind == reports::ObjectKind::Picture) continue;
-      if ((o.text == source || o.name == source) && nth-- == 0)
+      if ((o.text == source || o.name == source) && nth-- == 0) {
         return text < band.texts.size() ? &band.texts[text] : nullptr;
+      }
       ++text;
     }
   }

@@ -45,13 +45,14 @@ Layout testLayout(bool grouped, int rowsPerPage = 1000) {
        {object(ObjectKind::RecordNumber, "", 0), object(ObjectKind::Field, "t.g", 1000),
         object(ObjectKind::Field, "t.x", 2000, 2), object(ObjectKind::Field, "k.v", 3000),
         object(ObjectKind::Formula, "sum", 4000, 1)}});
-  if (grouped)
+  if (grouped) {
     l.sections.push_back({"Section7",
                           SectionKind::GroupFooter,
                           0,
                           false,
                           {object(ObjectKind::Formula, "groupavg", 0, 3),
                            object(ObjectKind::Formula, "grandavg", 1000, 3)}});
+  }
   l.sections.push_back({"Section4",
                         SectionKind::ReportFooter,
                         0,
@@ -80,19 +81,21 @@ struct Printed {
 
 std::vector<Printed> printAll(Report& report) {
   std::vector<Printed> out;
-  for (int n = 1; n <= report.pageCount(); ++n)
+  for (int n = 1; n <= report.pageCount(); ++n) {
     for (const PrintedBand& b : report.page(n).bands) {
       Printed p{b.kind, n, b.top, {}};
       for (const PrintedText& t : b.texts) p.texts.push_back(t.text);
       out.push_back(p);
     }
+  }
   return out;
 }
 
 std::vector<Printed> only(const std::vector<Printed>& all, SectionKind kind) {
   std::vector<Printed> out;
-  for (const Printed& p : all)
+  for (const Printed& p : all) {
     if (p.kind == kind) out.push_back(p);
+  }
   return out;
 }
 
@@ -116,8 +119,9 @@ TEST(Report, RecordNumberRunsAcrossGroupsAndPages) {
       rows({{"1", 1.0, 0.0}, {"1", 2.0, 0.0}, {"1", 3.0, 0.0}, {"2", 4.0, 0.0}, {"3", 5.0, 0.0}}));
   const auto details = only(printAll(report), SectionKind::Details);
   ASSERT_EQ(details.size(), 5u);
-  for (std::size_t i = 0; i < details.size(); ++i)
+  for (std::size_t i = 0; i < details.size(); ++i) {
     EXPECT_EQ(details[i].texts[0], std::to_string(i + 1));
+  }
   EXPECT_GT(details.back().page, details.front().page);
 }
 
@@ -203,8 +207,9 @@ TEST(Report, GroupHeaderStaysWithItsFirstRowAndFooterWithItsLast) {
     layout.section(SectionKind::GroupFooter)->height = 100;
     Report report(std::move(layout));
     std::vector<std::tuple<db::Value, db::Value, db::Value>> data;
-    for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
+    for (std::size_t g = 0; g < c.groupSizes.size(); ++g) {
       for (int i = 0; i < c.groupSizes[g]; ++i) data.push_back({std::to_string(g + 1), 1.0, 0.0});
+    }
     report.bindTable(1, rows(data));
     std::string pages;
     int page = 1;
@@ -285,8 +290,9 @@ TEST(Report, FormatHookRunsAtEveryPrintingOfItsSection) {
   }));
   std::vector<const PrintedBand*> heads;
   PrintedPage page = report.page(1);
-  for (const PrintedBand& b : page.bands)
+  for (const PrintedBand& b : page.bands) {
     if (b.kind == SectionKind::GroupHeader) heads.push_back(&b);
+  }
   ASSERT_EQ(heads.size(), 3u);
   EXPECT_EQ(calls, 3);
   ASSERT_EQ(heads[0]->pictures.size(), 1u);

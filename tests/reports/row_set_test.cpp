@@ -28,10 +28,11 @@ TEST(RowSet, KeepsTheAskedFieldsOfEveryRowInIndexOrder) {
   const struct {
     Value name, net, score;
   } rows[] = {{"ŞÜKRÜ ÇAĞLAYAN", 7.25, 30.0}, {"", 1 / 3.0, 10.0}, {Value(), Value(), 20.0}};
-  for (const auto& r : rows)
+  for (const auto& r : rows) {
     ASSERT_TRUE(t->addNew() && t->set("E_Adi", r.name) && t->set("E_SN", r.net) &&
                 t->set("E_SOSPUAN", r.score) && t->set("E_CEVSOS", std::string(120, 'A')) &&
                 t->update());
+  }
   ASSERT_TRUE(t->setIndex("der"));
 
   // Any case, once each; a field the table lacks is left out.

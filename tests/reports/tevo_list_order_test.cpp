@@ -39,8 +39,9 @@ TEST(TevoListOrder, AnotherTextKeepsTheIndexButStillBecomesTheCaption) {
 
 TEST(TevoListOrder, TheNameListSortsByNameOnlyUnderTheNameOrder) {
   EXPECT_EQ(reports::nameListIndex("E_Adi"), "E_Adi");
-  for (const char* other : {"", "e_adi", "E_Adi ", "Numara", "der_TEV", "GrupSos"})
+  for (const char* other : {"", "e_adi", "E_Adi ", "Numara", "der_TEV", "GrupSos"}) {
     EXPECT_EQ(reports::nameListIndex(other), "Numara") << '"' << other << '"';
+  }
 }
 
 TEST(TevoListOrder, TheTitleTrimsTheExamNumberButNotTheDate) {

@@ -158,8 +158,9 @@ TEST_F(TevoLists, TheNameListPrintsNoTitleWhateverTheStateHolds) {
   ASSERT_TRUE(p.header);
   EXPECT_EQ(p.page.setup.orientation, reports::Orientation::Portrait);
   std::vector<std::string> everything;
-  for (const auto& band : p.page.bands)
+  for (const auto& band : p.page.bands) {
     for (const auto& t : textsOf(band)) everything.push_back(t);
+  }
   for (const std::string& absent : {state.mainInstitutionName, state.listSortCaption,
                                     state.mainExamDate, std::string("Sıralama Şekli :")}) {
     for (const auto& t : everything) EXPECT_EQ(t.find(absent), std::string::npos) << t;
@@ -190,20 +191,23 @@ TEST_F(TevoLists, TheNameListSortsByNameOnlyUnderTheNameOrder) {
 
 TEST_F(TevoLists, TheListsRefuseWithoutGruplarOrItsIndexAndTheCardDoesNot) {
   ASSERT_TRUE(db->dropTable("gruplar"));
-  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
+  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
     EXPECT_FALSE(open(window).report) << window;
+  }
   EXPECT_TRUE(open("PreKarne").report);
 
   db::TableDef unindexed;
   unindexed.name = "gruplar";
   unindexed.text("E_Grno", 3).text("E_GrAd", 50);
   ASSERT_TRUE(db->appendTable(unindexed));
-  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
+  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
     EXPECT_FALSE(open(window).report) << window;
+  }
 
   ASSERT_TRUE(db->appendIndex("gruplar", db::IndexDef{"E_Grno", {"E_Grno"}}));
-  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
+  for (const char* window : {"PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
     EXPECT_TRUE(open(window).report) << window;
+  }
 }
 
 TEST_F(TevoLists, EveryPreviewRefusesAnExamWithoutResultsOrWithoutTheSortIndex) {
@@ -270,8 +274,9 @@ TEST_F(TevoLists, EachScoreSortListsRankOneFirst) {
     const auto p = print("PreListe1");
     ASSERT_EQ(p.rows.size(), 3u) << sort;
     const std::string rank = "Tevo." + state.listSortIndex;
-    for (std::size_t r = 0; r < 3; ++r)
+    for (std::size_t r = 0; r < 3; ++r) {
       EXPECT_EQ(p.at(r, rank.c_str()), std::to_string(r + 1)) << sort;
+    }
   }
 }
 

@@ -56,8 +56,9 @@ class TevoResults : public ::testing::Test {
   }
 
   static reports::PreviewWindowRow row(const std::string& window) {
-    for (auto& s : reports::tevoPreviews())
+    for (auto& s : reports::tevoPreviews()) {
       if (s.window == window) return s;
+    }
     ADD_FAILURE() << "no preview " << window;
     return {};
   }

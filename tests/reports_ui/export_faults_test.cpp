@@ -17,8 +17,9 @@ using reports_testing::ReportWindow;
 
 std::vector<reports_testing::Result> manyResults(int count) {
   std::vector<reports_testing::Result> out;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     out.push_back({"ÖĞRENCİ ADI SOYADI", i % 2 ? "1" : "2", "1", 10, 2, 9.5, 38, i + 1, i + 1});
+  }
   return out;
 }
 

@@ -55,9 +55,11 @@ QRect captionPixels(QPushButton* b) {
   const QImage without = b->grab().toImage();
   b->setText(caption);
   QRect box;
-  for (int y = 0; y < with.height(); ++y)
-    for (int x = 0; x < with.width(); ++x)
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
       if (with.pixel(x, y) != without.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    }
+  }
   return box;
 }
 
@@ -111,11 +113,12 @@ TEST(LumoraReportPanel, HourglassFirstAndSortStateBeforeTheOpening) {
   bool busy = false;
   std::string index;
   std::vector<reports::PreviewWindowRow> rows = reports::lumoraPreviews();
-  for (reports::PreviewWindowRow& row : rows)
+  for (reports::PreviewWindowRow& row : rows) {
     row.prepare = [&](reports::Report&, const reports::OpeningContext& c) {
       busy = QApplication::overrideCursor() != nullptr;
       index = c.state.listSortIndex;
     };
+  }
   w.previews().add(std::move(rows));
   panel->numberList->click();
   EXPECT_TRUE(busy);

@@ -147,8 +147,9 @@ TEST(PreviewOpening, GroupedListGroupsByGroupNumber) {
   int groups = 0;
   for (const auto& b : preview->report().page(1).bands) {
     if (b.kind == reports::SectionKind::GroupHeader) ++groups;
-    if (b.kind == reports::SectionKind::Details)
+    if (b.kind == reports::SectionKind::Details) {
       sira.push_back(b.texts.at(0).text + ":" + b.texts.at(2).text);
+    }
   }
   EXPECT_EQ(groups, 2);
   EXPECT_EQ(sira, (std::vector<std::string>{"1:ALİ VELİ", "2:ÇAĞLA ŞEN", "3:AYŞE YILMAZ",

@@ -18,8 +18,9 @@ using reports_testing::ReportWindow;
 
 std::vector<reports_testing::Result> manyResults(int count) {
   std::vector<reports_testing::Result> out;
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < count; ++i) {
     out.push_back({"ÖĞRENCİ", i % 2 ? "1" : "2", "1", 10, 2, 9.5, 38, i + 1, i + 1});
+  }
   return out;
 }
 
@@ -118,22 +119,25 @@ TEST(PreviewWindow, ExportsPdfAndSpreadsheet) {
   EXPECT_EQ(pdfBytes.substr(0, 5), "%PDF-");
   int pages = 0;
   for (std::size_t at = pdfBytes.find("/Type /Page"); at != std::string::npos;
-       at = pdfBytes.find("/Type /Page", at + 1))
+       at = pdfBytes.find("/Type /Page", at + 1)) {
     pages += pdfBytes.compare(at, 12, "/Type /Pages") != 0;
+  }
   EXPECT_EQ(pages, preview->report().pageCount());
 
   const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
   ASSERT_FALSE(sheet.empty());
   // Title lines, headings, one row per detail and the averages line.
   for (const char* text : {"DENEME KOLEJİ", "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı",
-                           "MATEMATİK", "Grup Sıra", "Genel Sıra", "ZEYNEP KAYA", "Ortalamalar"})
+                           "MATEMATİK", "Grup Sıra", "Genel Sıra", "ZEYNEP KAYA", "Ortalamalar"}) {
     EXPECT_NE(sheet.find(text), std::string::npos) << text;
+  }
   EXPECT_NE(sheet.find("<v>17.5</v>"), std::string::npos);  // numbers stay numbers
   EXPECT_NE(sheet.find("<v>43.8</v>"), std::string::npos);
   int rows = 0;
   for (std::size_t at = sheet.find("<row "); at != std::string::npos;
-       at = sheet.find("<row ", at + 1))
+       at = sheet.find("<row ", at + 1)) {
     ++rows;
+  }
   EXPECT_EQ(rows, 3 + 1 + 5 + 1);  // no page number line
   const std::string styles = reports_testing::zipEntry(xlsx.string(), "xl/styles.xml");
   EXPECT_NE(styles.find("formatCode=\"0.000\""), std::string::npos);

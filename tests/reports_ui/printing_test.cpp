@@ -19,8 +19,9 @@ int pdfPages(const std::filesystem::path& file) {
   int pages = 0;
   const std::string page = "/Type /Page";
   for (std::size_t at = pdf.find(page); at != std::string::npos;
-       at = pdf.find(page, at + page.size()))
+       at = pdf.find(page, at + page.size())) {
     if (pdf[at + page.size()] != 's') ++pages;
+  }
   return pages;
 }
 

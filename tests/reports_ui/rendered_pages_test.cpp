@@ -23,14 +23,18 @@ using namespace reports;
 RowSet sampleRows() {
   RowSet rows(
       {"E_Adi", "E_Grno", "E_DERNO", "E_SD", "E_SY", "E_SN", "E_SOSPUAN", "der_sos", "gder_sos"});
-  for (const auto& r : reports_testing::sampleResults())
-    if (std::string(r.group) == "1")
+  for (const auto& r : reports_testing::sampleResults()) {
+    if (std::string(r.group) == "1") {
       rows.addRow(
           {r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
-  for (const auto& r : reports_testing::sampleResults())
-    if (std::string(r.group) == "2")
+    }
+  }
+  for (const auto& r : reports_testing::sampleResults()) {
+    if (std::string(r.group) == "2") {
       rows.addRow(
           {r.name, r.group, r.number, r.right, r.wrong, r.net, r.score, r.rank, r.groupRank});
+    }
+  }
   return rows;
 }
 
@@ -131,9 +135,11 @@ TEST(RenderedPages, LogoIsReadAnewAtEveryFormatting) {
   folder.writeFile("logo.bmp", redBitmap());
   const PrintedPage page = report->page(1);
   int logos = 0;
-  for (const PrintedBand& b : page.bands)
-    if (b.kind == SectionKind::GroupHeader)
+  for (const PrintedBand& b : page.bands) {
+    if (b.kind == SectionKind::GroupHeader) {
       logos += b.pictures.at(0).picture != designedListPicture();
+    }
+  }
   EXPECT_EQ(logos, 2);  // at the top of every group
 }
 
@@ -151,10 +157,11 @@ TEST(PagePictures, GroupedListPageBreak) {
   const int bottom = layout.page.pageHeight() - layout.page.marginBottom - footerHeight;
   for (int first = 20; first < 80; ++first) {
     std::vector<reports_testing::Student> students;
-    for (int i = 0; i < first + 12; ++i)
+    for (int i = 0; i < first + 12; ++i) {
       students.push_back({"ÖĞRENCİ " + std::to_string(i + 1), i < first ? "1" : "2",
                           std::to_string(10100 + i), 9, 3, 8.25, double(33 + i % 7), double(i + 1),
                           double(i < first ? i + 1 : i - first + 1)});
+    }
     Report report(listeD1());
     report.bindTable(1, reports_testing::lumoraRows(students));
     report.setText("Text19", "DENEME KOLEJİ");
@@ -162,8 +169,9 @@ TEST(PagePictures, GroupedListPageBreak) {
     report.setText("Text23", "12.04.2009 Tarihinde yapılan 7 numaralı Lumora Sınavı");
     const PrintedPage one = report.page(1);
     const PrintedBand& last = one.bands.at(one.bands.size() - 2);  // before the page number
-    if (last.kind != SectionKind::GroupFooter || bottom - (last.top + last.height) < headerHeight)
+    if (last.kind != SectionKind::GroupFooter || bottom - (last.top + last.height) < headerHeight) {
       continue;
+    }
     const PrintedPage two = report.page(2);
     ASSERT_EQ(two.bands.at(0).kind, SectionKind::GroupHeader);
     ASSERT_EQ(two.bands.at(1).kind, SectionKind::Details);

@@ -24,15 +24,16 @@ inline reports::RowSet filledResults(const db::TableDef& def, int count) {
     int n = 0;
     for (const db::FieldDef& f : def.fields) {
       ++n;
-      if (f.name == "E_Adi")
+      if (f.name == "E_Adi") {
         values.emplace_back(candidateName(i) + "   ");
-      else if (f.name == "E_Grno")
+      } else if (f.name == "E_Grno") {
         values.emplace_back(i < count / 2 ? "1" : "2");
-      else if (f.type == db::FieldType::Text)
+      } else if (f.type == db::FieldType::Text) {
         values.emplace_back(std::string(static_cast<std::size_t>(std::min(f.size, 3)), 'B'));
-      else
+      } else {
         values.emplace_back((i * 7 + n * 3) % 40 +
                             (n % 4) * 0.25);  // counts and scores of a real exam's size
+      }
     }
     rows.addRow(values);
   }

@@ -20,9 +20,11 @@ using SheetRow = std::vector<Cell>;
 inline std::string unescaped(std::string s) {
   const std::pair<const char*, const char*> entities[] = {
       {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [from, to] : entities)
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1))
+  for (const auto& [from, to] : entities) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) {
       s.replace(at, std::string(from).size(), to);
+    }
+  }
   return s;
 }
 
@@ -45,17 +47,19 @@ inline std::vector<SheetRow> sheetRows(const std::string& xlsx) {
     for (std::size_t c = xml.find("<c r=\"", row); c != std::string::npos && c < rowEnd;
          c = xml.find("<c r=\"", c + 1)) {
       Cell cell;
-      for (std::size_t i = c + 6; xml[i] >= 'A' && xml[i] <= 'Z'; ++i)
+      for (std::size_t i = c + 6; xml[i] >= 'A' && xml[i] <= 'Z'; ++i) {
         cell.column = cell.column * 26 + (xml[i] - 'A' + 1);
+      }
       --cell.column;
       const std::size_t cellEnd = std::min(xml.find("</c>", c), rowEnd);
       const std::string value = between(xml, c, cellEnd, "<v", "</v>");
       double number = 0;
       if (!value.empty() &&
-          std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc())
+          std::from_chars(value.data(), value.data() + value.size(), number).ec == std::errc()) {
         cell.number = number;
-      else
+      } else {
         cell.text = unescaped(between(xml, c, cellEnd, "<t", "</t>"));
+      }
       cells.push_back(cell);
     }
     rows.push_back(cells);

@@ -64,8 +64,9 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
     report.bindTable(1, reports_testing::filledResults(l.tevo ? store::mainResultTableDef("arv7")
                                                               : store::courseResultTableDef("arv7"),
                                                        kCandidates));
-    for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"})
+    for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"}) {
       report.setText(name, std::string(name) + " METNİ");
+    }
     const auto file = folder / (std::string(l.name) + ".xlsx");
     std::string error;
     ASSERT_TRUE(reports::ui::writeXlsx(report, file, &error)) << error;
@@ -73,26 +74,30 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
     ASSERT_FALSE(rows.empty());
 
     int firstColumn = 1 << 20;
-    for (const SheetRow& r : rows)
+    for (const SheetRow& r : rows) {
       for (const auto& c : r) firstColumn = std::min(firstColumn, c.column);
+    }
     EXPECT_EQ(firstColumn, 0);
 
     // The titles, as the page prints them above the first rows.
     const std::vector<PrintedBand> bands = report.bandsForExport();
     for (const PrintedText& t : bands.front().texts) {
       const std::string text = t.text.substr(0, t.text.find_last_not_of(' ') + 1);
-      if (!text.empty() && !t.number)
+      if (!text.empty() && !t.number) {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) {
           return holds(r, text);
         })) << text;
+      }
     }
 
     // Each title line is a cell of its own.
-    for (const char* title : {"Text19 METNİ", "Text23 METNİ"})
-      if (report.layout().name != "IsimListe" && report.layout().name != "Karne")
+    for (const char* title : {"Text19 METNİ", "Text23 METNİ"}) {
+      if (report.layout().name != "IsimListe" && report.layout().name != "Karne") {
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const SheetRow& r) {
           return std::any_of(r.begin(), r.end(), [&](const auto& c) { return c.text == title; });
         })) << title;
+      }
+    }
     const bool card = std::string(l.name) == "Karne";
     const bool names = card || !std::string(l.name).ends_with("No");
     int details = 0;
@@ -100,16 +105,18 @@ TEST(SpreadsheetRows, EachLayoutOneRowPerPrintedLine) {
       if (b.kind != SectionKind::Details) continue;
       const std::string name = candidateName(details++);
       std::vector<double> printed;
-      for (const PrintedText& t : b.texts)
+      for (const PrintedText& t : b.texts) {
         if (t.number) printed.push_back(*t.number);
+      }
       std::sort(printed.begin(), printed.end());
       // A card prints many lines; a list's detail stands in one sheet row
       // with its name and all its values, numbers as numbers.
       std::vector<const SheetRow*> found;
       for (const SheetRow& r : rows) {
         std::vector<double> inRow;
-        for (const auto& c : r)
+        for (const auto& c : r) {
           if (c.number) inRow.push_back(*c.number);
+        }
         std::sort(inRow.begin(), inRow.end());
         if (card ? holds(r, name) : inRow == printed) found.push_back(&r);
       }
@@ -158,10 +165,11 @@ std::unique_ptr<Report> filledReport(const LayoutCase& l) {
   RowSet rows(filled.fields());
   for (std::size_t r = 0; r < filled.size(); ++r) {
     std::vector<db::Value> values;
-    for (int f = 0; f < static_cast<int>(filled.fields().size()); ++f)
+    for (int f = 0; f < static_cast<int>(filled.fields().size()); ++f) {
       values.push_back(f == sos   ? db::Value(markedAnswers(static_cast<int>(r), 0))
                        : f == fen ? db::Value(markedAnswers(static_cast<int>(r), 1))
                                   : filled.value(r, f));
+    }
     rows.addRow(values);
   }
   report->bindTable(1, std::move(rows));
@@ -170,8 +178,9 @@ std::unique_ptr<Report> filledReport(const LayoutCase& l) {
     keys.addRow({keyString(0), keyString(1)});
     report->bindTable(2, std::move(keys));
   }
-  for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"})
+  for (const char* name : {"Text19", "Text23", "Text25", "Text17", "Text33"}) {
     report->setText(name, std::string(name) + " METNİ");
+  }
   return report;
 }
 
@@ -183,8 +192,9 @@ std::vector<SheetRow> exported(Report& report, const std::filesystem::path& file
 
 std::vector<std::string> textsOf(const SheetRow& row) {
   std::vector<std::string> texts;
-  for (const auto& c : row)
+  for (const auto& c : row) {
     if (!c.number) texts.push_back(c.text);
+  }
   return texts;
 }
 
@@ -196,8 +206,9 @@ TEST(SpreadsheetRows, EveryCardHoldsItsEightAnswerLinesEachStringInItsOwnCell) {
   const std::vector<SheetRow> rows = exported(*report, folder / "Karne.xlsx");
   // Each card begins with the institution's line.
   std::vector<std::size_t> cards;
-  for (std::size_t r = 0; r < rows.size(); ++r)
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     if (textsOf(rows[r]) == std::vector<std::string>{"Text19 METNİ"}) cards.push_back(r);
+  }
   ASSERT_EQ(cards.size(), static_cast<std::size_t>(kCandidates));
   cards.push_back(rows.size());
   const std::string gyKey = keyString(0).substr(0, 60), gkKey = keyString(0).substr(60);
@@ -223,8 +234,9 @@ TEST(SpreadsheetRows, EveryCardHoldsItsEightAnswerLinesEachStringInItsOwnCell) {
     const auto first = std::find(card.begin(), card.end(), block.front());
     ASSERT_NE(first, card.end()) << "no line of GENEL YETENEK with its key";
     ASSERT_GE(card.end() - first, static_cast<std::ptrdiff_t>(block.size()));
-    for (std::size_t line = 0; line < block.size(); ++line)
+    for (std::size_t line = 0; line < block.size(); ++line) {
       EXPECT_EQ(first[line], block[line]) << "answer line " << line + 1;
+    }
   }
 }
 
@@ -243,7 +255,7 @@ TEST(SpreadsheetRows, EveryPrintedTextStandsInTheWorkbook) {
     const std::vector<SheetRow> rows = exported(*report, folder / (std::string(l.name) + ".xlsx"));
     std::multiset<std::string> cells;
     std::size_t headings = 0;
-    for (const SheetRow& r : rows)
+    for (const SheetRow& r : rows) {
       for (const auto& c : r) {
         const auto heading = std::find_if(
             l.twoLineHeadings.begin(), l.twoLineHeadings.end(),
@@ -256,24 +268,28 @@ TEST(SpreadsheetRows, EveryPrintedTextStandsInTheWorkbook) {
           cells.insert(heading->lower);
         }
       }
+    }
     EXPECT_EQ(headings, l.twoLineHeadings.size());
     std::vector<std::string> missing;
     std::size_t printed = 0;
-    for (int n = 1; n <= report->pageCount(); ++n)
+    for (int n = 1; n <= report->pageCount(); ++n) {
       for (const PrintedBand& b : report->page(n).bands) {
-        if (b.kind == SectionKind::PageFooter || (b.kind == SectionKind::PageHeader && n > 1))
+        if (b.kind == SectionKind::PageFooter || (b.kind == SectionKind::PageHeader && n > 1)) {
           continue;
+        }
         for (const PrintedText& t : b.texts) {
           const std::string text = t.text.substr(0, t.text.find_last_not_of(' ') + 1);
           if (text.empty() && !t.number) continue;
           ++printed;
           const auto cell = cells.find(key(t.number, text));
-          if (cell == cells.end())
+          if (cell == cells.end()) {
             missing.push_back("page " + std::to_string(n) + ": " + text);
-          else
+          } else {
             cells.erase(cell);
+          }
         }
       }
+    }
     EXPECT_GT(printed, static_cast<std::size_t>(kCandidates));
     EXPECT_TRUE(missing.empty()) << missing.size() << " printed texts in no cell, the first "
                                  << missing.front();

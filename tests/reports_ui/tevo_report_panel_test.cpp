@@ -74,8 +74,10 @@ TEST_F(TevoReportPanelTest, BeforeAnyExamEveryButtonEndsInTheRefusalAndThePanelS
   }
   EXPECT_EQ(w.ana().state().listSortIndex, "");
   EXPECT_EQ(w.ana().state().listSortCaption, "");
-  for (const char* window : {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"})
+  for (const char* window :
+       {"PreKarne", "PreListe1", "PreGYGKListe", "PreEBListe", "PreIsimListe"}) {
     EXPECT_FALSE(w.preview(window)) << window;
+  }
   EXPECT_EQ(
       w.console().messages,
       std::vector<std::string>(
@@ -123,9 +125,11 @@ TEST_F(TevoReportPanelTest, ASecondPressBringsTheOpenPreviewForwardUnchanged) {
   EXPECT_EQ(w.ana().state().listSortIndex, "E_Adi");
   const auto after = first->report().page(1);
   ASSERT_EQ(after.bands.size(), before.bands.size());
-  for (std::size_t b = 0; b < after.bands.size(); ++b)
-    for (std::size_t t = 0; t < after.bands[b].texts.size(); ++t)
+  for (std::size_t b = 0; b < after.bands.size(); ++b) {
+    for (std::size_t t = 0; t < after.bands[b].texts.size(); ++t) {
       EXPECT_EQ(after.bands[b].texts[t].text, before.bands[b].texts[t].text);
+    }
+  }
 }
 
 TEST_F(TevoReportPanelTest, CancellingTheExportPromptStillShowsTheList) {
@@ -149,8 +153,9 @@ TEST_F(TevoReportPanelTest, AConfirmedExportIsWrittenAndTheListStillShows) {
   const std::string sheet = reports_testing::zipEntry(xlsx.string(), "xl/worksheets/sheet1.xml");
   for (const char* text :
        {"ÖRNEK DERSHANESİ", "12.04.2009 Tarihinde yapılan 7 numaralı TEVO Deneme Sınavı",
-        "EĞİTİM BİLİMLERİ", "30000000003 CEM", "Ortalamalar"})
+        "EĞİTİM BİLİMLERİ", "30000000003 CEM", "Ortalamalar"}) {
     EXPECT_NE(sheet.find(text), std::string::npos) << text;
+  }
 }
 
 TEST_F(TevoReportPanelTest, KapatUnlocksTheMenusThenHidesThePanel) {
@@ -192,8 +197,9 @@ class PointerAtOpening : public QObject {
  public:
   std::vector<bool> busy;
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType())
+    if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType()) {
       busy.push_back(QApplication::overrideCursor() != nullptr);
+    }
     return false;
   }
 };

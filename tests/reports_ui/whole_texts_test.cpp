@@ -45,9 +45,11 @@ int inkRuns(const QImage& image, const Rect& box) {
 // A number cut at its box's left edge leaves a piece of its first digit
 // on that edge; a whole one keeps it white.
 bool inkOnLeftEdge(const QImage& image, const Rect& box) {
-  for (int x = px(box.left); x < px(box.left) + 2; ++x)
-    for (int y = px(box.top); y < px(box.top + box.height); ++y)
+  for (int x = px(box.left); x < px(box.left) + 2; ++x) {
+    for (int y = px(box.top); y < px(box.top + box.height); ++y) {
       if (dark(image, x, y)) return true;
+    }
+  }
   return false;
 }
 
@@ -100,8 +102,9 @@ TEST(PagePictures, RowNumbersOfTheLargestListsKeepEveryDigit) {
     auto report = filled(l.layout(), l.tevo, 10000);
     PrintedPage last = report->page(report->pageCount());
     PrintedText* sira = nullptr;
-    for (PrintedBand& b : last.bands)
+    for (PrintedBand& b : last.bands) {
       if (b.kind == SectionKind::Details) sira = &b.texts.front();
+    }
     ASSERT_TRUE(sira);
     ASSERT_EQ(sira->text, "10000");
     const QImage page = drawn(last);
@@ -123,8 +126,9 @@ RowSet withWidestName(const RowSet& rows) {
   const int name = rows.fieldIndex("E_Adi");
   for (std::size_t r = 0; r < rows.size(); ++r) {
     std::vector<db::Value> values;
-    for (int f = 0; f < static_cast<int>(rows.fields().size()); ++f)
+    for (int f = 0; f < static_cast<int>(rows.fields().size()); ++f) {
       values.push_back(r == 0 && f == name ? db::Value(std::string(20, 'W')) : rows.value(r, f));
+    }
     out.addRow(values);
   }
   return out;
@@ -158,11 +162,14 @@ std::pair<PrintedPage, PrintedPage> textsAndRules(const PrintedPage& page) {
 
 // The text whose box holds a point of the page (twips), if any.
 std::string textAt(const PrintedPage& page, int x, int y) {
-  for (const PrintedBand& b : page.bands)
-    for (const PrintedText& t : b.texts)
+  for (const PrintedBand& b : page.bands) {
+    for (const PrintedText& t : b.texts) {
       if (x >= t.box.left && x < t.box.left + t.box.width && y >= t.box.top &&
-          y < t.box.top + t.box.height)
+          y < t.box.top + t.box.height) {
         return t.text;
+      }
+    }
+  }
   return {};
 }
 
@@ -213,13 +220,17 @@ TEST(WholeTexts, HeadingsAndValuesClearOfTheVerticalRules) {
     const PrintedPage page = report.page(1);
     ASSERT_FALSE(page.rules.empty()) << l.name;
     // The room is not bought by printing a heading smaller than its size.
-    for (const PrintedBand& b : page.bands)
-      for (const PrintedText& t : b.texts)
-        if (b.kind == SectionKind::PageHeader && !t.wrap)
+    for (const PrintedBand& b : page.bands) {
+      for (const PrintedText& t : b.texts) {
+        if (b.kind == SectionKind::PageHeader && !t.wrap) {
           EXPECT_LE(advance(t), t.box.width) << l.name << ": " << t.text;
-    for (int dotsPerInch : {96, 200, 300})
+        }
+      }
+    }
+    for (int dotsPerInch : {96, 200, 300}) {
       EXPECT_EQ(closestToARule(page, dotsPerInch, kRoom), "")
           << l.name << " at " << dotsPerInch << " dpi";
+    }
   }
 }
 

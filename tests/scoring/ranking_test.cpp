@@ -58,8 +58,9 @@ TEST_F(RankingTest, CodesMergedIntoOneGroupAreNumberedCodeByCode) {
   const std::pair<const char*, int> rowsIn[] = {
       {"01", 10}, {"1", 8}, {"01", 5}, {"1", 3}, {"2", 7}};
   std::vector<std::vector<std::pair<const char*, Value>>> rows;
-  for (const auto& [group, score] : rowsIn)
+  for (const auto& [group, score] : rowsIn) {
     rows.push_back({{"E_Grno", group}, {"E_SOSPUAN", score}});
+  }
   auto results = table(store::courseResultTableDef("arv1"), rows);
   ASSERT_EQ(scoring::rankCourseResults(*db, *results, 5, console), scoring::Step::Done);
   EXPECT_EQ(column("arv1", "der_sos"), (Texts{"1", "2", "4", "5", "3"}));

@@ -15,8 +15,9 @@ using sheets_testing::tevoLine;
 
 std::string answers(int n, int seed) {
   std::string a;
-  for (int i = 0; i < n; ++i)
+  for (int i = 0; i < n; ++i) {
     a.push_back(((i * 7 + seed) % 11 == 0) ? ' ' : "ABCDE"[(i * 3 + seed) % 5]);
+  }
   return a;
 }
 

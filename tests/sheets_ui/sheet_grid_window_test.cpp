@@ -24,8 +24,9 @@ using store::Mode;
 
 std::vector<std::string> tevoSheets(int n) {
   std::vector<std::string> lines;
-  for (int i = 1; i <= n; ++i)
+  for (int i = 1; i <= n; ++i) {
     lines.push_back(tevoLine("AD" + std::to_string(i), std::to_string(i), "ABC", 'C'));
+  }
   return lines;
 }
 

@@ -45,8 +45,9 @@ TEST(TevoReview, ImportShowsTheFirstSheetAndKeepsTheMenusLocked) {
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_2")->text(), "B");
   EXPECT_EQ(ReviewWindows::box(t.f, "txtFi_4")->text().left(5), "ABCDE");
   EXPECT_TRUE(t.w.ana.menusLocked());
-  for (int image : {2, 3, 4, 5, 7, 8, 10, 12})
+  for (int image : {2, 3, 4, 5, 7, 8, 10, 12}) {
     EXPECT_TRUE(ReviewWindows::shown(t.f, image)) << image;
+  }
 }
 
 TEST(TevoReview, AbandonedAndEmptyImportsUnlockTheMenus) {

@@ -20,12 +20,13 @@ std::string describeFields(Database& db, const std::string& table) {
   std::ostringstream out;
   for (const auto& f : db.fields(table)) {
     out << f.name << ':';
-    if (f.type == FieldType::Text)
+    if (f.type == FieldType::Text) {
       out << 'T' << f.size;
-    else if (f.type == FieldType::Single)
+    } else if (f.type == FieldType::Single) {
       out << 'S';
-    else
+    } else {
       out << '?';
+    }
     out << ' ';
   }
   return out.str();

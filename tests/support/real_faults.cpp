@@ -71,8 +71,9 @@ std::optional<bool> inChildWithFileSizeLimit(std::uintmax_t bytes,
     _exit(work() ? 0 : 1);
   }
   int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1) {
     return std::nullopt;
+  }
   return WEXITSTATUS(status) == 0;
 }
 

@@ -54,8 +54,9 @@ TEST(ReaderBatch, WritesOnlyTheFileOfItsModeWithEverythingAReaderWrites) {
       shortLine = shortLine || line.size() < width;
       longLine = longLine || line.size() > width;
       star = star || line.find('*') != std::string::npos;
-      if (line.size() >= width)
+      if (line.size() >= width) {
         booklets.insert(line.substr(store::bookletField(mode) == 4 ? 271 : 28, 1));
+      }
       sheets += sheets::cutSheetLine(mode, line, fields) ? 1 : 0;
     }
     EXPECT_GE(sheets, 30);

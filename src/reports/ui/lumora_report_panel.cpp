@@ -26,8 +26,9 @@ LumoraReportPanel::LumoraReportPanel(kit::Host& host, PreviewWindows& previews)
   label->setPalette(black);
 
   QStringList choices;
-  for (const reports::LumoraSortChoice& c : reports::kLumoraSortChoices)
+  for (const reports::LumoraSortChoice& c : reports::kLumoraSortChoices) {
     choices << QString::fromUtf8(c.text);
+  }
   addCombo("Combo6", choices, 2880, 360, 2175, 315);
 
   list = addButton("Command22", "&Liste", 240, 960, 1455, 615);

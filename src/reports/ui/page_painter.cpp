@@ -17,9 +17,10 @@ namespace {
 
 QImage decoded(const reports::PictureBytes& bytes) {
   QImage image;
-  if (bytes && !bytes->empty())
+  if (bytes && !bytes->empty()) {
     image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
                        static_cast<int>(bytes->size()));
+  }
   return image;
 }
 
@@ -146,8 +147,9 @@ bool printReport(reports::Report& report, QPrinter& printer) {
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> pages;
   if (printer.collateCopies()) {
-    for (int c = 0; c < copies; ++c)
+    for (int c = 0; c < copies; ++c) {
       for (int n = from; n <= to; ++n) pages.push_back(n);
+    }
   } else {
     for (int n = from; n <= to; ++n) pages.insert(pages.end(), static_cast<std::size_t>(copies), n);
   }

@@ -55,15 +55,17 @@ PreviewWindow::PreviewWindow(std::unique_ptr<reports::Report> report, reports::E
   pageLabel_->setObjectName(QStringLiteral("pageLabel"));
   zoomBox_ = new QComboBox(bar);
   zoomBox_->setObjectName(QStringLiteral("zoom"));
-  for (int percent : {50, 75, 100, 125, 150, 200})
+  for (int percent : {50, 75, 100, 125, 150, 200}) {
     zoomBox_->addItem(QStringLiteral("%%1").arg(percent), percent);
+  }
   zoomBox_->setCurrentIndex(2);
   QToolButton* print = button(bar, "print", QStringLiteral("Yazdır"), QStringLiteral("Yazdır"));
   QToolButton* exporter =
       button(bar, "export", QStringLiteral("Dışa Aktar"), QStringLiteral("Dışa aktar"));
   for (QWidget* w : std::initializer_list<QWidget*>{first, previous, pageLabel_, next, last,
-                                                    zoomBox_, print, exporter})
+                                                    zoomBox_, print, exporter}) {
     row->addWidget(w);
+  }
   row->addStretch();
   column->addWidget(bar);
 
@@ -147,9 +149,10 @@ void PreviewWindow::exportReport() {
                            ? writePdf(*report_, choice->destination, &error)
                            : writeXlsx(*report_, choice->destination, &error);
   console_.setBusy(false);
-  if (!written)
+  if (!written) {
     console_.message("\"" + choice->destination.string() + "\" dosyası yazılamadı.",
                      store::Buttons::Ok, store::Icon::Critical);
+  }
 }
 
 void PreviewWindow::printReport() {
@@ -159,8 +162,9 @@ void PreviewWindow::printReport() {
   dialog.setMinMax(1, std::max(1, report_->pageCount()));
   dialog.setOption(QAbstractPrintDialog::PrintPageRange);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!reports::ui::printReport(*report_, printer))
+  if (!reports::ui::printReport(*report_, printer)) {
     console_.message("Liste yazıcıya gönderilemedi.", store::Buttons::Ok, store::Icon::Critical);
+  }
 }
 
 }  // namespace reports::ui

@@ -34,8 +34,9 @@ TevoReportPanel::TevoReportPanel(kit::Host& host, PreviewWindows& previews)
   label->setFont(font);
 
   QStringList choices;
-  for (const auto& choice : reports::kTevoSortChoices)
+  for (const auto& choice : reports::kTevoSortChoices) {
     choices << QString::fromUtf8(choice.text.data(), static_cast<int>(choice.text.size()));
+  }
   addCombo("Combo2", choices, 2640, 240, 2415, 315);
 
   cards = addButton("Command4", "Kar&ne", 240, 720, 1335, 735);

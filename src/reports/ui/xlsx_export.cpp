@@ -29,8 +29,9 @@ std::vector<int> columnEdges(const std::vector<reports::PrintedBand>& bands) {
   }
   // A text left of the first column still goes in column A.
   std::set<int> edges;
-  if (widest)
+  if (widest) {
     for (const reports::PrintedText& t : widest->texts) edges.insert(t.box.left);
+  }
   if (edges.empty()) edges.insert(0);
   return {edges.begin(), edges.end()};
 }
@@ -50,8 +51,9 @@ using Line = std::vector<const reports::PrintedText*>;
 // one below, so that one row of the sheet names every column.
 std::vector<Line> linesOf(const reports::PrintedBand& band) {
   Line texts;
-  for (const reports::PrintedText& t : band.texts)
+  for (const reports::PrintedText& t : band.texts) {
     if (t.number || !trimmed(t.text).empty()) texts.push_back(&t);
+  }
   std::stable_sort(texts.begin(), texts.end(),
                    [](auto* a, auto* b) { return a->box.top < b->box.top; });
   std::vector<Line> lines;
@@ -64,9 +66,10 @@ std::vector<Line> linesOf(const reports::PrintedBand& band) {
     lines.back().push_back(t);
     bottom = std::max(bottom, t->box.top + t->box.height);
   }
-  for (Line& line : lines)
+  for (Line& line : lines) {
     std::stable_sort(line.begin(), line.end(),
                      [](auto* a, auto* b) { return a->box.left < b->box.left; });
+  }
   return lines;
 }
 
@@ -91,8 +94,9 @@ const reports::PrintedText* lowerLineOf(const reports::PrintedBand& band,
   const bool heading = band.kind == reports::SectionKind::ReportHeader ||
                        band.kind == reports::SectionKind::PageHeader ||
                        band.kind == reports::SectionKind::GroupHeader;
-  if (!heading || l + 1 >= lines.size() || lines[l].size() < 2 || lines[l + 1].size() < 2)
+  if (!heading || l + 1 >= lines.size() || lines[l].size() < 2 || lines[l + 1].size() < 2) {
     return nullptr;
+  }
   const auto under = std::find_if(lines[l + 1].begin(), lines[l + 1].end(),
                                   [&](auto* u) { return stackedHeading(t, *u); });
   return under == lines[l + 1].end() ? nullptr : *under;
@@ -149,8 +153,9 @@ bool wholeSpreadsheet(const std::string& file) {
     if (nameEnd == std::string::npos) return false;
     const std::string closing = "</" + part.head.substr(at + 1, nameEnd - at - 1) + ">";
     std::string_view tail = part.tail;
-    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back())))
+    while (!tail.empty() && std::isspace(static_cast<unsigned char>(tail.back()))) {
       tail.remove_suffix(1);
+    }
     if (!tail.ends_with(closing)) return false;
   }
   return true;
@@ -200,9 +205,10 @@ bool writeXlsx(reports::Report& report, const std::filesystem::path& file, std::
   const std::vector<int> edges = columnEdges(bands);
   for (std::size_t c = 0; c < edges.size(); ++c) {
     const int next = c + 1 < edges.size() ? edges[c + 1] : edges[c] + 1200;
-    if (failure == LXW_NO_ERROR)
+    if (failure == LXW_NO_ERROR) {
       failure = worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
                                      (next - edges[c]) / 110.0, nullptr);
+    }
   }
 
   lxw_row_t row = 0;

@@ -31,8 +31,9 @@ struct Entry {
 bool inflateEntry(std::ifstream& in, const Entry& e,
                   const std::function<void(const std::string&, std::string_view)>& piece) {
   std::array<char, 30> local{};
-  if (!readAt(in, e.local, local.data(), local.size()) || u32(local.data()) != 0x04034b50)
+  if (!readAt(in, e.local, local.data(), local.size()) || u32(local.data()) != 0x04034b50) {
     return false;
+  }
   in.clear();
   in.seekg(static_cast<std::streamoff>(e.local + 30 + u16(&local[26]) + u16(&local[28])));
   if (e.method != 0 && e.method != 8) return false;
