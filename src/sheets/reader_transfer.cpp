@@ -1,10 +1,5 @@
 #include "sheets/reader_transfer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <vector>
 
 #include "sheets/sheet_line.h"
@@ -33,16 +28,6 @@ std::string fileNotWrittenMessage(const std::string& name) {
   return name + " isimli dosyaya yazılamadı";
 }
 constexpr const char* kSheetsNotStored = "Okunan kağıtlar geçici tabloya yazılamadı";
-
-// rename() would replace a file the operator made read-only. Root may write
-// whatever the permissions say, so the file's mode decides for every user,
-// and for the others also the access the mode gives them.
-bool mayOnlyBeRead(const std::filesystem::path& file) {
-  struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return false;  // none yet: a new one is made
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-}
 
 // The review's end: rewrites the reader file `fileName` in `folder` from
 // `sheets` (none counts as a failed write), the operator kept waiting; false
@@ -117,10 +102,10 @@ bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesys
     if (reason != nullptr) *reason = why;
     return false;
   };
-  if (mayOnlyBeRead(file)) return fail(store::reasonText(db::Fault::ReadOnlyFile));
-  const std::vector<int> positions = fieldPositions(mode, sheets);
   store::ReplacementFile out(file);
-  bool written = !out.failed();
+  if (out.failed()) return fail(out.reason());
+  const std::vector<int> positions = fieldPositions(mode, sheets);
+  bool written = true;
   std::string chunk;
   std::vector<std::string> fields(positions.size());
   const bool walked = sheets.scanStoredOrder(positions, [&](const std::vector<db::Value>& row) {
@@ -134,7 +119,7 @@ bool writeBackReaderFile(store::Mode mode, db::Table& sheets, const std::filesys
   // A walk the engine stopped part way must not pass for the whole table.
   if (!walked) return fail(store::reasonText(sheets.fault()));
   written = written && out.write(chunk) && out.commit();
-  return written || fail(store::fileReasonText(out.errorNumber()));
+  return written || fail(out.reason());
 }
 
 ReviewImport askAndImport(store::Mode mode, store::OperatorConsole& console,

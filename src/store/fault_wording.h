@@ -17,7 +17,7 @@ const char* reasonText(db::Fault fault);
 // from the errno of the step that failed: a full disk or a size limit gives
 // "disk dolu", a refused permission "klasöre yazılamıyor" (the new file goes
 // into the folder; a target that may only be read is refused before any
-// step, as reasonText(db::Fault::ReadOnlyFile)).
+// step, as reasonText(db::Fault::ReadOnlyFile): see ReplacementFile::reason).
 const char* fileReasonText(int errorNumber);
 
 // What could not be stored and why, as one sentence:

@@ -15,19 +15,9 @@ namespace {
 
 // Why the file could not be opened for writing: `made` tells whether the
 // failing step made it or opened the one that was there.
-db::Fault openFault(int error, bool made) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return made ? db::Fault::ReadOnlyFolder : db::Fault::ReadOnlyFile;
-    case EROFS:
-      return db::Fault::ReadOnlyFolder;
-    case ENOSPC:
-    case EDQUOT:
-      return db::Fault::DiskFull;
-    default:
-      return db::Fault::Io;
-  }
+const char* openReason(int error, bool made) {
+  if (!made && (error == EACCES || error == EPERM)) return reasonText(db::Fault::ReadOnlyFile);
+  return fileReasonText(error);
 }
 
 std::string lockFileText() { return std::string("Kilit dosyası ") + kFolderLockFile; }
@@ -49,7 +39,7 @@ bool FolderLock::open(const std::filesystem::path& file) {
   const bool exists = errno == EEXIST;
   if (exists) fd_ = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd_ >= 0) return true;
-  failure_ = failureMessage(lockFileText() + " açılamadı", openFault(errno, !exists));
+  failure_ = failureMessage(lockFileText() + " açılamadı", openReason(errno, !exists));
   return false;
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <random>
 
+#include "store/fault_wording.h"
+
 namespace store {
 
 namespace {
@@ -16,6 +18,16 @@ namespace {
 constexpr std::size_t kSuffix = 6;
 constexpr std::string_view kSuffixLetters =
     "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// rename() would replace a file the operator made read-only. Root may write
+// whatever the permissions say, so the file's mode decides for every user,
+// and for the others also the access the mode gives them.
+bool mayOnlyBeRead(const std::filesystem::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return false;  // none yet: a new one is made
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
 
 std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? "." : file.parent_path();
@@ -79,10 +91,9 @@ void removeStaleReplacements(const std::filesystem::path& folder) {
 }
 
 ReplacementFile::ReplacementFile(std::filesystem::path target) : target_(std::move(target)) {
-  // rename() would replace a file the operator made read-only; its access is
-  // judged for the effective user, as a write into it would be.
-  if (faccessat(AT_FDCWD, target_.c_str(), F_OK, AT_EACCESS) == 0 &&
-      faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (mayOnlyBeRead(target_)) {
+    readOnlyTarget_ = true;
+    errno = EACCES;
     fail("open");
     return;
   }
@@ -144,6 +155,10 @@ bool ReplacementFile::fail(const char* step) {
   }
   failed_ = true;
   return false;
+}
+
+const char* ReplacementFile::reason() const {
+  return readOnlyTarget_ ? reasonText(db::Fault::ReadOnlyFile) : fileReasonText(errorNumber_);
 }
 
 bool ReplacementFile::write(std::string_view bytes) {

@@ -3,7 +3,8 @@
 // temporary file in the same folder, which is synced and then renamed over
 // the old one. Until commit() succeeds the old file stays as it was, so a
 // full disk or a failure half way never leaves a truncated copy. An old
-// file that may only be read is left as it is: the replacement fails.
+// file that may only be read is left as it is: the replacement fails. Its
+// mode decides, for root too, who may write whatever the mode says.
 //
 // The temporary file is ".NAME.XXXXXX" beside NAME (six letters or digits).
 // Its writer holds a lock on it until it is renamed or removed, so that a
@@ -35,8 +36,10 @@ class ReplacementFile {
   bool failed() const { return failed_; }
   bool commit();
   const std::string& error() const { return error_; }
-  // The system's error number of the step that failed, 0 while none has.
-  int errorNumber() const { return errorNumber_; }
+  // Why it failed, in the operator's words (see fault_wording.h): "dosya
+  // salt okunur" for an old file that may only be read, otherwise the
+  // phrase of the failed step's system error.
+  const char* reason() const;
 
  private:
   bool fail(const char* step);
@@ -50,6 +53,7 @@ class ReplacementFile {
   int held_ = -1;
   bool failed_ = false;
   bool committed_ = false;
+  bool readOnlyTarget_ = false;
   std::string error_;
   int errorNumber_ = 0;
 };
